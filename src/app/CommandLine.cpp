@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "Usage: moltrax [options]\n"
+           "\n"
+           "Drill down the mine, fill the hold, sell at the surface.\n"
+           "\n"
+           "Options:\n"
+           "  --help               show this text and exit\n"
+           "  --version            show the version and exit\n"
+           "  --headless           run without a window or sound device\n"
+           "  --frames N           with --headless: stop after N frames\n"
+           "  --seed S             seed of the random generator (a number)\n"
+           "  --data-dir DIR       keep settings and saved games in DIR\n"
+           "  --lang LANGUAGE      English, Italian or Spanish\n"
+           "  --mute               start with music and sound effects off\n"
+           "  --reset-settings     forget every stored setting before starting\n"
+           "  --log-level LEVEL    debug, info, warning (default), error or off\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    Options o;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--reset-settings") {
+            o.resetSettings = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return fail("--frames needs a number of frames");
+            if (!ParseNumber(v, o.frames) || o.frames < 0)
+                return fail("--frames: '" + v + "' is not a number of frames");
+        } else if (a == "--seed") {
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, o.seed)) return fail("--seed: '" + v + "' is not a whole number");
+            o.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a directory");
+            o.dataDir = v;
+        } else if (a == "--lang") {
+            if (!value(v) || v.empty()) return fail("--lang needs a language");
+            o.language = v;
+        } else if (a == "--log-level") {
+            if (!value(v)) return fail("--log-level needs a level");
+            if (!engine::log::ParseLevel(v, o.logLevel))
+                return fail("--log-level: '" + v + "' is not one of debug, info, warning, error, off");
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (o.frames >= 0 && !o.headless) return fail("--frames works only with --headless");
+    return {o, {}};
+}
+
+}  // namespace app

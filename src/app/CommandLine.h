@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line: what a player or a test script may ask for.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int frames = -1;  // headless: frames to run, -1 until the script or the player quits
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path dataDir;  // empty: the per-user default
+    std::string language;           // empty: the stored choice
+    bool mute = false;
+    bool resetSettings = false;
+    engine::log::Level logLevel = engine::log::Level::Warning;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // nullopt: `error` says why
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// The text of --help.
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto r = ParseCommandLine({"--headless", "--frames", "100", "--seed", "42", "--data-dir",
+                                     "/tmp/d", "--lang", "Italian", "--mute", "--reset-settings",
+                                     "--log-level", "debug"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 100);
+    EXPECT_EQ(r.options->seed, 42u);
+    EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_EQ(r.options->language, "Italian");
+    EXPECT_TRUE(r.options->mute);
+    EXPECT_TRUE(r.options->resetSettings);
+    EXPECT_EQ(r.options->logLevel, engine::log::Level::Debug);
+}
+
+TEST(CommandLine, BadInputIsAClearError) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--headless", "--frames"}, "--frames needs a number"},
+        {{"--headless", "--frames", "ten"}, "'ten' is not a number"},
+        {{"--headless", "--frames", "-3"}, "'-3' is not a number"},
+        {{"--seed", "4x"}, "'4x' is not a whole number"},
+        {{"--log-level", "loud"}, "'loud' is not one of"},
+        {{"--data-dir"}, "--data-dir needs a directory"},
+        {{"--frames", "5"}, "only with --headless"},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseCommandLine(c.args);
+        EXPECT_FALSE(r.options) << c.args[0];
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
+    }
+}
