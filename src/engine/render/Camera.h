@@ -1,0 +1,26 @@
+#pragma once
+// An orthographic camera: it sees `orthographicSize` world units from its
+// centre to the top edge of its view (the width follows the aspect ratio),
+// centred on its object's position. A camera with a target texture draws into
+// that texture (the minimap) instead of the screen.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    float orthographicSize = 5;
+    Color backgroundColor{0, 0, 0, 1};
+    int depth = 0;                     // cameras draw in rising depth
+    std::string targetTexture;         // empty: the screen
+    std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws (bit n = layer n)
+    Rect viewport{0, 0, 1, 1};         // part of its target, in fractions
+    bool clearColor = true;
+};
+
+}  // namespace engine

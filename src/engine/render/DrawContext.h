@@ -1,0 +1,47 @@
+#pragma once
+// What the renderers of the world and of the UI draw with: a target of pixels
+// (a window, an off-screen surface, a render texture), origin at its top-left
+// corner, y growing downward. Rects here are pixel rectangles: x, y is the
+// top-left corner. The SDL backend implements it; tests use a recording fake.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+
+    /// Size of the target in pixels.
+    virtual Vec2 targetSize() const = 0;
+
+    /// Draws the part `uv` of a texture (fractions of it; beyond 0..1 repeats
+    /// it, for tiling and scrolling) into `dst`, tinted, turned by `degrees`
+    /// clockwise about `pivot` (pixels from dst's top-left corner). An unknown
+    /// texture name draws a plain quad of the tint.
+    virtual void DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
+                           float degrees = 0, Vec2 pivot = {}) = 0;
+
+    /// A filled convex polygon (the radial fill of a dial), textured by the
+    /// texture coordinates given per point (same count as `points`).
+    virtual void DrawPolygon(const std::string& texture, std::span<const Vec2> points,
+                             std::span<const Vec2> uvs, Color tint) = 0;
+
+    virtual void FillRect(Rect dst, Color color) = 0;
+
+    /// Width and height of one line of UTF-8 text.
+    virtual Vec2 MeasureText(std::string_view utf8, int fontSize, bool bold) = 0;
+    /// One line of UTF-8 text with its top-left corner at `topLeft`.
+    virtual void DrawText(std::string_view utf8, Vec2 topLeft, int fontSize, bool bold,
+                          Color color) = 0;
+
+    /// Drawing is limited to the intersection of the pushed rectangles.
+    virtual void PushClip(Rect r) = 0;
+    virtual void PopClip() = 0;
+};
+
+}  // namespace engine
