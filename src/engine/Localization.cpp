@@ -1,0 +1,125 @@
+#include "engine/Localization.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+Localization*& current() {
+    static Localization* texts = nullptr;
+    return texts;
+}
+
+}  // namespace
+
+bool Localization::LoadDirectory(const std::filesystem::path& dir, std::string* error) {
+    Localization loaded;
+    for (const LanguageFile& language : kLanguages) {
+        const std::filesystem::path path = dir / language.file;
+        const auto file = PoFile::Load(path, error);
+        if (!file || !loaded.AddLanguage(language.name, *file, path.string(), error)) return false;
+    }
+    languages_ = std::move(loaded.languages_);
+    if (!Resolve(current_)) current_ = kLanguages[0].name;
+    reported_.clear();
+    return true;
+}
+
+bool Localization::AddLanguage(std::string_view name, const PoFile& file, std::string_view fileName,
+                               std::string* error) {
+    const bool english = name == kLanguages[0].name;
+    std::map<std::string, std::string, std::less<>> terms;
+    std::map<std::string_view, int> firstLine;
+    for (const PoEntry& entry : file.entries()) {
+        const auto fail = [&](const std::string& what) {
+            if (error)
+                *error = std::string(fileName) + ":" + std::to_string(entry.line) + ": " + what;
+            return false;
+        };
+        if (!entry.hasContext || entry.context.empty()) {
+            return fail("the entry has no term (msgctxt) for the English text \"" + entry.id +
+                        "\"");
+        }
+        if (const auto seen = firstLine.find(entry.context); seen != firstLine.end()) {
+            return fail("the term \"" + entry.context + "\" is given again (first at line " +
+                        std::to_string(seen->second) + ")");
+        }
+        firstLine.emplace(entry.context, entry.line);
+        if (entry.fuzzy) continue;
+        if (!entry.str.empty()) {
+            terms.emplace(entry.context, entry.str);
+        } else if (english) {
+            terms.emplace(entry.context, entry.id);
+        }
+    }
+    languages_.insert_or_assign(std::string(name), std::move(terms));
+    if (current_.empty()) current_ = name;
+    return true;
+}
+
+const std::string& Localization::Get(std::string_view term) const {
+    static const std::string kNone;
+    if (const auto language = languages_.find(current_); language != languages_.end()) {
+        if (const auto text = language->second.find(term); text != language->second.end()) {
+            return text->second;
+        }
+    }
+    if (reported_.emplace(current_, std::string(term)).second) {
+        log::Warning("no text for the term \"" + std::string(term) + "\" in " +
+                     (current_.empty() ? std::string("any language") : current_));
+    }
+    return kNone;
+}
+
+const std::string* Localization::Resolve(std::string_view name) const {
+    if (const auto it = languages_.find(name); it != languages_.end()) return &it->first;
+    // "English (United States)": a region in brackets after the language.
+    const std::size_t open = name.find(" (");
+    if (open == std::string_view::npos || !name.ends_with(')')) return nullptr;
+    const auto it = languages_.find(name.substr(0, open));
+    return it == languages_.end() ? nullptr : &it->first;
+}
+
+bool Localization::IsLanguageKnown(std::string_view name) const { return Resolve(name); }
+
+bool Localization::SetLanguage(std::string_view name) {
+    const std::string* language = Resolve(name);
+    if (!language) return false;
+    if (*language == current_) return true;
+    current_ = *language;
+    // Listeners may subscribe or unsubscribe while being told; walk the ids
+    // known now and skip any that went meanwhile.
+    std::vector<ListenerId> ids;
+    ids.reserve(listeners_.size());
+    for (const auto& [id, listener] : listeners_) ids.push_back(id);
+    for (const ListenerId id : ids) {
+        const auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                                     [id](const auto& l) { return l.first == id; });
+        if (it == listeners_.end()) continue;
+        const std::function<void()> listener = it->second;  // a copy: it may unsubscribe itself
+        listener();
+    }
+    return true;
+}
+
+Localization::ListenerId Localization::Subscribe(std::function<void()> listener) {
+    listeners_.emplace_back(nextId_, std::move(listener));
+    return nextId_++;
+}
+
+void Localization::Unsubscribe(ListenerId id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+Localization& localization() {
+    if (Localization* texts = current()) return *texts;
+    static Localization fallback;
+    log::WarningOnce("localization.none", "no localization is installed: texts show empty");
+    return fallback;
+}
+
+Localization* SetCurrent(Localization* texts) { return std::exchange(current(), texts); }
+
+}  // namespace engine

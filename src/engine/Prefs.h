@@ -1,0 +1,82 @@
+#pragma once
+// The preference store: small int and string values by key (settings, the
+// money mirror, one-time hint flags) kept in one JSON file in the data
+// directory. Sets only mark the store dirty; the frame loop writes it once per
+// frame with Flush, so a frame that sets twenty flags writes the file once.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class Prefs {
+  public:
+    /// The file name of the store in the data directory.
+    static constexpr const char* kFileName = "prefs.json";
+
+    /// A store kept in `file`, read now. A missing file is a fresh install (no
+    /// keys). An unreadable one (not JSON, not an object, a value that is neither
+    /// an int nor a string) is moved aside with storage::KeepAside, a warning is
+    /// logged and the store starts empty; it is never written over. An empty
+    /// path gives a store that lives in memory only.
+    explicit Prefs(std::filesystem::path file);
+
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    /// Absent keys, and keys that hold the other type, read 0 / "".
+    int GetInt(std::string_view key) const;
+    std::string GetString(std::string_view key) const;
+    bool HasKey(std::string_view key) const;
+
+    /// A key holds one value: setting an int over a string key replaces it.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the file (atomically, with storage::ReplaceFile) if anything
+    /// changed since the last write. A failed write is logged once, keeps the
+    /// store dirty so that the next Flush tries again, and returns false.
+    bool Flush();
+    /// Writes the file now, changed or not.
+    bool Save();
+
+    /// The player's "reset settings": every key goes and the file is deleted
+    /// (also an unreadable one that could not be moved aside).
+    /// Returns false (and logs why) if the file could not be deleted.
+    bool Reset();
+
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+    void Set(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool dirty_ = false;
+    // False when an unreadable file could not be moved aside: writing would
+    // destroy what the player might still recover from it.
+    bool writable_ = true;
+    // The last write failed and was logged; later failures stay quiet.
+    bool failing_ = false;
+};
+
+/// The store of this run, used by the game everywhere. The application
+/// installs one in the data directory at start-up; tests install their own
+/// with ScopedCurrent. With none installed, a warning is logged once and a
+/// memory-only store is returned so that nothing crashes.
+Prefs& prefs();
+
+/// Makes `store` (not owned; nullptr for none) the current store and returns
+/// the one it replaces.
+Prefs* SetCurrent(Prefs* store);
+
+}  // namespace engine
