@@ -2,7 +2,8 @@
 // The platform's game services: achievements and leaderboards. A phone build
 // talks to the store's service; the desktop build uses LocalGameServices.
 // Answers come back as callbacks on the main thread, either before the call
-// returns or on a later frame; callers never wait for them.
+// returns or on a later frame; callers never wait for them. A caller that
+// ignores the answer passes an empty callback.
 
 #include <cstdint>
 #include <functional>
