@@ -1,0 +1,22 @@
+#pragma once
+// Icons: the seven consumable items, the five special-power buttons and the
+// small UI icons (coin, gem, pause, close, the four direction arrows).
+
+#include "art/Glyphs.h"
+#include "engine/Image.h"
+
+namespace art {
+
+/// 64x64, item positions 0 pulse, 1 repair kit, 2 fuel pack, 3 speed boost, 4 teleport,
+/// 5 semi nuke, 6 big nuke.
+engine::Image DrawItemIcon(int itemPosition);
+/// 64x64, power numbers 0 sonar, 1 laser, 2 resource upgrade, 3 maze, 4 supercharge.
+engine::Image DrawPowerIcon(int powerNo);
+/// 48x48 coin.
+engine::Image DrawCoinIcon();
+/// 48x48 gem.
+engine::Image DrawGemIcon();
+/// 48x48 round button carrying a symbol (pause, close, arrows).
+engine::Image DrawRoundButtonIcon(Glyph g);
+
+}  // namespace art
