@@ -79,7 +79,8 @@ IntDictionary::Pair* IntDictionary::FindPair(std::int32_t key) {
     if (key >= 0 && static_cast<std::size_t>(key) < pairs.size() && pairs[key].first == key) {
         return &pairs[key];
     }
-    auto it = std::find_if(pairs.begin(), pairs.end(), [key](const Pair& p) { return p.first == key; });
+    auto it =
+        std::find_if(pairs.begin(), pairs.end(), [key](const Pair& p) { return p.first == key; });
     return it == pairs.end() ? nullptr : &*it;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 class IntDictionary {
-public:
+  public:
     using Pair = std::pair<std::int32_t, std::int32_t>;
 
     /// Pairs in stored (insertion) order.
@@ -48,6 +48,6 @@ public:
 
     bool operator==(const IntDictionary&) const = default;
 
-private:
+  private:
     Pair* FindPair(std::int32_t key);
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 class IntList {
-public:
+  public:
     /// The entries (the list's size).
     std::vector<std::int32_t> items;
     /// Length of the backing array; never below items.size().

@@ -14,7 +14,8 @@ namespace {
 
 // [SECTION] Names and metadata the phone's formatter writes
 
-#define MOLTRAX_INT32 "System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
+#define MOLTRAX_INT32 \
+    "System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
 constexpr std::string_view kDictionaryClass =
     "System.Collections.Generic.Dictionary`2[[" MOLTRAX_INT32 "],[" MOLTRAX_INT32 "]]";
 constexpr std::string_view kPairClass =
@@ -117,7 +118,7 @@ enum Token : int {
 /// its id and the number is lost. Value-type elements take the next number,
 /// negated, without counting as a lookup.
 class IdSequence {
-public:
+  public:
     std::int32_t Lookup(Token token, bool& isNew) {
         isNew = false;
         if (token == last_) return ids_[token];
@@ -130,14 +131,14 @@ public:
     }
     std::int32_t ValueTypeId() { return -(next_++); }
 
-private:
+  private:
     std::int32_t next_ = 1;
     int last_ = -1;
     std::array<std::int32_t, kTokenCount> ids_{};
 };
 
 class SaveWriter {
-public:
+  public:
     SaveWriter(const playerDataStore& record, std::vector<std::uint8_t>& out)
         : r_(record), w_(out) {}
 
@@ -150,7 +151,10 @@ public:
         w_.ClassWithMembersAndTypes(rootId, kRecordClass, RecordMembers(), libraryId);
         Reference(kGridData);
         Reference(kGridColorData);
-        if (r_.MineStoreValue) Reference(kMineStore); else w_.ObjectNull();
+        if (r_.MineStoreValue)
+            Reference(kMineStore);
+        else
+            w_.ObjectNull();
         w_.Int32(r_.storeMoney);
         w_.Int32(r_.fuelCapacityStr);
         w_.Int32(r_.cargoCapacityStr);
@@ -172,7 +176,7 @@ public:
         w_.MessageEnd();
     }
 
-private:
+  private:
     void Reference(Token token) {
         bool isNew = false;
         const std::int32_t id = ids_.Lookup(token, isNew);
@@ -186,17 +190,28 @@ private:
     void WriteObject(Token token) {
         const std::int32_t id = objectIds_[token];
         switch (token) {
-            case kGridData: return Dictionary(id, r_.gridData, kGridPairs);
-            case kGridColorData: return Dictionary(id, r_.gridColorData, kColorPairs);
-            case kMineStore: return w_.ArraySinglePrimitive(id, std::span(*r_.MineStoreValue));
-            case kMissionList: return List(id);
-            case kInventory: return w_.ArraySinglePrimitive(id, std::span(r_.inventoryItemData));
-            case kTelePos: return w_.ArraySinglePrimitive(id, std::span(r_.telePos));
-            case kComparer: return w_.SystemClassWithMembersAndTypes(id, kComparerClass, {});
-            case kGridPairs: return Pairs(id, r_.gridData);
-            case kColorPairs: return Pairs(id, r_.gridColorData);
-            case kMissionItems: return MissionItems(id);
-            default: return;
+            case kGridData:
+                return Dictionary(id, r_.gridData, kGridPairs);
+            case kGridColorData:
+                return Dictionary(id, r_.gridColorData, kColorPairs);
+            case kMineStore:
+                return w_.ArraySinglePrimitive(id, std::span(*r_.MineStoreValue));
+            case kMissionList:
+                return List(id);
+            case kInventory:
+                return w_.ArraySinglePrimitive(id, std::span(r_.inventoryItemData));
+            case kTelePos:
+                return w_.ArraySinglePrimitive(id, std::span(r_.telePos));
+            case kComparer:
+                return w_.SystemClassWithMembersAndTypes(id, kComparerClass, {});
+            case kGridPairs:
+                return Pairs(id, r_.gridData);
+            case kColorPairs:
+                return Pairs(id, r_.gridColorData);
+            case kMissionItems:
+                return MissionItems(id);
+            default:
+                return;
         }
     }
 
@@ -271,9 +286,9 @@ private:
 
 std::size_t EncodedSizeBound(const playerDataStore& r) {
     const std::size_t pairs = r.gridData.size() + r.gridColorData.size();
-    const std::size_t ints = (r.MineStoreValue ? r.MineStoreValue->size() : 0) +
-                             std::max<std::size_t>(r.missionList.capacity,
-                                                   r.missionList.items.size());
+    const std::size_t ints =
+        (r.MineStoreValue ? r.MineStoreValue->size() : 0) +
+        std::max<std::size_t>(r.missionList.capacity, r.missionList.items.size());
     // Metadata of every record is under 4 KiB; each pair after the first is 17 bytes.
     return 4096 + 17 * pairs + 4 * ints + 512;
 }
@@ -301,7 +316,7 @@ struct Problem {
 };
 
 class SaveReader {
-public:
+  public:
     explicit SaveReader(const Document& doc) : doc_(doc) {}
 
     playerDataStore Read() {
@@ -340,8 +355,8 @@ public:
         }
         std::copy(inventory.begin(), inventory.end(), r.inventoryItemData.begin());
         const Object& tele = Target(Member(root, "telePos"), "telePos", root);
-        if (tele.kind != Object::Kind::PrimitiveArray || tele.elementType != PrimitiveType::Single ||
-            !IsPlainArray(tele)) {
+        if (tele.kind != Object::Kind::PrimitiveArray ||
+            tele.elementType != PrimitiveType::Single || !IsPlainArray(tele)) {
             Fail("telePos is " + Describe(tele) + ", expected an array of Single", tele);
         }
         if (tele.count != r.telePos.size()) {
@@ -354,26 +369,32 @@ public:
         return r;
     }
 
-private:
+  private:
     [[noreturn]] static void Fail(std::string message, const Object& where) {
         throw Problem{std::move(message), where.offset};
     }
 
     std::string Describe(const Object& o) const {
         switch (o.kind) {
-            case Object::Kind::Class: return "an object of class " + doc_.ClassOf(o).name;
+            case Object::Kind::Class:
+                return "an object of class " + doc_.ClassOf(o).name;
             case Object::Kind::PrimitiveArray:
                 return "an array of " + std::string(nrbf::Name(o.elementType));
-            case Object::Kind::ObjectArray: return "an array of objects";
-            case Object::Kind::String: return "a string";
+            case Object::Kind::ObjectArray:
+                return "an array of objects";
+            case Object::Kind::String:
+                return "a string";
         }
         return "an object";
     }
     static std::string Describe(const Value& v) {
         switch (v.kind) {
-            case Value::Kind::Null: return "null";
-            case Value::Kind::Primitive: return "a " + std::string(nrbf::Name(v.type));
-            default: return "an object";
+            case Value::Kind::Null:
+                return "null";
+            case Value::Kind::Primitive:
+                return "a " + std::string(nrbf::Name(v.type));
+            default:
+                return "an object";
         }
     }
 
@@ -419,8 +440,8 @@ private:
     /// A one-dimensional array indexed from 0.
     bool IsPlainArray(const Object& array) const {
         const nrbf::ArrayShape* shape = doc_.Shape(array);
-        return !shape || (shape->arrayType == nrbf::BinaryArrayType::Single &&
-                          shape->lengths.size() == 1);
+        return !shape ||
+               (shape->arrayType == nrbf::BinaryArrayType::Single && shape->lengths.size() == 1);
     }
 
     std::vector<std::int32_t> Int32Array(const Value& v, std::string_view what,
@@ -463,8 +484,9 @@ private:
         }
         d.pairs.reserve(pairs.count);
         for (const Value& element : doc_.Values(pairs)) {
-            const Object& pair = Target(element, name + " pair", pairs);
-            d.pairs.push_back(Pair(pair, name));
+            const Object* pair = doc_.Target(element);
+            if (!pair) Fail(name + " has " + Describe(element) + " where a pair belongs", pairs);
+            d.pairs.push_back(Pair(*pair, name));
         }
         CheckUniqueKeys(d, name, pairs);
         return d;

@@ -55,7 +55,8 @@ std::int32_t Int(const json& v, const std::string& what) {
         return static_cast<std::int32_t>(v.get<std::uint64_t>());
     }
     const std::int64_t n = v.get<std::int64_t>();
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+    if (n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::int32_t>::max()) {
         Fail(what + " is outside the Int32 range: " + v.dump());
     }
     return static_cast<std::int32_t>(n);
@@ -95,10 +96,12 @@ template <std::size_t N, typename T, typename F>
 std::array<T, N> Fixed(const json& v, const std::string& what, F element) {
     const json& a = Array(v, what);
     if (a.size() != N) {
-        Fail(what + " must have " + std::to_string(N) + " entries, not " + std::to_string(a.size()));
+        Fail(what + " must have " + std::to_string(N) + " entries, not " +
+             std::to_string(a.size()));
     }
     std::array<T, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = element(a[i], what + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = element(a[i], what + "[" + std::to_string(i) + "]");
     return out;
 }
 
@@ -121,10 +124,11 @@ IntDictionary Pairs(const json& v, const std::string& what) {
 }
 
 constexpr const char* kMembers[] = {
-    "gridData",       "gridColorData",     "MineStoreValue", "storeMoney",    "fuelCapacityStr",
-    "cargoCapacityStr", "healthCapacityStr", "fuel_UGIndex", "cargo_UGIndex", "drill_UGIndex",
-    "speed_UGIndex",  "health_UGIndex",    "cooler_UGIndex", "missionList",   "inventoryItemData",
-    "telePos",        "isTeleportUse",     "currentMazeNo",  "totalOsmiumCollect"};
+    "gridData",        "gridColorData",    "MineStoreValue",    "storeMoney",
+    "fuelCapacityStr", "cargoCapacityStr", "healthCapacityStr", "fuel_UGIndex",
+    "cargo_UGIndex",   "drill_UGIndex",    "speed_UGIndex",     "health_UGIndex",
+    "cooler_UGIndex",  "missionList",      "inventoryItemData", "telePos",
+    "isTeleportUse",   "currentMazeNo",    "totalOsmiumCollect"};
 
 playerDataStore FromJson(const json& j) {
     if (!j.is_object()) Fail("the save must be a JSON object");
@@ -140,7 +144,8 @@ playerDataStore FromJson(const json& j) {
     playerDataStore r;
     r.gridData = Pairs(j["gridData"], "gridData");
     r.gridColorData = Pairs(j["gridColorData"], "gridColorData");
-    if (!j["MineStoreValue"].is_null()) r.MineStoreValue = Ints(j["MineStoreValue"], "MineStoreValue");
+    if (!j["MineStoreValue"].is_null())
+        r.MineStoreValue = Ints(j["MineStoreValue"], "MineStoreValue");
     r.storeMoney = Int(j["storeMoney"], "storeMoney");
     r.fuelCapacityStr = Int(j["fuelCapacityStr"], "fuelCapacityStr");
     r.cargoCapacityStr = Int(j["cargoCapacityStr"], "cargoCapacityStr");

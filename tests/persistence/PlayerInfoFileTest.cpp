@@ -1,5 +1,3 @@
-#include "persistence/PlayerInfoFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,9 +9,10 @@
 #include <limits>
 #include <sstream>
 
-#include "Sha256.h"
 #include "SaveFixtures.h"
+#include "Sha256.h"
 #include "engine/Storage.h"
+#include "persistence/PlayerInfoFile.h"
 
 namespace {
 
@@ -176,10 +175,10 @@ TEST(PlayerInfoFile, FuelIsTruncatedTowardZero) {
 
 TEST(PlayerInfoFile, DictionaryGrowsLikeThePhones) {
     // Table sizes measured from the phone's formatter after n adds.
-    const std::pair<int, int> grown[] = {{0, 0},       {1, 3},       {3, 3},        {4, 7},
-                                         {8, 17},      {18, 37},     {38, 89},      {90, 197},
-                                         {431, 431},   {432, 919},   {4050, 8419},  {12000, 17519},
-                                         {17520, 36353}, {30000, 36353}};
+    const std::pair<int, int> grown[] = {
+        {0, 0},       {1, 3},         {3, 3},         {4, 7},        {8, 17},
+        {18, 37},     {38, 89},       {90, 197},      {431, 431},    {432, 919},
+        {4050, 8419}, {12000, 17519}, {17520, 36353}, {30000, 36353}};
     for (const auto& [n, size] : grown) {
         IntDictionary d;
         for (int k = 0; k < n; ++k) d.Add(k, k);
@@ -205,8 +204,8 @@ TEST(PlayerInfoFile, RefusesFilesThePhoneWouldMisread) {
         void (*damage)(std::vector<std::uint8_t>&);
         const char* error;
     } cases[] = {
-        {"a renamed member",
-         [](auto& b) { b[Find(b, "storeMoney") + 9] = 'X'; }, "unknown member 'storeMoneX'"},
+        {"a renamed member", [](auto& b) { b[Find(b, "storeMoney") + 9] = 'X'; },
+         "unknown member 'storeMoneX'"},
         // healthCapacityStr's primitive type code (Single, 0x0b) made Int32.
         {"a wrong primitive type code", [](auto& b) { b[0x35f] = 0x08; },
          "healthCapacityStr is a Int32, expected a Single"},
@@ -236,7 +235,7 @@ TEST(PlayerInfoFile, RefusesFilesThePhoneWouldMisread) {
 }
 
 class PlayerInfoFileOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(::testing::TempDir()) /
                ("save-" + std::to_string(::getpid()) + "-" +

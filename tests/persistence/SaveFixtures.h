@@ -41,7 +41,8 @@ inline playerDataStore Tiny() {
     playerDataStore r;
     FillGrid(r, 10, 5);
     r.gridData.Set(12, 42);
-    r.MineStoreValue = std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    r.MineStoreValue =
+        std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     r.storeMoney = 1500;
     r.fuelCapacityStr = 37;
     r.healthCapacityStr = 12.5f;

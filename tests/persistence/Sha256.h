@@ -9,7 +9,7 @@
 #include <vector>
 
 class Sha256 {
-public:
+  public:
     void Update(const std::uint8_t* data, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
             block_[used_++] = data[i];
@@ -45,7 +45,7 @@ public:
         return out;
     }
 
-private:
+  private:
     static std::uint32_t Rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
     void Compress() {
         static constexpr std::uint32_t k[64] = {

@@ -21,7 +21,7 @@
 namespace engine::nrbf {
 
 class Document {
-public:
+  public:
     std::int32_t RootId() const { return rootId_; }
     /// The object the stream header names as root (a read document always has one).
     const Object& Root() const { return objects_[root_]; }
@@ -53,7 +53,7 @@ public:
     /// The library name of a class ("" for a system class).
     std::string_view LibraryName(const ClassInfo& info) const;
 
-private:
+  private:
     friend class Reader;
 
     std::int32_t rootId_ = 0;

@@ -17,7 +17,7 @@ constexpr std::int32_t kMaxRank = 32;
 }  // namespace
 
 class Reader {
-public:
+  public:
     Reader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
         : in_(bytes), limits_(limits) {
         const std::size_t perByte = limits.valuesPerByte * bytes.size() + 1024;
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     // ---- primitive input -------------------------------------------------------
 
     [[noreturn]] static void Fail(std::string message, std::size_t offset) {
@@ -131,10 +131,14 @@ private:
         int extra = 0;
         std::uint32_t cp = 0;
         if (lead < 0x80) return lead;
-        if ((lead & 0xe0) == 0xc0) extra = 1, cp = lead & 0x1f;
-        else if ((lead & 0xf0) == 0xe0) extra = 2, cp = lead & 0x0f;
-        else if ((lead & 0xf8) == 0xf0) extra = 3, cp = lead & 0x07;
-        else Fail("bad UTF-8 in a Char value", at);
+        if ((lead & 0xe0) == 0xc0)
+            extra = 1, cp = lead & 0x1f;
+        else if ((lead & 0xf0) == 0xe0)
+            extra = 2, cp = lead & 0x0f;
+        else if ((lead & 0xf8) == 0xf0)
+            extra = 3, cp = lead & 0x07;
+        else
+            Fail("bad UTF-8 in a Char value", at);
         for (int i = 0; i < extra; ++i) {
             const std::uint8_t b = U8("a Char value");
             if ((b & 0xc0) != 0x80) Fail("bad UTF-8 in a Char value", at);
@@ -193,9 +197,9 @@ private:
         const std::int32_t major = I32("the stream header");
         const std::int32_t minor = I32("the stream header");
         if (major != 1 || minor != 0) {
-            Fail("unsupported format version " + std::to_string(major) + "." +
-                     std::to_string(minor),
-                 at);
+            Fail(
+                "unsupported format version " + std::to_string(major) + "." + std::to_string(minor),
+                at);
         }
     }
 
@@ -315,8 +319,8 @@ private:
                 object.id = I32("an array record");
                 const std::int32_t length = Count("array length");
                 TypeInfo item;
-                item.type = type == RecordType::ArraySingleString ? BinaryType::String
-                                                                  : BinaryType::Object;
+                item.type =
+                    type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
                 return ReadObjectElements(object, item, length, at, depth);
             }
             case RecordType::BinaryArray:
@@ -377,10 +381,13 @@ private:
         object.first = ReserveValues(memberCount, at);
         const std::uint32_t index = AddObject(object, at);
         for (std::size_t i = 0; i < memberCount; ++i) {
-            const TypeInfo type = doc_.classes_[info].typed ? doc_.classes_[info].members[i].type
-                                                            : TypeInfo{};
+            const ClassInfo& c = doc_.classes_[info];
+            // Copied out: untyped members read as records, and records may add classes.
+            const BinaryType type = c.typed ? c.members[i].type.type : BinaryType::Object;
+            const PrimitiveType primitive =
+                c.typed ? c.members[i].type.primitive : PrimitiveType::None;
             std::int32_t nulls = 0;
-            const Value v = ReadValue(type, depth, false, nulls);
+            const Value v = ReadValue(type, primitive, depth, false, nulls);
             doc_.values_[object.first + i] = v;
         }
         return index;
@@ -390,8 +397,7 @@ private:
                                         std::size_t at) {
         const std::size_t size = PrimitiveSize(element);
         if (size == 0) {
-            Fail(std::string("arrays of ") + std::string(Name(element)) + " are not supported",
-                 at);
+            Fail(std::string("arrays of ") + std::string(Name(element)) + " are not supported", at);
         }
         const std::size_t bytes = static_cast<std::size_t>(length) * size;
         if (bytes > Remaining()) {
@@ -418,7 +424,7 @@ private:
         for (std::int64_t i = 0; i < length;) {
             std::int32_t nulls = 0;
             const std::size_t elementAt = pos_;
-            const Value v = ReadValue(item, depth, true, nulls);
+            const Value v = ReadValue(item.type, item.primitive, depth, true, nulls);
             if (nulls > 0) {
                 if (nulls > length - i) {
                     Fail("a run of " + std::to_string(nulls) + " nulls overruns the array",
@@ -455,8 +461,7 @@ private:
             shape.lengths.push_back(length);
             total *= length;
             if (total > static_cast<std::int64_t>(limits_.maxValues)) {
-                Fail("array of more than " + std::to_string(limits_.maxValues) + " elements",
-                     at);
+                Fail("array of more than " + std::to_string(limits_.maxValues) + " elements", at);
             }
         }
         const bool offsets = shape.arrayType == BinaryArrayType::SingleOffset ||
@@ -480,8 +485,9 @@ private:
 
     /// A member value or an array element. In an array, a run of nulls sets
     /// `nulls` to its length instead.
-    Value ReadValue(const TypeInfo& type, std::size_t depth, bool inArray, std::int32_t& nulls) {
-        if (type.type == BinaryType::Primitive) return Primitive(type.primitive);
+    Value ReadValue(BinaryType type, PrimitiveType primitive, std::size_t depth, bool inArray,
+                    std::int32_t& nulls) {
+        if (type == BinaryType::Primitive) return Primitive(primitive);
         for (;;) {
             const std::size_t at = pos_;
             const std::uint8_t code = U8("a member value");
@@ -492,8 +498,8 @@ private:
                     continue;
                 case RecordType::MemberReference:
                     v.kind = Value::Kind::Reference;
-                    v.id = I32("a MemberReference record");
-                    if (v.id == 0) Fail("reference to object id 0", at);
+                    v.bits = static_cast<std::uint32_t>(I32("a MemberReference record"));
+                    if (v.ReferenceId() == 0) Fail("reference to object id 0", at);
                     references_.push_back(at);
                     return v;
                 case RecordType::ObjectNull:
@@ -532,19 +538,18 @@ private:
         // scanning the values, which are few next to the pairs of a save.
         for (Value& v : doc_.values_) {
             if (v.kind != Value::Kind::Reference) continue;
-            const Object* target = doc_.Find(v.id);
+            const Object* target = doc_.Find(v.ReferenceId());
             if (!target) {
-                Fail("reference to object id " + std::to_string(v.id) +
+                Fail("reference to object id " + std::to_string(v.ReferenceId()) +
                          ", which the stream does not contain",
-                     ReferenceOffset(v.id));
+                     ReferenceOffset(v.ReferenceId()));
             }
             v.object = static_cast<std::uint32_t>(target - doc_.objects_.data());
         }
         for (const auto& [id, at] : classLibraries_) CheckLibrary(id, at);
         const Object* root = doc_.Find(doc_.rootId_);
         if (!root) {
-            Fail("the root object id " + std::to_string(doc_.rootId_) + " is not in the stream",
-                 1);
+            Fail("the root object id " + std::to_string(doc_.rootId_) + " is not in the stream", 1);
         }
         doc_.root_ = static_cast<std::uint32_t>(root - doc_.objects_.data());
     }

@@ -98,6 +98,11 @@ struct TypeInfo {
     std::string className;
     std::int32_t libraryId = 0;
 
+    /// String, Object, ObjectArray and StringArray carry no additional information.
+    static TypeInfo Plain(BinaryType t) { return {t, PrimitiveType::None, {}, 0}; }
+    static TypeInfo Class(std::string name, std::int32_t library) {
+        return {BinaryType::Class, PrimitiveType::None, std::move(name), library};
+    }
     static TypeInfo Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, 0}; }
     static TypeInfo PrimitiveArray(PrimitiveType p) {
         return {BinaryType::PrimitiveArray, p, {}, 0};

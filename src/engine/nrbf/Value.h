@@ -19,19 +19,21 @@ struct Value {
     Kind kind = Kind::Null;
     /// Primitive: its type.
     PrimitiveType type = PrimitiveType::None;
-    /// Reference: the object id as written.
-    std::int32_t id = 0;
     /// Reference and Inline: the object's index in its document (references are
     /// resolved once the whole stream has been read, so forward ones work too).
     std::uint32_t object = kNoObject;
-    /// Primitive: the raw little-endian bits, zero-extended (Char: the code point).
+    /// Primitive: the raw little-endian bits, zero-extended (Char: the code
+    /// point). Reference: the object id as written.
     std::uint64_t bits = 0;
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsObject() const { return kind == Kind::Reference || kind == Kind::Inline; }
     bool Is(PrimitiveType t) const { return kind == Kind::Primitive && type == t; }
 
-    std::int32_t AsInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
+    std::int32_t ReferenceId() const { return AsInt32(); }
+    std::int32_t AsInt32() const {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    }
     std::int64_t AsInt64() const { return static_cast<std::int64_t>(bits); }
     float AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
     double AsDouble() const { return std::bit_cast<double>(bits); }

@@ -95,8 +95,7 @@ void Writer::MemberTypes(std::span<const MemberInfo> members) {
 }
 
 void Writer::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                      std::span<const MemberInfo> members,
-                                      std::int32_t libraryId) {
+                                      std::span<const MemberInfo> members, std::int32_t libraryId) {
     Record(RecordType::ClassWithMembersAndTypes);
     ClassInfo(id, name, members);
     MemberTypes(members);

@@ -16,7 +16,7 @@
 namespace engine::nrbf {
 
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
 
     void Header(std::int32_t rootId, std::int32_t headerId = -1);
@@ -68,7 +68,7 @@ public:
     /// A LengthPrefixedString.
     void String(std::string_view s);
 
-private:
+  private:
     void ClassInfo(std::int32_t id, std::string_view name, std::span<const MemberInfo> members);
     void MemberTypes(std::span<const MemberInfo> members);
     void Additional(const TypeInfo& type);
