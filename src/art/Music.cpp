@@ -45,36 +45,37 @@ Buffer Play(const Note& n, float beatSeconds, std::uint64_t seed) {
     const float hold = n.length * beatSeconds;
     switch (n.voice) {
         case Voice::Pad: {
-            double p[3] = {0, 0, 0};
-            const float detune[3] = {1.f, 1.003f, 0.997f};
+            double p[2] = {0, 0};
+            const float detune[2] = {1.0025f, 0.9975f};
             return Render(hold + 1.2f, [&](float t) {
                 float v = 0;
-                for (int k = 0; k < 3; ++k) {
+                for (int k = 0; k < 2; ++k) {
                     p[k] += hz * detune[k] / kRate;
                     v += Sine(p[k]) + 0.18f * Sine(2 * p[k]);
                 }
-                return v / 3 * synth::Adsr(t, 0.45f, 0.4f, 0.75f, 1.1f, hold);
+                return v * 0.5f * synth::Adsr(t, 0.45f, 0.4f, 0.75f, 1.1f, hold);
             });
         }
         case Voice::Pluck: {
             double p = 0;
-            return Render(0.9f, [&](float t) {
+            synth::PluckEnvelope body(0.003f, 0.7f), h2(0.002f, 0.25f), h3(0.002f, 0.15f);
+            return Render(0.9f, [&](float) {
                 p += hz / kRate;
                 const float ph = static_cast<float>(p);
-                return (Sine(ph) + 0.35f * Sine(2 * ph) * synth::Pluck(t, 0.002f, 0.25f) +
-                        0.12f * Sine(3 * ph) * synth::Pluck(t, 0.002f, 0.15f)) *
-                       synth::Pluck(t, 0.003f, 0.7f);
+                return (Sine(ph) + 0.35f * Sine(2 * ph) * h2.Next() +
+                        0.12f * Sine(3 * ph) * h3.Next()) *
+                       body.Next();
             });
         }
         case Voice::Bell: {
             double p1 = 0, p2 = 0, p3 = 0;
-            return Render(1.6f, [&](float t) {
+            synth::PluckEnvelope e1(0.002f, 1.5f), e2(0.002f, 0.7f), e3(0.002f, 0.3f);
+            return Render(1.6f, [&](float) {
                 p1 += hz / kRate;
                 p2 += hz * 2.0f / kRate;
                 p3 += hz * 3.01f / kRate;
-                return Sine(p1) * synth::Pluck(t, 0.002f, 1.5f) +
-                       0.3f * Sine(p2) * synth::Pluck(t, 0.002f, 0.7f) +
-                       0.12f * Sine(p3) * synth::Pluck(t, 0.002f, 0.3f);
+                return Sine(p1) * e1.Next() + 0.3f * Sine(p2) * e2.Next() +
+                       0.12f * Sine(p3) * e3.Next();
             });
         }
         case Voice::Bass: {
@@ -98,9 +99,13 @@ Buffer Play(const Note& n, float beatSeconds, std::uint64_t seed) {
         }
         case Voice::Kick: {
             double p = 0;
-            return Render(0.3f, [&](float t) {
-                p += (45 + 90 * std::exp(-t * 30)) / kRate;
-                return Sine(p) * synth::Pluck(t, 0.001f, 0.28f);
+            synth::PluckEnvelope env(0.001f, 0.28f);
+            float sweep = 90.f;
+            const float fall = std::exp(-30.f / kRate);
+            return Render(0.3f, [&](float) {
+                p += (45 + sweep) / kRate;
+                sweep *= fall;
+                return Sine(p) * env.Next();
             });
         }
         case Voice::Snare:
@@ -108,11 +113,11 @@ Buffer Play(const Note& n, float beatSeconds, std::uint64_t seed) {
             const bool hat = n.voice == Voice::Hat;
             synth::WhiteNoise noise(seed);
             synth::Filter f;
+            synth::PluckEnvelope env(0.001f, hat ? 0.045f : 0.16f), tone(0.001f, 0.08f);
             return Render(hat ? 0.06f : 0.2f, [&](float t) {
                 f.Step(noise.Next(), hat ? 8000.f : 1800.f, hat ? 1.5f : 0.9f);
-                const float body =
-                    hat ? 0.f : 0.5f * Sine(190.0 * t) * synth::Pluck(t, 0.001f, 0.08f);
-                return (f.band() + body) * synth::Pluck(t, 0.001f, hat ? 0.045f : 0.16f);
+                const float body = hat ? 0.f : 0.5f * Sine(190.0 * t) * tone.Next();
+                return (f.band() + body) * env.Next();
             });
         }
     }
@@ -124,7 +129,11 @@ bool Echoed(Voice v) { return v == Voice::Pluck || v == Voice::Bell || v == Voic
 /// Adds `src` at sample `at` of the loop, wrapping past the end back to the start.
 void AddWrapped(Buffer& loop, const Buffer& src, std::size_t at, float gain) {
     const std::size_t n = loop.size();
-    for (std::size_t i = 0; i < src.size(); ++i) loop[(at + i) % n] += src[i] * gain;
+    std::size_t j = at % n;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        loop[j] += src[i] * gain;
+        if (++j == n) j = 0;
+    }
 }
 
 StereoBuffer RenderTune(const Tune& tune) {
@@ -152,10 +161,13 @@ StereoBuffer RenderTune(const Tune& tune) {
     float g = tune.echo;
     for (int tap = 1; tap <= 4 && g > 0.01f; ++tap, g *= tune.echo) {
         const bool swap = tap % 2 == 1;
+        const Buffer& toLeft = swap ? wet.right : wet.left;
+        const Buffer& toRight = swap ? wet.left : wet.right;
+        std::size_t src = (n - (tap * delay) % n) % n;
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t src = (i + n - (tap * delay) % n) % n;
-            out.left[i] += g * (swap ? wet.right[src] : wet.left[src]);
-            out.right[i] += g * (swap ? wet.left[src] : wet.right[src]);
+            out.left[i] += g * toLeft[src];
+            out.right[i] += g * toRight[src];
+            if (++src == n) src = 0;
         }
     }
     float peak = 0;

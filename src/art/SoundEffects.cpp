@@ -45,6 +45,8 @@ Buffer Bell(float hz, float ring, float seconds) {
     return Render(seconds, [&](float t) {
         float v = 0;
         for (int k = 0; k < 5; ++k) {
+            // Partials past 12 kHz would only hiss (or fold back below the Nyquist limit).
+            if (hz * kPartials[k][0] > 12000.f) break;
             ph[k] += hz * kPartials[k][0] / kRate;
             v += Sine(ph[k]) * kPartials[k][1] * Pluck(t, 0.002f, ring * kPartials[k][2]);
         }
@@ -196,7 +198,7 @@ Buffer HiddenPower() {
     synth::MixInto(out,
                    NoiseBand(
                        1.0f, 0x61, [](float t) { return 2000 + 6000 * t; }, 4.f,
-                       [](float t) { return 0.35f * std::sin(3.14159f * std::min(t, 1.f)); }),
+                       [](float t) { return 0.15f * std::sin(3.14159f * std::min(t, 1.f)); }),
                    0);
     return Finish(std::move(out));
 }
@@ -266,7 +268,7 @@ Buffer TeleportTruckSound() {
     for (int i = 0; i < 3; ++i)
         synth::MixInto(out, Bell(synth::NoteHz(88 + i * 4), 0.4f, 0.5f), Samples(0.4f + i * 0.1f),
                        0.25f);
-    return Finish(std::move(out));
+    return Finish(std::move(out), 0.55f);
 }
 
 /// The engine: pulses at the firing rate, harmonics of it, and a little noise; rendered
@@ -295,7 +297,7 @@ Buffer Engine(float firing, float brightness, float whine, std::uint64_t seed) {
     });
     synth::CrossfadeLoop(b, Samples(loop));
     // The engine runs under everything else all trip long: keep it below the effects.
-    synth::Normalise(b, 0.42f);
+    synth::Normalise(b, 0.3f);
     return b;
 }
 
@@ -360,7 +362,7 @@ Buffer BuyClick() {
 Buffer WholeMapClick() {
     // A map unrolled: a swish of paper.
     Buffer out = NoiseBand(
-        0.3f, 0x3A9, [](float t) { return 1500 + 5000 * t / 0.3f; }, 1.2f,
+        0.3f, 0x3A9, [](float t) { return 800 + 2700 * t / 0.3f; }, 1.2f,
         [](float t) { return std::sin(3.14159f * t / 0.3f); });
     synth::MixInto(out, Click(900, 0.03f, 0.2f), Samples(0.24f), 0.4f);
     return Finish(std::move(out), 0.55f);

@@ -7,30 +7,20 @@
 namespace art::synth {
 
 namespace {
-constexpr int kTableSize = 4096;
-
-const std::array<float, kTableSize + 1>& SineTable() {
-    static const std::array<float, kTableSize + 1> table = [] {
-        std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i)
-            t[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979 * i / kTableSize));
-        return t;
-    }();
-    return table;
-}
-
 std::int16_t ToPcm(float v) {
     const float c = std::clamp(v, -1.f, 1.f);
     return static_cast<std::int16_t>(std::lround(c * 32767.f));
 }
 }  // namespace
 
-float Sine(double phase) {
-    const double p = (phase - std::floor(phase)) * kTableSize;
-    const int i = static_cast<int>(p);
-    const float f = static_cast<float>(p - i);
-    const auto& t = SineTable();
-    return t[i] + (t[i + 1] - t[i]) * f;
+const float* detail::SineTable() {
+    static const std::array<float, kSineTableSize + 1> table = [] {
+        std::array<float, kSineTableSize + 1> t{};
+        for (int i = 0; i <= kSineTableSize; ++i)
+            t[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979 * i / kSineTableSize));
+        return t;
+    }();
+    return table.data();
 }
 
 float NoteHz(float midi) { return 440.f * std::pow(2.f, (midi - 69.f) / 12.f); }
@@ -52,6 +42,16 @@ float Pluck(float t, float attack, float ring) {
     if (t < 0) return 0;
     if (t < attack) return t / attack;
     return std::exp(-6.9078f * (t - attack) / ring);
+}
+
+PluckEnvelope::PluckEnvelope(float attack, float ring)
+    : attack_(Samples(attack)), factor_(std::exp(-6.9078f / (ring * kRate))) {}
+
+float PluckEnvelope::Next() {
+    if (i_ < attack_) return static_cast<float>(i_++) / static_cast<float>(attack_);
+    const float v = value_;
+    value_ *= factor_;
+    return v;
 }
 
 void Filter::Step(float x, float hz, float q) {
@@ -90,8 +90,7 @@ void CrossfadeLoop(Buffer& b, std::size_t length) {
     const std::size_t fade = std::min(b.size() - length, length);
     for (std::size_t i = 0; i < fade; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / fade;
-        const float in = std::sin(t * 1.5707963f), out = std::cos(t * 1.5707963f);
-        b[i] = b[i] * in + b[length + i] * out;
+        b[i] = b[i] * t + b[length + i] * (1.f - t);
     }
     b.resize(length);
 }

@@ -21,8 +21,20 @@ inline std::size_t Samples(double seconds) {
     return static_cast<std::size_t>(seconds * kRate + 0.5);
 }
 
+namespace detail {
+inline constexpr int kSineTableSize = 4096;
+const float* SineTable();  // kSineTableSize + 1 entries, one full cycle
+}  // namespace detail
+
 /// sin(2 pi phase) for a phase in cycles, from a table (fast and the same everywhere).
-float Sine(double phase);
+inline float Sine(double phase) {
+    const double p = (phase - static_cast<double>(static_cast<long long>(phase) - (phase < 0))) *
+                     detail::kSineTableSize;
+    const int i = static_cast<int>(p);
+    const float f = static_cast<float>(p - i);
+    const float* t = detail::SineTable();
+    return t[i] + (t[i + 1] - t[i]) * f;
+}
 
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
 float NoteHz(float midi);
@@ -33,6 +45,19 @@ float Adsr(float t, float attack, float decay, float sustain, float release, flo
 
 /// Exponential decay with the given time to fall to 1/1000 (-60 dB), after a short attack.
 float Pluck(float t, float attack, float ring);
+
+/// The Pluck envelope read sample by sample: a multiply per sample instead of an exp.
+class PluckEnvelope {
+  public:
+    PluckEnvelope(float attack, float ring);
+    float Next();
+
+  private:
+    std::size_t attack_;
+    std::size_t i_ = 0;
+    float value_ = 1.f;
+    float factor_;
+};
 
 /// A Chamberlin state-variable filter; call Step once per sample.
 class Filter {
@@ -67,7 +92,8 @@ void Normalise(Buffer& b, float peak);
 void FadeEdges(Buffer& b, float inSeconds, float outSeconds);
 
 /// Makes a loop of `length` samples from a buffer rendered longer: the part past the end
-/// is crossfaded (equal power) into the start, so the last sample runs into the first.
+/// is crossfaded into the start, so the last sample runs into the first. The fade is linear:
+/// a steady tone rendered on past the end matches its start and keeps its level through it.
 void CrossfadeLoop(Buffer& b, std::size_t length);
 
 /// Converts to a mono clip.
