@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/Storage.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
@@ -615,13 +616,17 @@ bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& r
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // Only a save that reads back becomes the backup: a damaged file must
-        // not push out the last good one.
+        // not push out the last good one, and is kept aside rather than lost.
         std::string why;
         if (auto old = engine::storage::ReadFile(file, &why); old && DecodePlayerInfo(*old, why)) {
             if (!engine::storage::ReplaceFile(PlayerInfoBackupPath(file), *old, &why)) {
                 error = "cannot keep the previous save: " + why;
                 return false;
             }
+        } else {
+            const std::filesystem::path aside = engine::storage::KeepAside(file);
+            engine::log::Warning("the save " + file.string() + " could not be read (" + why +
+                                 "); kept as " + aside.string());
         }
     }
     std::string why;

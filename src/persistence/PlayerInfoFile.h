@@ -44,7 +44,9 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
 
 /// Writes `record` to `file` atomically (temporary file, flush, rename). A
 /// readable save already at `file` is first kept as PlayerInfoBackupPath(file);
-/// an unreadable one is never made the backup. False, with the reason, if the
-/// new save could not be written; the old file is then untouched.
+/// an unreadable one never becomes the backup: it is moved aside as
+/// "<file>.bad-<n>" (storage::KeepAside) with a warning in the log. False, with
+/// the reason, if the new save could not be written; the old file is then
+/// untouched.
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
                      std::string& error);

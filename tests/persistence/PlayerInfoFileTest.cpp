@@ -155,6 +155,20 @@ TEST(PlayerInfoFile, ValuesSurviveAsStored) {
     }
 }
 
+TEST(PlayerInfoFile, DictionariesOfEitherShapeRoundTrip) {
+    // One dictionary never added to (no KeyValuePairs) beside one with pairs,
+    // in both orders: each gets the class record that fits it.
+    for (const bool freshFirst : {true, false}) {
+        playerDataStore r;
+        IntDictionary& full = freshFirst ? r.gridColorData : r.gridData;
+        for (int k = 0; k < 20; ++k) full.Add(k, k % 3);
+        std::string error;
+        const auto back = DecodePlayerInfo(EncodePlayerInfo(r), error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(*back, r);
+    }
+}
+
 TEST(PlayerInfoFile, FuelIsTruncatedTowardZero) {
     const struct {
         float fuel;
@@ -265,10 +279,13 @@ TEST_F(PlayerInfoFileOnDisk, KeepsThePreviousGoodSaveAsBackup) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->storeMoney, 99);
 
-    // A damaged save is written over but never becomes the backup.
+    // A damaged save never becomes the backup, and is kept aside, not lost.
     engine::storage::ReplaceFile(file(), std::string("not a save"));
     ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
     EXPECT_EQ(Read(PlayerInfoBackupPath(file())), EncodePlayerInfo(first));
+    EXPECT_EQ(Read(file().string() + ".bad-1"),
+              (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}));
+    EXPECT_EQ(Read(file()), EncodePlayerInfo(first));
 }
 
 TEST_F(PlayerInfoFileOnDisk, ReadingABadFileReportsAndLeavesItAlone) {
