@@ -1,0 +1,24 @@
+#include "economy/UpgradeItemIndex.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+int UpgradeItemIndex::fuelUp_index = 0;
+int UpgradeItemIndex::cargoUp_index = 0;
+int UpgradeItemIndex::drillUp_index = 0;
+int UpgradeItemIndex::speedUp_index = 0;
+int UpgradeItemIndex::healthHullUp_index = 0;
+int UpgradeItemIndex::coolerUp_index = 0;
+
+void UpgradeItemIndex::Reset() {
+    fuelUp_index = cargoUp_index = drillUp_index = 0;
+    speedUp_index = healthHullUp_index = coolerUp_index = 0;
+}
+
+std::size_t UpgradeItemIndex::ClampLevel(int level, int levelCount) {
+    if (level >= 0 && level < levelCount) return static_cast<std::size_t>(level);
+    engine::log::Warning("upgrade level " + std::to_string(level) + " is not in a table of " +
+                         std::to_string(levelCount) + " levels; using the nearest level");
+    return level < 0 ? 0 : static_cast<std::size_t>(levelCount - 1);
+}

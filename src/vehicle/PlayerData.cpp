@@ -1,0 +1,371 @@
+#include "vehicle/PlayerData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "economy/CargoUpgrade.h"
+#include "economy/CoolerUpgrade.h"
+#include "economy/DrillUpgrade.h"
+#include "economy/FuelUpgrade.h"
+#include "economy/HealthHullUpgrade.h"
+#include "economy/SpeedUpgrade.h"
+#include "economy/UpgradeItemIndex.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "missions/MissionManage.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleHooks.h"
+
+PlayerData* PlayerData::instance = nullptr;
+int PlayerData::deepMeterTotal = 0;
+
+namespace {
+
+// The sixteen cargo minerals by content number.
+struct CargoMineral {
+    int content;
+    int slot;
+    std::string_view sound;
+    int missionCode;
+    std::string_view nameTerm;
+    int radiation;  // 0: not radioactive
+};
+
+constexpr CargoMineral kCargo[] = {
+    {1, 0, "mineralLoad", 2, "mineral_coal", 0},
+    {2, 1, "mineralLoad", 3, "mineral_manganese", 0},
+    {3, 2, "mineralLoad", 1, "mineral_iron", 0},
+    {4, 3, "mineralLoad", 4, "mineral_silver", 0},
+    {6, 4, "mineralLoad", 6, "mineral_gold", 0},
+    {7, 5, "mineralLoad", 7, "mineral_sapphire", 0},
+    {8, 6, "radiomineralLoad", 8, "mineral_uranium", 2},
+    {10, 7, "mineralLoad", 10, "mineral_ruby", 0},
+    {11, 8, "radiomineralLoad", 11, "mineral_epitaxite", 1},
+    {12, 9, "mineralLoad", 12, "mineral_diamond", 0},
+    {9, 10, "radiomineralLoad", 9, "mineral_plutonium", 3},
+    {29, 11, "mineralLoad", 32, "mineral_yttrium", 0},
+    {30, 12, "mineralLoad", 33, "mineral_dysprosium", 0},
+    {31, 13, "mineralLoad", 34, "mineral_terbium", 0},
+    {32, 14, "mineralLoad", 35, "mineral_scandium", 0},
+    {33, 15, "mineralLoad", 36, "mineral_erbium", 0},
+};
+
+const CargoMineral* FindCargo(int content) {
+    for (const CargoMineral& m : kCargo) {
+        if (m.content == content) return &m;
+    }
+    return nullptr;
+}
+
+constexpr int kUraniumSlot = 6, kEpitaxiteSlot = 8, kPlutoniumSlot = 10;
+constexpr int kSmallBarrel = 15, kBigBarrel = 16;
+
+constexpr int kDepthCode = 13;
+constexpr int kFuelBarrelCode = 22;
+constexpr int kOverheatMineCode = 31;
+
+constexpr const char* kOverheatRoutine = "OverHitingDecrease";
+constexpr const char* kRadiationTick = "DecreaHealthByRadiation";
+
+// A one-time hint: shown the first time only, its preference flag remembers.
+void ShowOnce(std::string_view flag, std::string_view term) {
+    if (engine::prefs().GetInt(flag) != 0) return;
+    engine::prefs().SetInt(flag, 1);
+    GeneralMessagePopUp::Show("", term);
+}
+
+}  // namespace
+
+void PlayerData::Awake() {
+    instance = this;
+    MineItem.assign(kCargoSlots, 0);
+    buyTicket_ = ActionEvents::SubscribeOnBuyClick(
+        [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
+}
+
+void PlayerData::OnDestroy() {
+    // The hub outlives the scene: a listener left behind would call a freed component.
+    ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
+    if (instance == this) instance = nullptr;
+    deepMeterTotal = 0;
+}
+
+void PlayerData::OnbuyAction(int shopValue, int buyValue) {
+    switch (shopValue) {
+        case 1:
+            StoreFuelCapacity =
+                static_cast<float>(UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, buyValue));
+            break;
+        case 2:
+            cargoCapacity =
+                static_cast<int>(UpgradeItemIndex::ValueAt(CargoUpgrade::itemValue, buyValue));
+            break;
+        case 3:
+            if (PlayerMovement::instance) {
+                PlayerMovement::instance->drillIndex =
+                    static_cast<int>(UpgradeItemIndex::ValueAt(DrillUpgrade::itemValue, buyValue));
+            }
+            break;
+        case 4:
+            if (PlayerMovement::instance) PlayerMovement::instance->LoadPlayerSpeed(buyValue);
+            break;
+        case 5:
+            healthCapacity = UpgradeItemIndex::ValueAt(HealthHullUpgrade::itemValue, buyValue);
+            break;
+        case 6:
+            overHitingMeter =
+                static_cast<int>(UpgradeItemIndex::ValueAt(CoolerUpgrade::itemValue, buyValue));
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerData::SetAndLoadAllCapacity() {
+    OnbuyAction(1, UpgradeItemIndex::fuelUp_index);
+    OnbuyAction(2, UpgradeItemIndex::cargoUp_index);
+    OnbuyAction(3, UpgradeItemIndex::drillUp_index);
+    OnbuyAction(4, UpgradeItemIndex::speedUp_index);
+    OnbuyAction(5, UpgradeItemIndex::healthHullUp_index);
+    OnbuyAction(6, UpgradeItemIndex::coolerUp_index);
+}
+
+void PlayerData::NewGameData() {
+    ResetStoreItems();
+    SetAndLoadAllCapacity();
+    fuelCapacity = StoreFuelCapacity;
+    FuelMeterShow(0);
+    HealthCapacitySet();
+    LoadMineStoreData(MineItem);
+}
+
+void PlayerData::LoadMineStoreData(const std::vector<int>& arry) {
+    const std::vector<int> saved = arry;  // may be MineItem itself
+    for (std::size_t i = 0; i < saved.size() && i < MineItem.size(); ++i) MineItem[i] = saved[i];
+    CountTotalItem();
+    CheckRadioActive();
+}
+
+void PlayerData::CountTotalItem() {
+    totalItemStore = 0;
+    for (int n : MineItem) totalItemStore += n;
+    if (totalItemStore == cargoCapacity) VehicleHooks::Run(VehicleHooks::CargoFullMessageAnim);
+    VehicleHooks::Run(VehicleHooks::CargoMeterShow, totalItemStore);
+}
+
+void PlayerData::CheckRadioActive() {
+    bool any = false;
+    // The later test wins: plutonium over epitaxite over uranium.
+    if (MineItem[kUraniumSlot] > 0) radiationLevel = 2, any = true;
+    if (MineItem[kEpitaxiteSlot] > 0) radiationLevel = 1, any = true;
+    if (MineItem[kPlutoniumSlot] > 0) radiationLevel = 3, any = true;
+    if (any && !isActiveRadiation) StartRadiation();
+}
+
+void PlayerData::MeterShow(int RowIndex) {
+    deepMeter = RowIndex * 5 + 5;
+    VehicleHooks::Run(VehicleHooks::DeepMeterShow, deepMeter);
+    deepMeterTotal = deepMeter;
+    MissionManage::Report(kDepthCode, deepMeter);
+    if (deepMeter > 1) VehicleHooks::Run(VehicleHooks::ShowFullScreenTopButton);
+    if (!VehicleHooks::Read(VehicleHooks::isSuperChargeSpecial)) OverHeating();
+}
+
+void PlayerData::CargoStore(int itmIndex) {
+    const CargoMineral* m = FindCargo(itmIndex);
+    if (!m) {
+        engine::log::Warning("content " + std::to_string(itmIndex) + " is not a cargo mineral");
+        return;
+    }
+    MissionManage::Report(m->missionCode, 1);
+    VehicleHooks::Run(VehicleHooks::PlayerSound, m->sound);
+    if (totalItemStore >= cargoCapacity) return;  // the hold is full: the mineral is lost
+
+    totalItemStore += 1;
+    if (totalItemStore == cargoCapacity) {
+        VehicleHooks::Run(VehicleHooks::CargoFullMessageAnim);
+        ShowOnce("CargoFullmessage", "cargo_full");
+    }
+    if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
+    VehicleHooks::Run(VehicleHooks::CargoMeterShow, totalItemStore);
+
+    MineItem[static_cast<std::size_t>(m->slot)] += 1;
+    mineralName = engine::localization().Get(m->nameTerm);
+    VehicleHooks::Run(VehicleHooks::MineralAnim, mineralName);
+
+    if (m->radiation > 0) {
+        radiationLevel = m->radiation;  // the latest radioactive mineral decides
+        if (!isActiveRadiation) StartRadiation();
+    }
+}
+
+void PlayerData::StartRadiation() {
+    isActiveRadiation = true;
+    InvokeRepeating(kRadiationTick, 1.0f, 0.75f, [this] { DecreaHealthByRadiation(); });
+    VehicleHooks::Run(VehicleHooks::WarningImageAnim);
+}
+
+void PlayerData::DecreaHealthByRadiation() {
+    switch (radiationLevel) {
+        case 1:
+            totalHealth -= 0.5f;
+            break;
+        case 2:
+            totalHealth -= 0.9f;
+            break;
+        case 3:
+            totalHealth -= 1.25f;
+            break;
+        default:
+            break;
+    }
+    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+    if (totalHealth < 0) {
+        StopRadiationEffect();
+        LoseVehicle();
+    }
+}
+
+void PlayerData::StopRadiationEffect() {
+    radiationLevel = 0;
+    isActiveRadiation = false;
+    CancelInvoke(kRadiationTick);
+    VehicleHooks::Run(VehicleHooks::StopWarningImage);
+}
+
+void PlayerData::ResetStoreItems() {
+    std::fill(MineItem.begin(), MineItem.end(), 0);
+    totalItemStore = 0;
+    StopRadiationEffect();
+    VehicleHooks::Run(VehicleHooks::StopCargoMessage);
+    VehicleHooks::Run(VehicleHooks::CargoMeterShow, 0);
+}
+
+void PlayerData::FuelMeterShow(int decreaseValue) {
+    fuelCapacity = std::max(0.f, fuelCapacity - static_cast<float>(decreaseValue));
+    VehicleHooks::Run(VehicleHooks::FuelMeterSet, static_cast<int>(fuelCapacity));
+    CheckFuelMessage();
+}
+
+void PlayerData::AddFuelShare(float share) {
+    const float tank = static_cast<float>(
+        UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, UpgradeItemIndex::fuelUp_index));
+    fuelCapacity = std::clamp(fuelCapacity + tank * share, 0.f, tank);
+}
+
+void PlayerData::AddFuelBarrel(int itmIndex) {
+    MissionManage::Report(kFuelBarrelCode, 1);
+    if (itmIndex == kSmallBarrel) {
+        AddFuelShare(0.25f);
+        ShowOnce("SmallFuelBarrel", "small_fuel _barrel");
+    } else if (itmIndex == kBigBarrel) {
+        AddFuelShare(0.5f);
+        ShowOnce("BigFuelBarrel", "big_fuel_barrel");
+    }
+    FuelMeterShow(0);
+}
+
+void PlayerData::AddFuelAfterWatch() {
+    AddFuelShare(0.5f);
+    FuelMeterShow(0);
+}
+
+void PlayerData::FuelCapacitySet() {
+    fuelCapacity = StoreFuelCapacity;
+    FuelMeterShow(0);
+}
+
+void PlayerData::CheckFuelMessage() {
+    const float threshold = std::round(StoreFuelCapacity * 0.2f);
+    if (fuelCapacity <= threshold && isFuelMessageShow == 0) {
+        if (engine::prefs().GetInt("LowFuelmessage") == 1) {
+            // The hint was seen this game: offer the free fuel instead.
+            Invoke("WatchPopUpShow", 0.5f, [this] { WatchPopUpShow(); });
+        } else {
+            GeneralMessagePopUp::Show("", "low_fuel");
+            engine::prefs().SetInt("LowFuelmessage", 1);
+            VehicleHooks::Run(VehicleHooks::SetLowFuelMessageShow);
+        }
+        isFuelMessageShow = 1;
+        VehicleHooks::Run(VehicleHooks::LowFuelMessageAnim);
+    } else if (isFuelMessageShow == 1 && fuelCapacity > threshold) {
+        isFuelMessageShow = 0;
+        VehicleHooks::Run(VehicleHooks::StopLowFuelMessage);
+    }
+}
+
+void PlayerData::WatchPopUpShow() {
+    if (GeneralMessagePopUp::instance) {
+        GeneralMessagePopUp::instance->WatchAdShowPopUp();
+    } else {
+        engine::log::Warning("fuel offer not shown, no message pop-up in the scene");
+    }
+}
+
+void PlayerData::DecreaseHealth(float value) {
+    if (VehicleHooks::Read(VehicleHooks::isSuperChargeSpecial)) return;
+    totalHealth -= value;
+    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+    if (totalHealth < 0) {
+        LoseVehicle();
+        StopRoutine(kOverheatRoutine);
+    }
+}
+
+void PlayerData::HealthCapacitySet() {
+    totalHealth = healthCapacity;
+    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+}
+
+void PlayerData::OverHeating() {
+    if (deepMeter <= overHitingMeter) {
+        if (isOverHeat == 1) {
+            VehicleHooks::Run(VehicleHooks::StopOverheatMessage);
+            isOverHeat = 0;
+            StopRoutine(kOverheatRoutine);
+        }
+    } else if (isOverHeat == 0) {
+        VehicleHooks::Run(VehicleHooks::OverHeatingMessageAnim);
+        StartRoutine(kOverheatRoutine, OverHitingDecrease());
+        isOverHeat = 1;
+    }
+}
+
+engine::Routine PlayerData::OverHitingDecrease() {
+    for (;;) {
+        // 0.2 of a fifth of the metres beyond the limit every 0.1 s: 0.4 a second per metre.
+        const float rate = static_cast<float>(deepMeter - overHitingMeter) / 5.f;
+        co_await engine::WaitForSeconds{0.1};
+        totalHealth -= rate * 0.2f;
+        VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+        if (totalHealth < 0) {
+            LoseVehicle();
+            co_return;
+        }
+    }
+}
+
+void PlayerData::GameBackFromQuit() {
+    StopRoutine(kOverheatRoutine);
+    StopRadiationEffect();
+}
+
+void PlayerData::GameOverCalculate() {
+    VehicleHooks::Run(VehicleHooks::GameOverAndResetData);
+    ResetStoreItems();
+    MeterShow(-1);
+    VehicleHooks::Run(VehicleHooks::SaveData);
+    VehicleHooks::Run(VehicleHooks::PlayerPositionSet);
+}
+
+void PlayerData::LoseVehicle() {
+    if (PlayerMovement::instance) {
+        PlayerMovement::instance->GameOver();
+    } else {
+        engine::log::Warning("the hull broke but no vehicle controller is in the scene");
+    }
+}

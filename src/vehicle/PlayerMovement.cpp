@@ -1,0 +1,428 @@
+#include "vehicle/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/SpeedUpgrade.h"
+#include "economy/UpgradeItemIndex.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Triggers.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "vehicle/ActionEvents.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/VehicleGrid.h"
+#include "vehicle/VehicleHooks.h"
+
+using engine::Distance;
+using engine::Vec2;
+using engine::Vec3;
+
+PlayerMovement* PlayerMovement::instance = nullptr;
+int PlayerMovement::moveIndex = 0;
+int PlayerMovement::playerUpgradeIndex = 0;
+bool PlayerMovement::isUp = false;
+bool PlayerMovement::isDown = false;
+bool PlayerMovement::isLeft = false;
+bool PlayerMovement::isRight = false;
+bool PlayerMovement::isSpeedPower = false;
+
+namespace {
+
+constexpr int kDown = 1, kRight = 2, kLeft = 3, kUp = 4;
+
+// The camera follows only once the vehicle leaves this box around it.
+constexpr float kDeadZoneUp = 2.37f, kDeadZoneDown = -1.53f, kDeadZoneSide = 3.8f;
+
+Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
+    const Vec3 d = to - from;
+    const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (dist <= maxStep || dist == 0) return to;  // the last step lands exactly on the target
+    return from + d * (maxStep / dist);
+}
+
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    const Vec3 r = MoveTowards(Vec3{from.x, from.y, 0}, Vec3{to.x, to.y, 0}, maxStep);
+    return {r.x, r.y};
+}
+
+struct PoseAngles {
+    Vec3 collider, exhaust;
+    float modelY;  // local y of the model; x is 0.05 and z stays
+    Vec3 model;
+};
+
+// Per direction 1 down, 2 right, 3 left, 4 up (degrees).
+constexpr PoseAngles kPoses[] = {
+    {{0, 0, 0}, {-90, -90, 90}, -0.1f, {70, 180, 0}},
+    {{0, 0, 90}, {-35, -90, 90}, -0.65f, {0, 115, 0}},
+    {{0, 0, -90}, {-145, -90, 90}, -0.65f, {0, 250, 0}},
+    {{0, 0, 180}, {90, -90, 90}, -0.1f, {280, 180, 180}},
+};
+
+}  // namespace
+
+void PlayerMovement::Awake() { instance = this; }
+
+void PlayerMovement::Start() {
+    instance = this;
+    if (mineGrid) moveValue = mineGrid->gridTileDistanceOffset();
+    // Both zones scale with the tiles they meet.
+    const Vec2 size{kZoneSize * moveValue, kZoneSize * moveValue};
+    if (auto* body = gameObject().GetComponent<engine::TriggerZone>()) body->size = size;
+    if (engine::GameObject* holder = Resolve(playerCollider)) {
+        if (auto* front = holder->GetComponent<engine::TriggerZone>()) front->size = size;
+    }
+    FrontZoneAhead(0);
+    BackgroundScroll(0);
+}
+
+void PlayerMovement::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    moveIndex = 0;
+    playerUpgradeIndex = 0;
+    isUp = isDown = isLeft = isRight = false;
+    isSpeedPower = false;
+}
+
+engine::GameObject* PlayerMovement::Resolve(engine::ObjectId id) const {
+    return id.valid() ? scene().Find(id) : nullptr;
+}
+
+void PlayerMovement::Update() {
+    const float dt = time().deltaTime;
+
+    // 1. Travelling.
+    if (isMove == 1) {
+        engine::Transform& self = transform();
+        const Vec3 p = MoveTowards(self.position(), targetPosition, setplayerSpeed * dt);
+        self.setPosition(p);
+        // The front zone stays where it entered the next tile, so that it never
+        // reaches the one after it while the vehicle closes in.
+        FrontZoneAhead(kFrontLead * moveValue - (moveValue - Distance(p, targetPosition)));
+        if (engine::GameObject* cam = Resolve(cameraObj)) {
+            const Vec3 c = cam->transform().position();
+            const float dx = p.x - c.x, dy = p.y - c.y;
+            if (dy > kDeadZoneUp || dy < kDeadZoneDown || dx < -kDeadZoneSide ||
+                dx > kDeadZoneSide) {
+                cam->transform().setPosition(
+                    MoveTowards(c, cameraTargetPosition, setplayerSpeed * dt));
+                if (moveXBg) {
+                    bgPos = MoveTowards(bgPos, currentBgPos, setplayerSpeed / 1.25f * dt);
+                    BackgroundScroll(bgPos.x);
+                }
+            }
+        }
+        if (p == targetPosition) {
+            moveXBg = false;
+            FrontZoneAhead(0);
+            ActionEvents::OnPlayerTyreStopAction();
+            ActionEvents::OnPlayerDrillStopAction();
+            if (PlayerData::instance && PlayerData::instance->fuelCapacity == 0) {
+                GameOver();
+                return;
+            }
+            isMove = 0;
+        }
+    }
+
+    // 2. Starting a move.
+    if (!StartMove()) return;
+
+    // 3. Camera glide to the surface height.
+    if (isCameraResetPos) {
+        if (engine::GameObject* cam = Resolve(cameraObj)) {
+            const Vec3 c =
+                MoveTowards(cam->transform().position(), cameraTargetPosition, setplayerSpeed * dt);
+            cam->transform().setPosition(c);
+            if (c == cameraTargetPosition) isCameraResetPos = false;
+        } else {
+            isCameraResetPos = false;
+        }
+    }
+}
+
+bool PlayerMovement::StartMove() {
+    const int dir = moveType;
+    if (dir < kDown || dir > kUp) return true;
+    const bool held = dir == kDown    ? isDown
+                      : dir == kRight ? isRight
+                      : dir == kLeft  ? isLeft
+                                      : isUp;
+    if (!held || isMove != 0 || isCameraResetPos || VehicleHooks::Read(VehicleHooks::isShaking))
+        return true;
+
+    const Vec3 p = transform().position();
+    if (!VehicleHooks::Read(VehicleHooks::isMazeSpecial)) {
+        if ((dir == kDown && p.y <= boundryBottomY) || (dir == kRight && p.x >= boundryRightX) ||
+            (dir == kLeft && p.x <= boundryLeftX)) {
+            return false;
+        }
+        if (dir == kUp && p.y >= boundryTopY) {
+            if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
+            return false;
+        }
+    }
+    if (!isDrill(dir)) {
+        VehicleHooks::Run(VehicleHooks::PlayerSound, "wallCollaps");
+        return false;
+    }
+
+    ActionEvents::OnPlayerTyreAction();
+    Vec3 step{};
+    switch (dir) {
+        case kDown:
+            step = {0, -moveValue, 0};
+            break;
+        case kUp:
+            step = {0, moveValue, 0};
+            break;
+        case kRight:
+            step = {moveValue, 0, 0};
+            break;
+        default:
+            step = {-moveValue, 0, 0};
+            break;
+    }
+    targetPosition = p + step;
+    if (engine::GameObject* cam = Resolve(cameraObj))
+        cameraTargetPosition = cam->transform().position() + step;
+    moveXBg = dir == kRight || dir == kLeft;
+    isMove = 1;
+    moveIndex = dir;
+    if (dir == kRight) currentBgPos.x += 1;
+    if (dir == kLeft) currentBgPos.x -= 1;
+    Pose(dir);
+    FrontZoneAhead(kFrontLead * moveValue);
+    return true;
+}
+
+void PlayerMovement::Pose(int direction) {
+    const PoseAngles& pose = kPoses[direction - 1];
+    // The vehicle itself never turns, so these local angles are the world angles.
+    if (engine::GameObject* holder = Resolve(playerCollider))
+        holder->transform().setLocalEulerAngles(pose.collider);
+    if (engine::GameObject* exhaust = Resolve(playerParicle))
+        exhaust->transform().setLocalEulerAngles(pose.exhaust);
+    if (engine::GameObject* model = Resolve(player3DObj)) {
+        const Vec3 lp = model->transform().localPosition();
+        model->transform().setLocalPosition({0.05f, pose.modelY, lp.z});
+        model->transform().setLocalEulerAngles(pose.model);
+    }
+}
+
+void PlayerMovement::FrontZoneAhead(float lead) {
+    engine::GameObject* holder = Resolve(playerCollider);
+    auto* front = holder ? holder->GetComponent<engine::TriggerZone>() : nullptr;
+    // The holder is turned so that its local -y faces the direction of travel.
+    if (front) front->offset = {0, -lead};
+}
+
+void PlayerMovement::LoadPlayerSpeed(int speedindex) {
+    playerSpeed = setplayerSpeed = UpgradeItemIndex::ValueAt(SpeedUpgrade::itemValue, speedindex);
+}
+
+void PlayerMovement::Setspeed(int index) {
+    float factor;
+    if (isSpeedPower)
+        factor = 1.75f;
+    else
+        factor = index > 1 ? 1.25f : 0.55f;
+    setplayerSpeed = playerSpeed * factor;
+}
+
+void PlayerMovement::BoundrySet() {
+    if (!mineGrid || mineGrid->GridRows() < 2 || mineGrid->GridCollumns() < 2) {
+        engine::log::Warning("vehicle limits not set: the mine grid is missing or too small");
+        return;
+    }
+    const float s = mineGrid->gridTileDistanceOffset();
+    const Vec3 row0 = mineGrid->TilePosition(0, 0);
+    boundryRightX = mineGrid->TilePosition(0, mineGrid->GridCollumns() - 2).x + 0.2f;
+    boundryLeftX = row0.x + 0.5f;
+    boundryTopY = row0.y + s - 0.5f;
+    boundryBottomY = mineGrid->TilePosition(mineGrid->GridRows() - 2, 0).y - 0.5f;
+}
+
+void PlayerMovement::playerPosSet() {
+    PlayerSetDefault();
+    FrontZoneAhead(0);
+    currentBgPos = bgPos = {0, 0};
+    BackgroundScroll(0);
+    CameraBydefaultSet();
+}
+
+void PlayerMovement::CameraBydefaultSet() {
+    const Vec3 p = transform().position();
+    ydiff = p.y + 0.256f;
+    if (engine::GameObject* cam = Resolve(cameraObj)) {
+        const Vec3 c = cam->transform().position();
+        cam->transform().setPosition({p.x, ydiff, c.z});
+    }
+}
+
+void PlayerMovement::CameraResetAtTop() {
+    ydiff = 1.398f;
+    if (engine::GameObject* cam = Resolve(cameraObj)) {
+        const Vec3 c = cam->transform().position();
+        cameraTargetPosition = {c.x, 1.398f, c.z};
+        isCameraResetPos = true;
+    }
+}
+
+void PlayerMovement::NextMove(int rw, int cl) {
+    currentRow = rw;
+    curentColom = cl;
+}
+
+void PlayerMovement::MazeNextMove(int rw, int cl) {
+    MazecurrentRow = rw;
+    MazecurentColom = cl;
+}
+
+bool PlayerMovement::isDrill(int index) {
+    if (index == kDown && currentRow == -1) return true;
+    if (index == kUp && currentRow == 0) return true;
+    if ((index == kRight || index == kLeft) && curentColom == -1) return true;
+    if (index < kDown || index > kUp) return false;
+
+    const bool maze = VehicleHooks::Read(VehicleHooks::isMazeSpecial);
+    VehicleGrid* grid = maze ? mazeGrid : mineGrid;
+    int row = maze ? MazecurrentRow : currentRow;
+    int col = maze ? MazecurentColom : curentColom;
+    switch (index) {
+        case kDown:
+            ++row;
+            break;
+        case kUp:
+            --row;
+            break;
+        case kRight:
+            ++col;
+            break;
+        default:
+            --col;
+            break;
+    }
+    VehicleGrid::Tile tile;
+    if (!grid || !grid->TileAt(row, col, tile)) return false;  // outside the grid: blocked
+    MineIndex = tile.mineValue;
+    if (tile.isStone && engine::prefs().GetInt("FirstStone") == 0) {
+        engine::prefs().SetInt("FirstStone", 1);
+        GeneralMessagePopUp::Show("", "hitting_rock");
+    }
+    return !(tile.isStone && MineIndex >= drillIndex);
+}
+
+void PlayerMovement::UpClick(bool value) { Click(kUp, value); }
+void PlayerMovement::DownClick(bool value) { Click(kDown, value); }
+void PlayerMovement::RightClick(bool value) { Click(kRight, value); }
+void PlayerMovement::LeftClick(bool value) { Click(kLeft, value); }
+
+void PlayerMovement::Click(int direction, bool pressed) {
+    if (!VehicleHooks::Read(VehicleHooks::isPlayGame)) return;
+    const bool vertical = direction == kUp || direction == kDown;
+    const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
+    if (VehicleHooks::Read(VehicleHooks::isLaserSpecial) && inGrid) {
+        // The four tiles beyond the vehicle, nearest first.
+        for (int k = 1; k <= 4; ++k) {
+            int r = currentRow, c = curentColom;
+            switch (direction) {
+                case kUp:
+                    r -= k;
+                    break;
+                case kDown:
+                    r += k;
+                    break;
+                case kRight:
+                    c += k;
+                    break;
+                default:
+                    c -= k;
+                    break;
+            }
+            VehicleHooks::Run(VehicleHooks::LaserBlastTile, r, c);
+        }
+    }
+    switch (direction) {
+        case kUp:
+            isUp = pressed;
+            break;
+        case kDown:
+            isDown = pressed;
+            break;
+        case kRight:
+            isRight = pressed;
+            break;
+        default:
+            isLeft = pressed;
+            break;
+    }
+    // Any release stops travel after the current move, even with another button held.
+    moveType = pressed ? direction : 0;
+    PlayerMoveInGame(pressed);
+}
+
+void PlayerMovement::ReleaseAllKey() { isUp = isDown = isLeft = isRight = false; }
+
+void PlayerMovement::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) ReleaseAllKey();
+}
+
+void PlayerMovement::PlayerMoveInGame(bool value) {
+    const char* clip = !value         ? "moltraxEngineIdle"
+                       : isSpeedPower ? "moltraxEngineOverDrive"
+                                      : "moltraxEngineMotion";
+    VehicleHooks::Run(VehicleHooks::MoltraxEngineSounds, clip);
+}
+
+void PlayerMovement::PlayerTyreMove() { ActionEvents::OnPlayerTyreAction(); }
+
+void PlayerMovement::PlayerTyreStopMove() {
+    ActionEvents::OnPlayerTyreStopAction();
+    ActionEvents::OnPlayerDrillStopAction();
+}
+
+void PlayerMovement::BackgroundScroll(float scrollValue) {
+    // Farther layers scroll slower: parallax.
+    if (mainBgMat) mainBgMat->mainTextureOffset = {scrollValue * 0.0054f, 0};
+    if (layer1Mat) layer1Mat->mainTextureOffset = {scrollValue * 0.0081f, 0};
+    if (layer2Mat) layer2Mat->mainTextureOffset = {scrollValue * 0.01215f, 0};
+    if (layer3Mat) layer3Mat->mainTextureOffset = {scrollValue * 0.01822f, 0};
+}
+
+void PlayerMovement::BackGroundReset() {
+    currentBgPos = {0, 0};
+    BackgroundScroll(0);
+}
+
+void PlayerMovement::PlayerSetDefault() { Pose(kLeft); }
+
+void PlayerMovement::PlayerSPChange(int index) {
+    if (index < 0 || index >= static_cast<int>(playerTexture.size())) {
+        engine::log::Warning("vehicle look " + std::to_string(index) + " does not exist");
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    if (playerMat) playerMat->texture = playerTexture[i];
+    if (tyreMat) tyreMat->texture = tyreTexture[i];
+}
+
+void PlayerMovement::GameOver() {
+    // The hull and the tank can both give out before the recovery: recover once.
+    if (IsInvoking("GameOverAndReset")) return;
+    isMove = 2;
+    Invoke("GameOverAndReset", 1.0f, [this] { GameOverAndReset(); });
+}
+
+void PlayerMovement::GameOverAndReset() {
+    VehicleHooks::Run(VehicleHooks::ShowPlayOverlay);
+    PlayerSetDefault();
+    FrontZoneAhead(0);  // the loss may have come halfway through a move
+    isMove = 0;
+    currentBgPos = bgPos = {0, 0};
+    BackgroundScroll(0);
+    if (PlayerData::instance) PlayerData::instance->GameOverCalculate();
+}

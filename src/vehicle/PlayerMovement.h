@@ -1,0 +1,119 @@
+#pragma once
+// Drives the miner vehicle through the mine one tile at a time. While a
+// direction is held and the vehicle stands, each frame asks whether the
+// neighbouring tile may be entered and, if so, glides exactly one tile
+// spacing towards it; entering an undrilled tile is drilling, only slower.
+// The tiles decide what drilling finds when the vehicle's trigger zones reach
+// them. The controller also keeps the camera and the parallax background in
+// step, poses the vehicle's model and plays the engine sounds. A single
+// instance, reached through `instance`.
+//
+// The vehicle's two trigger zones: the front zone (layer 10) on the
+// `playerCollider` holder, turned to face the direction of travel and put just
+// inside the next tile as a move starts; it stays there while the vehicle
+// closes in and comes back to the centre on arrival, so it enters that tile
+// at once and never the one after it. The body zone (layer 9) sits at the
+// centre and arrives on a tile halfway through the move.
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+#include "engine/render/Material.h"
+
+class VehicleGrid;
+
+class PlayerMovement : public engine::Component {
+  public:
+    static PlayerMovement* instance;
+
+    engine::ObjectId player3DObj;  // the vehicle's model, posed per direction
+    engine::ObjectId cameraObj;    // the game camera that follows the vehicle
+    float moveValue = 0.5f;        // length of one move: the grid's tile spacing
+    float playerSpeed = 0;         // engine speed, world units per second
+    float setplayerSpeed = 0;      // speed of the current move
+    int isMove = 0;                // 0 idle, 1 moving, 2 frozen (game over, maze transitions)
+    engine::Vec3 targetPosition;
+    static int moveIndex;           // direction of the last move: 1 down, 2 right, 3 left, 4 up
+    static int playerUpgradeIndex;  // the vehicle's look, 0..2
+    float boundryRightX = 0, boundryLeftX = 0, boundryTopY = 0, boundryBottomY = 0;
+    static bool isUp, isDown, isLeft, isRight;  // direction buttons held
+    int drillIndex = 0;  // a stone can be entered only while its content number is below it
+    engine::MaterialRef mainBgMat, layer1Mat, layer2Mat, layer3Mat;
+    engine::ObjectId playerCollider;   // holder of the front zone
+    engine::ObjectId playerParicle;    // the exhaust
+    engine::Vec2 currentBgPos, bgPos;  // background scroll target and current value (x used)
+    engine::MaterialRef playerMat, tyreMat;
+    std::array<std::string, 3> playerTexture, tyreTexture;  // per look
+    engine::Vec3 cameraTargetPosition;
+    bool moveXBg = false;           // the current move is horizontal: the background scrolls
+    float ydiff = 0;                // the camera's resting height last computed
+    bool isCameraResetPos = false;  // the camera glides to its surface height
+    int currentRow = -1,
+        curentColom = -1;  // the tile the front zone last entered; -1 on the surface
+    int MineIndex = 0;     // content number of the tile last examined by isDrill
+    int MazecurrentRow = -1, MazecurentColom = -1;
+    static bool isSpeedPower;  // a speed boost is active
+    int moveType = 0;          // direction of the latest press, 0 none
+
+    // The grids the vehicle drives in (not owned; set by the scene): the mine,
+    // and the maze level that is running, if any.
+    VehicleGrid* mineGrid = nullptr;
+    VehicleGrid* mazeGrid = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    /// Engine speed from the speed table at `speedindex`.
+    void LoadPlayerSpeed(int speedindex);
+    /// Speed for the tile being entered, by its colour index (0, 1: drilling).
+    void Setspeed(int index);
+    /// Limits of travel from the mine grid; called once all rows exist.
+    void BoundrySet();
+    /// The vehicle was put on its spawn point.
+    void playerPosSet();
+    void CameraBydefaultSet();
+    void CameraResetAtTop();
+    void NextMove(int rw, int cl);
+    void MazeNextMove(int rw, int cl);
+    /// May the neighbour in direction `index` (1 down, 2 right, 3 left, 4 up) be entered?
+    bool isDrill(int index);
+
+    // The direction buttons: true on press, false on release.
+    void UpClick(bool value);
+    void DownClick(bool value);
+    void RightClick(bool value);
+    void LeftClick(bool value);
+    void ReleaseAllKey();
+    void PlayerMoveInGame(bool value);
+
+    void PlayerTyreMove();
+    void PlayerTyreStopMove();
+    void BackgroundScroll(float scrollValue);
+    void BackGroundReset();
+    void PlayerSetDefault();
+    void PlayerSPChange(int index);
+
+    /// The vehicle is lost: it stands, and a second later it is recovered.
+    void GameOver();
+    void GameOverAndReset();
+
+    /// Front zone and body zone, in fractions of a move: size of both, and how
+    /// far ahead of the centre the front zone is put when a move starts.
+    static constexpr float kZoneSize = 0.2f;
+    static constexpr float kFrontLead = 0.6f;
+
+  private:
+    void Click(int direction, bool pressed);
+    /// Step 2 of a frame; false when the frame ends here.
+    bool StartMove();
+    void Pose(int direction);
+    /// Puts the front zone `lead` world units ahead of the centre (0: at rest).
+    void FrontZoneAhead(float lead);
+    engine::GameObject* Resolve(engine::ObjectId id) const;
+};

@@ -1,0 +1,43 @@
+#include "vehicle/VehicleHooks.h"
+
+VehicleHooks::Flag VehicleHooks::isPlayGame;
+VehicleHooks::Flag VehicleHooks::isMazeSpecial;
+VehicleHooks::Flag VehicleHooks::isLaserSpecial;
+VehicleHooks::Flag VehicleHooks::isSuperChargeSpecial;
+VehicleHooks::Flag VehicleHooks::isShaking;
+std::function<void(std::string_view)> VehicleHooks::PlayerSound;
+std::function<void(std::string_view)> VehicleHooks::MoltraxEngineSounds;
+std::function<void(int)> VehicleHooks::FuelMeterSet;
+std::function<void(float)> VehicleHooks::HealthMeterShow;
+std::function<void(int)> VehicleHooks::CargoMeterShow;
+std::function<void(int)> VehicleHooks::DeepMeterShow;
+VehicleHooks::Call VehicleHooks::CargoFullMessageAnim;
+VehicleHooks::Call VehicleHooks::StopCargoMessage;
+VehicleHooks::Call VehicleHooks::LowFuelMessageAnim;
+VehicleHooks::Call VehicleHooks::StopLowFuelMessage;
+VehicleHooks::Call VehicleHooks::OverHeatingMessageAnim;
+VehicleHooks::Call VehicleHooks::StopOverheatMessage;
+VehicleHooks::Call VehicleHooks::WarningImageAnim;
+VehicleHooks::Call VehicleHooks::StopWarningImage;
+std::function<void(const std::string&)> VehicleHooks::MineralAnim;
+VehicleHooks::Call VehicleHooks::ShowFullScreenTopButton;
+VehicleHooks::Call VehicleHooks::SetLowFuelMessageShow;
+std::function<void(int, int)> VehicleHooks::LaserBlastTile;
+VehicleHooks::Call VehicleHooks::ShowPlayOverlay;
+VehicleHooks::Call VehicleHooks::GameOverAndResetData;
+VehicleHooks::Call VehicleHooks::SaveData;
+VehicleHooks::Call VehicleHooks::PlayerPositionSet;
+
+void VehicleHooks::Reset() {
+    isPlayGame = isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
+    PlayerSound = MoltraxEngineSounds = nullptr;
+    FuelMeterSet = nullptr;
+    HealthMeterShow = nullptr;
+    CargoMeterShow = DeepMeterShow = nullptr;
+    CargoFullMessageAnim = StopCargoMessage = LowFuelMessageAnim = StopLowFuelMessage = nullptr;
+    OverHeatingMessageAnim = StopOverheatMessage = WarningImageAnim = StopWarningImage = nullptr;
+    MineralAnim = nullptr;
+    ShowFullScreenTopButton = SetLowFuelMessageShow = nullptr;
+    LaserBlastTile = nullptr;
+    ShowPlayOverlay = GameOverAndResetData = SaveData = PlayerPositionSet = nullptr;
+}

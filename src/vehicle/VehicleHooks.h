@@ -1,0 +1,62 @@
+#pragma once
+// The vehicle's links to features that live elsewhere in the game: flags it
+// reads, sounds it plays, gauges it drives and the steps of a recovery that
+// other parts carry out. The scene wires each link to its owner (for example
+// `isPlayGame = [] { return GamePlayManage::isPlayGame; }`); a link nobody
+// wired reads false or does nothing. Reset() unwires them all (a new scene,
+// each test).
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class VehicleHooks {
+  public:
+    using Flag = std::function<bool()>;
+    using Call = std::function<void()>;
+
+    // Flags of other features.
+    static Flag isPlayGame;            // a game is being played (the menu's game flags)
+    static Flag isMazeSpecial;         // the maze mini-game runs (special powers)
+    static Flag isLaserSpecial;        // the laser power is active
+    static Flag isSuperChargeSpecial;  // the supercharge power is active
+    static Flag isShaking;             // the game camera shakes after a blast
+
+    // Sounds of the sound manager, by clip name.
+    static std::function<void(std::string_view clip)> PlayerSound;          // vehicle effects
+    static std::function<void(std::string_view clip)> MoltraxEngineSounds;  // engine loop
+
+    // Gauges and warnings of the in-game screen.
+    static std::function<void(int remainValue)> FuelMeterSet;
+    static std::function<void(float remainHealth)> HealthMeterShow;
+    static std::function<void(int caValue)> CargoMeterShow;
+    static std::function<void(int deepMeter)> DeepMeterShow;
+    static Call CargoFullMessageAnim, StopCargoMessage;
+    static Call LowFuelMessageAnim, StopLowFuelMessage;
+    static Call OverHeatingMessageAnim, StopOverheatMessage;
+    static Call WarningImageAnim, StopWarningImage;
+    static std::function<void(const std::string& orelName)> MineralAnim;
+    // Below the surface, the full-screen controls show their top button's
+    // image again if it was hidden on arrival at the surface.
+    static Call ShowFullScreenTopButton;
+    // The low-fuel hint is up: closing it offers free fuel for an advertisement.
+    static Call SetLowFuelMessageShow;
+
+    // Laser cut of one tile of the mine grid (row, column).
+    static std::function<void(int row, int colom)> LaserBlastTile;
+
+    // The steps of a recovery after game over that other parts own.
+    static Call ShowPlayOverlay;       // the overlay that covers the screen meanwhile
+    static Call GameOverAndResetData;  // charge refuel and repair, fill the tank, mend the hull
+    static Call SaveData;              // save the game
+    static Call PlayerPositionSet;     // back to the start position on the surface
+
+    static void Reset();
+
+    // Calls a link if it is wired.
+    template <class F, class... Args>
+    static void Run(const F& link, Args&&... args) {
+        if (link) link(std::forward<Args>(args)...);
+    }
+    static bool Read(const Flag& flag) { return flag && flag(); }
+};

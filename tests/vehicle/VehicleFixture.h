@@ -1,0 +1,120 @@
+#pragma once
+// A fresh scene for each vehicle test: a 10 x 5 test mine, the vehicle on the
+// surface above the middle column with a new game's gauges, the mission list
+// and the message pop-up, an in-memory preference store and a fake clock.
+// Sounds are recorded; the game counts as being played.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestMine.h"
+#include "economy/UpgradeItemIndex.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
+#include "engine/input/Input.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "missions/MissionManage.h"
+#include "vehicle/ActionEvents.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleHooks.h"
+#include "vehicle/VehicleRig.h"
+
+class VehicleTest : public ::testing::Test {
+  protected:
+    static constexpr double kFrame = 1.0 / 240;
+    static constexpr int kRows = 10, kCols = 5;
+
+    engine::Prefs prefs_{""};
+    engine::ScopedCurrent<engine::Prefs> usePrefs_{prefs_};
+    engine::Input input_;
+    engine::ScopedCurrent<engine::Input> useInput_{input_};
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<testmine::Mine> mine_;
+    PlayerMovement* pm = nullptr;
+    PlayerData* pd = nullptr;
+    MissionManage* missions = nullptr;
+    GeneralMessagePopUp* popup = nullptr;
+    engine::GameObject* camera = nullptr;
+    std::vector<std::string> sounds;
+
+    void SetUp() override {
+        ActionEvents::Reset();
+        VehicleHooks::Reset();
+        UpgradeItemIndex::Reset();
+        VehicleHooks::isPlayGame = [] { return true; };
+        VehicleHooks::PlayerSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
+
+        scene_ = std::make_unique<engine::Scene>();
+        engine::Scene& s = *scene_;
+        missions = &s.CreateObject("missions").AddComponent<MissionManage>();
+        popup = &s.CreateObject("popups").AddComponent<GeneralMessagePopUp>();
+        camera = &s.CreateObject("camera");
+        mine_ = std::make_unique<testmine::Mine>(s, kRows, kCols);
+        engine::GameObject& player = VehicleRig::Create(s, camera->id());
+        pm = player.GetComponent<PlayerMovement>();
+        pd = player.GetComponent<PlayerData>();
+        pm->mineGrid = mine_.get();
+        player.transform().setPosition(mine_->SpawnPoint());
+        camera->transform().setPosition({0, 0, -10});
+
+        Step();  // Awake and Start
+        pm->BoundrySet();
+        pm->playerPosSet();
+        pd->NewGameData();
+        Step();  // the zones find where they are
+    }
+
+    void TearDown() override {
+        scene_.reset();
+        mine_.reset();
+        ActionEvents::Reset();
+        VehicleHooks::Reset();
+        UpgradeItemIndex::Reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) scene_->Step(kFrame);
+    }
+    double Now() const { return scene_->clock().time; }
+    engine::Vec3 Position() const { return pm->transform().position(); }
+
+    /// Runs frames until `done` holds (at most `limit` frames); false if it never did.
+    bool StepUntil(const std::function<bool()>& done, int limit = 2400) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    /// Every tile of the mine drilled out: the vehicle drives through tunnels.
+    void DrillAll() {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) mine_->tile(r, c).colorIndex = 2;
+    }
+
+    /// Drives down from the surface onto row 0 and waits there.
+    void EnterRowZero() {
+        pm->DownClick(true);
+        Step();
+        pm->DownClick(false);
+        ASSERT_TRUE(StepUntil([&] { return pm->isMove == 0; }));
+        ASSERT_EQ(pm->currentRow, 0);
+    }
+
+    int Count(const std::string& clip) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
+    }
+    int MessagesWith(const std::string& term) const {
+        return static_cast<int>(std::count_if(
+            popup->requestedMessages.begin(), popup->requestedMessages.end(),
+            [&](const GeneralMessagePopUp::Request& r) { return r.messageTerm == term; }));
+    }
+};
