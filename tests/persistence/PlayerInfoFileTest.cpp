@@ -98,6 +98,10 @@ TEST_P(SaveFixtureTest, ReadsBackWhatThePhoneWrote) {
     ASSERT_TRUE(record) << error;
     EXPECT_EQ(ExpectedForm(*record), savefixtures::Text(name + ".expected"));
     EXPECT_EQ(*record, GetParam().build());
+    for (const auto& [key, value] : record->gridData.pairs) {
+        ASSERT_EQ(*record->gridData.Find(key), value);
+    }
+    EXPECT_EQ(record->gridData.Find(-1), nullptr);
 }
 
 TEST_P(SaveFixtureTest, WritesTheSameBytesAsThePhone) {

@@ -177,12 +177,6 @@ void Writer::ArraySinglePrimitive(std::int32_t id, std::span<const float> values
     for (const float v : values) Single(v);
 }
 
-void Writer::ArraySinglePrimitive(std::int32_t id, PrimitiveType type, std::int32_t count,
-                                  std::span<const std::uint8_t> raw) {
-    ArraySinglePrimitiveHead(id, type, count);
-    out_.insert(out_.end(), raw.begin(), raw.end());
-}
-
 void Writer::ArraySingleObject(std::int32_t id, std::int32_t length) {
     Record(RecordType::ArraySingleObject);
     Int32(id);

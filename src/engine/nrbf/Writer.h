@@ -49,9 +49,6 @@ class Writer {
     void ArraySinglePrimitiveHead(std::int32_t id, PrimitiveType type, std::int32_t count);
     void ArraySinglePrimitive(std::int32_t id, std::span<const std::int32_t> values);
     void ArraySinglePrimitive(std::int32_t id, std::span<const float> values);
-    /// Any fixed-size element type: `raw` holds count little-endian elements.
-    void ArraySinglePrimitive(std::int32_t id, PrimitiveType type, std::int32_t count,
-                              std::span<const std::uint8_t> raw);
     void ArraySingleObject(std::int32_t id, std::int32_t length);
     void ArraySingleString(std::int32_t id, std::int32_t length);
     /// The head of a BinaryArray; its elements follow as the caller writes them.
