@@ -1,5 +1,6 @@
 #include "art/IconArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/Canvas.h"
@@ -157,6 +158,43 @@ Image DrawCoinIcon() {
     // A raised four-pointed star stamped on the face.
     c.Draw(sdf::RegularPolygon(24, 24, 9, 4, -kPi / 2), Styled(Hex(0xFFE27A), 15, 33, 1.2f, 2));
     motif::Sparkle(c, 15, 14, 5);
+    return img;
+}
+
+Image DrawMazeCoin(int frame, int frames) {
+    Image img(40, 40);
+    Canvas c(img);
+    const float turn = frames > 0 ? 2 * kPi * static_cast<float>(frame) / frames : 0.f;
+    const float squash = std::max(0.14f, std::abs(std::cos(turn)));
+    const bool back = std::cos(turn) < 0;
+    const Color gold = back ? Hex(0xD9A520) : Hex(0xF5C431);
+    motif::GlowSpot(c, 20, 20, 20, Hex(0xFFE27A), 0.45f);
+    c.Draw(sdf::Ellipse(20, 20, 15 * squash, 15), Styled(gold, 5, 35, 1.8f, 3 * squash + 0.5f));
+    if (squash > 0.5f) {
+        c.Draw(sdf::Ellipse(20, 20, 10.5f * squash, 10.5f), Solid(Shade(gold, -0.15f)));
+        c.Draw(sdf::Polygon({{20, 13}, {20 + 6 * squash, 20}, {20, 27}, {20 - 6 * squash, 20}}),
+               Solid(Lighten(gold, 0.45f)));
+    }
+    if (!back) motif::Sparkle(c, 20 - 6 * squash, 12, 4);
+    return img;
+}
+
+Image DrawOsmiumButton() {
+    Image img(64, 64);
+    Canvas c(img);
+    const Color osmium = MinimapColor(5);
+    motif::GlowSpot(c, 32, 32, 32, osmium, 0.6f);
+    c.Draw(sdf::Circle(32, 33, 26), Solid(Hex(0x000000, 0.35f)));
+    c.Draw(sdf::Circle(32, 32, 26), Styled(Hex(0x3A3F52), 6, 58, 2, 3));
+    Paint face;
+    face.shader = [osmium](float, float y, float) {
+        return Mix(Lighten(osmium, 0.3f), Darken(osmium, 0.45f), (y - 10) / 44);
+    };
+    c.Draw(sdf::Circle(32, 32, 21), face);
+    motif::Crystal(c, {26, 44}, -0.35f, 20, 8, Lighten(osmium, 0.35f));
+    motif::Crystal(c, {31, 46}, 0.1f, 26, 10, Lighten(osmium, 0.5f));
+    motif::Crystal(c, {37, 44}, 0.5f, 16, 7, Lighten(osmium, 0.3f));
+    DrawGlyph(c, Glyph::ArrowUp, 46, 18, 18, Hex(0xFFFFFF));
     return img;
 }
 

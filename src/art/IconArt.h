@@ -14,6 +14,10 @@ engine::Image DrawItemIcon(int itemPosition);
 engine::Image DrawPowerIcon(int powerNo);
 /// 48x48 coin.
 engine::Image DrawCoinIcon();
+/// 40x40 frame of the maze coin turning about its upright axis (frame 0 face on).
+engine::Image DrawMazeCoin(int frame, int frames);
+/// 64x64 button shown on a drilled osmium tile: the osmium crystal with a collect arrow.
+engine::Image DrawOsmiumButton();
 /// 48x48 gem.
 engine::Image DrawGemIcon();
 /// 48x48 round button carrying a symbol (pause, close, arrows).

@@ -105,6 +105,10 @@ class Registry {
             "ui/scroll_track", {14, 48}, [] { return DrawScrollTrack(); }, kScrollBorder);
         Add(
             "ui/scroll_thumb", {14, 24}, [] { return DrawScrollThumb(); }, kScrollBorder);
+        for (int f = 0; f < kCoinFrames; ++f)
+            Add("pickup/maze_coin_" + std::to_string(f), {20, 20},
+                [f] { return DrawMazeCoin(f, kCoinFrames); });
+        Add("pickup/osmium_button", {32, 32}, [] { return DrawOsmiumButton(); });
         Add("icon/coin", {24, 24}, [] { return DrawCoinIcon(); });
         Add("icon/gem", {24, 24}, [] { return DrawGemIcon(); });
         const std::pair<const char*, Glyph> buttons[] = {

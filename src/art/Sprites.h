@@ -30,6 +30,9 @@
 //                         teleport, seminuke, bignuke (ItemIcon(position))
 //   power/<name>          64x64 special-power button icons by power number: sonar, laser,
 //                         upgrade, maze, supercharge (PowerIcon(powerNo))
+//   pickup/maze_coin_<f>  40x40 coin of the maze levels, f = 0..kCoinFrames-1 turning it round,
+//                         pivot centre
+//   pickup/osmium_button  64x64 face of the osmium collect button on a drilled osmium tile
 //   hud/fuel_dial, hud/cargo_dial  128x128 dial faces, arc of 150 degrees
 //   hud/fuel_needle, hud/cargo_needle  128x128, pivot centre (64, 64): the needle is drawn
 //                         at its rotation 0 (fuel: pointing at F; cargo: at empty); positive
@@ -62,6 +65,7 @@ inline constexpr int kEffectFrames = 6;
 inline constexpr int kItemCount = 7;
 inline constexpr int kPowerCount = 5;
 inline constexpr int kHeatLayers = 7;
+inline constexpr int kCoinFrames = 6;
 
 struct SpriteInfo {
     std::string name;

@@ -121,6 +121,10 @@ TEST(Sprites, AnimationFramesAndLooksDiffer) {
             EXPECT_NE(art::Sprite("fx/" + std::string(fx) + "_" + std::to_string(f)).rgba,
                       art::Sprite("fx/" + std::string(fx) + "_" + std::to_string(f - 1)).rgba)
                 << fx << " " << f;
+    for (int f = 1; f < art::kCoinFrames; ++f)
+        EXPECT_NE(art::Sprite("pickup/maze_coin_" + std::to_string(f)).rgba,
+                  art::Sprite("pickup/maze_coin_" + std::to_string(f - 1)).rgba)
+            << f;
 }
 
 // Textures that repeat must meet themselves at the wrap: the jump across the edge is no
