@@ -1,6 +1,7 @@
 #include "art/Glyphs.h"
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -47,19 +48,22 @@ void DrawGlyph(Canvas& c, Glyph g, float cx, float cy, float s, Color color, boo
             break;
         }
         case Glyph::Laser: {
-            // An emitter on the left firing a beam with a burst at the target.
-            Sdf gun = sdf::Box(cx - s * 0.3f, cy, s * 0.14f, s * 0.12f, s * 0.03f);
-            Sdf nozzle = sdf::Box(cx - s * 0.13f, cy, s * 0.05f, s * 0.06f, 0);
-            Sdf beam = sdf::Box(cx + s * 0.06f, cy, s * 0.16f, s * 0.03f, s * 0.02f);
-            Sdf burst = sdf::Polygon({{cx + s * 0.44f, cy},
-                                      {cx + s * 0.3f, cy - s * 0.06f},
-                                      {cx + s * 0.3f, cy - s * 0.2f},
-                                      {cx + s * 0.22f, cy - s * 0.07f},
-                                      {cx + s * 0.12f, cy},
-                                      {cx + s * 0.22f, cy + s * 0.07f},
-                                      {cx + s * 0.3f, cy + s * 0.2f},
-                                      {cx + s * 0.3f, cy + s * 0.06f}});
-            shape = sdf::Union(sdf::Union(gun, nozzle), sdf::Union(beam, burst));
+            // An emitter at the lower left firing a thick beam into a burst at the upper right.
+            const float k = 0.7071f;
+            Sdf gun = sdf::Rotate(sdf::Box(cx - s * 0.3f, cy, s * 0.16f, s * 0.12f, s * 0.04f), cx,
+                                  cy, -kPi / 4);
+            Sdf fins = sdf::Rotate(sdf::Box(cx - s * 0.42f, cy, s * 0.05f, s * 0.2f, s * 0.02f), cx,
+                                   cy, -kPi / 4);
+            Sdf beam = sdf::Capsule({cx - s * 0.14f * k, cy + s * 0.14f * k},
+                                    {cx + s * 0.25f * k, cy - s * 0.25f * k}, s * 0.075f);
+            const float bx = cx + s * 0.3f * k, by = cy - s * 0.3f * k;
+            std::vector<Vec2> star;
+            for (int i = 0; i < 16; ++i) {
+                const float a = i * kPi / 8;
+                const float r = (i % 2 == 0) ? s * 0.28f : s * 0.11f;
+                star.push_back({bx + std::cos(a) * r, by + std::sin(a) * r});
+            }
+            shape = sdf::Union(sdf::Union(gun, fins), sdf::Union(beam, sdf::Polygon(star)));
             break;
         }
         case Glyph::Upgrade: {

@@ -97,12 +97,15 @@ Buffer Finish(Buffer b, float peak = 0.8f) {
 Buffer Drilling() {
     // A grinding bit: band noise chopped at the bit's turning rate over a low motor hum.
     const float len = 0.9f;
-    Buffer grind = NoiseBand(
-        len, 0xD1, [](float t) { return 1100 + 300 * Sine(t * 7); }, 2.f,
-        [&](float t) {
-            const float chop = 0.6f + 0.4f * Sine(t * 31);
-            return chop * std::min(1.f, t / 0.03f) * std::min(1.f, (len - t) / 0.2f);
-        });
+    WhiteNoise noise(0xD1);
+    Filter band, soften;
+    Buffer grind = Render(len, [&](float t) {
+        band.Step(noise.Next(), 900 + 250 * Sine(t * 7), 2.f);
+        // A second, low-pass stage takes the hiss off: the drill grinds, it does not sizzle.
+        soften.Step(band.band(), 2200, 0.7f);
+        const float chop = 0.6f + 0.4f * Sine(t * 31);
+        return soften.low() * chop * std::min(1.f, t / 0.03f) * std::min(1.f, (len - t) / 0.2f);
+    });
     double ph = 0;
     Buffer hum = Render(len, [&](float t) {
         ph += (72 + 4 * Sine(t * 31)) / kRate;
@@ -197,7 +200,7 @@ Buffer HiddenPower() {
         synth::MixInto(out, Bell(synth::NoteHz(notes[i]), 0.5f, 0.7f), Samples(i * 0.06f), 0.4f);
     synth::MixInto(out,
                    NoiseBand(
-                       1.0f, 0x61, [](float t) { return 2000 + 6000 * t; }, 4.f,
+                       1.0f, 0x61, [](float t) { return 1500 + 3500 * t; }, 4.f,
                        [](float t) { return 0.15f * std::sin(3.14159f * std::min(t, 1.f)); }),
                    0);
     return Finish(std::move(out));
