@@ -162,6 +162,9 @@ void Scene(const fs::path& path) {
     for (int i = 0; i < 5; ++i) {
         const Image& st = art::Sprite(stations[i]);
         if (!st.empty()) Paste(img, st, 10 + i * 205, surfaceH - 40 - st.height, 1.f);
+        if (i == 2)
+            Paste(img, art::Sprite("station/teleport_rotor"), 10 + i * 205 + 96 - 48,
+                  surfaceH - 40 - st.height + 58 - 48, 1.f);
     }
     const Image& under = art::Sprite("bg/underground");
     for (int y = surfaceH; !under.empty() && y < img.height; y += under.height)
@@ -181,22 +184,18 @@ void Scene(const fs::path& path) {
             Paste(img, Tinted(t, art::TileTint(colour)), c * tiles, surfaceH + r * tiles, 1.f);
         }
     }
-    const Image& body = art::Sprite("vehicle/body_1");
-    if (!body.empty()) {
-        const int vx = 3 * tiles + 8, vy = surfaceH + 4 * tiles + 4;
-        const float s = 0.7f;
-        Paste(img, art::Sprite("vehicle/drill_1_0"), vx + static_cast<int>(140 * s),
-              vy + static_cast<int>(36 * s), s);
-        Paste(img, body, vx, vy, s);
+    // The vehicle assembled from its parts at the mounting points of Sprites.h.
+    const auto vehicle = [&](int look, int x, int y, float s) {
+        const std::string l = std::to_string(look);
+        Paste(img, art::Sprite("vehicle/drill_" + l + "_0"), x + static_cast<int>((150 - 6) * s),
+              y + static_cast<int>((60 - 24) * s), s);
+        Paste(img, art::Sprite("vehicle/body_" + l), x, y, s);
         for (int tx : {44, 114})
-            Paste(img, art::Sprite("vehicle/tyre_1"), vx + static_cast<int>((tx - 18) * s),
-                  vy + static_cast<int>(62 * s), s);
-        const Image& top = art::Sprite("vehicle/body_0");
-        Paste(img, top, 430, surfaceH - 40 - 70, 0.7f);
-        for (int tx : {44, 114})
-            Paste(img, art::Sprite("vehicle/tyre_0"), 430 + static_cast<int>((tx - 18) * 0.7f),
-                  surfaceH - 40 - 70 + static_cast<int>(62 * 0.7f), 0.7f);
-    }
+            Paste(img, art::Sprite("vehicle/tyre_" + l), x + static_cast<int>((tx - 18) * s),
+                  y + static_cast<int>((80 - 18) * s), s);
+    };
+    vehicle(1, 3 * tiles - 4, surfaceH + 4 * tiles + 4, 0.62f);
+    vehicle(0, 440, surfaceH - 40 - 62, 0.62f);
     SavePng(img, path, nullptr, {});
 }
 

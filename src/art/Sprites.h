@@ -8,7 +8,8 @@
 //                         ("tile/none", "tile/Coal", ... "tile/erbium_tile"; see TileContentName)
 //   tile/top              64x64, row 0 under the surface
 //   tile/tunnel           64x64, a drilled cell; tiles both ways
-//   vehicle/body_<look>   160x96, look 0..2 (vehicle upgrade look), drawn facing right;
+//   vehicle/body_<look>   160x96, look 0..2 (vehicle upgrade look), drawn facing right (mirror
+//                         all three parts for the left pose, turn them for up and down);
 //                         pivot = vehicle centre (80, 56); the drill mounts at (150, 60),
 //                         the tyres' centres at (44, 80) and (114, 80)
 //   vehicle/drill_<look>_<frame>  64x48, frames 0..3 (play in order to spin), drill points
@@ -19,7 +20,8 @@
 //   station/<kind>        the five stations, named as MachineTrigger.setMachiene:
 //                         mission, upgrade, teleport, sell, bazar; 192x160, pivot bottom
 //                         centre (96, 160)
-//   station/teleport_rotor 96x96, the teleport hub's turning dish, pivot centre
+//   station/teleport_rotor 96x96, the teleport hub's turning dish, pivot centre; it sits at
+//                         (96, 58) of station/teleport and turns back and forth about its centre
 //   bg/main, bg/layer1, bg/layer2, bg/layer3  the four parallax layers, far to near, 512x256,
 //                         tile horizontally (bg/main is opaque, the others have clear tops)
 //   bg/underground        128x128, the grid's background quad texture; tiles both ways
