@@ -2,24 +2,44 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <random>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureGallery.h"
+#include "engine/script/Script.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/sdl/Host.h"
 
 namespace app {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 30.0;  // the game's target frame rate
+constexpr int kDefaultHeadlessFrames = 300;
 
-int RunHeadless(const Options& options, engine::Scene& scene, std::uint64_t seed) {
-    const int frames = options.frames >= 0 ? options.frames : 300;
-    for (int i = 0; i < frames; ++i) scene.Step(kFrameSeconds);
-    std::printf("moltrax: ran %d frames headless (%.2f s of game time), seed %llu, %zu objects, data in %s\n",
-                frames, scene.clock().time, static_cast<unsigned long long>(seed),
-                scene.objectCount(), engine::storage::DataDirectory().c_str());
-    return 0;
+// Reads and checks the play script; nullptr after printing why.
+std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine::Input& input,
+                                                 engine::Scene& scene) {
+    std::string error;
+    const auto bytes = engine::storage::ReadFile(options.script, &error);
+    if (!bytes) {
+        std::fprintf(stderr, "moltrax: cannot read the script: %s\n", error.c_str());
+        return nullptr;
+    }
+    const engine::ParsedScript parsed =
+        engine::ParseScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "moltrax: %s: %s\n", options.script.c_str(), parsed.error.c_str());
+        return nullptr;
+    }
+    auto runner = std::make_unique<engine::ScriptRunner>(parsed.commands, options.script.string(), input);
+    runner->AddDumpField("time", [&scene] { return scene.clock().time; });
+    runner->AddDumpField("frame", [&scene] { return scene.clock().frameCount; });
+    return runner;
 }
 
 }  // namespace
@@ -34,10 +54,63 @@ int Run(const Options& options) {
     const std::uint64_t seed =
         options.seedGiven ? options.seed : options.headless ? 1 : std::random_device{}();
     engine::Scene scene(seed);
-    if (!options.headless) {
-        std::printf("moltrax: the window is not built yet; running headless instead (see --help)\n");
+
+    engine::HostSettings settings;
+    settings.headless = options.headless;
+    settings.fullscreen = options.fullscreen;
+    settings.width = options.screenWidth;
+    settings.height = options.screenHeight;
+    std::string error;
+    std::unique_ptr<engine::Host> host = engine::Host::Open(settings, error);
+    if (!host) {
+        if (options.headless) {
+            std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
+        } else {
+            std::fprintf(stderr,
+                         "moltrax: cannot open a window: no display is available (%s).\n"
+                         "Run 'moltrax --headless' to play without a window.\n",
+                         error.c_str());
+        }
+        return 1;
     }
-    return RunHeadless(options, scene, seed);
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (!options.script.empty()) {
+        script = LoadScript(options, host->input(), scene);
+        if (!script) return 1;
+    }
+
+    engine::TextureGallery gallery;
+    if (options.gallery) {
+        host->SetUiDrawHook([&gallery](engine::DrawContext& draw) {
+            const engine::Vec2 size = draw.targetSize();
+            gallery.Draw(draw, {0, 0, size.x, size.y});
+        });
+        host->input().Subscribe([&gallery](engine::Action a, bool pressed) {
+            if (pressed && a == engine::Action::Left) gallery.Turn(-1);
+            if (pressed && a == engine::Action::Right) gallery.Turn(1);
+        });
+    }
+
+    const int maxFrames = !options.headless ? -1
+                          : options.frames >= 0 ? options.frames
+                          : script      ? -1
+                                        : kDefaultHeadlessFrames;
+    const int frames = host->Run(scene, script.get(), maxFrames);
+
+    if (options.headless) {
+        std::printf("moltrax: ran %d frames headless (%.2f s of game time), seed %llu, %zu objects, data in %s\n",
+                    frames, scene.clock().time, static_cast<unsigned long long>(seed),
+                    scene.objectCount(), engine::storage::DataDirectory().c_str());
+    }
+    if (script) {
+        if (script->running()) script->Fail("the run ended before the script did");
+        if (script->failed()) {
+            std::fprintf(stderr, "moltrax: script %s\n", script->error().c_str());
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -29,7 +29,13 @@ std::string Usage() {
            "  --lang LANGUAGE      English, Italian or Spanish\n"
            "  --mute               start with music and sound effects off\n"
            "  --reset-settings     forget every stored setting before starting\n"
-           "  --log-level LEVEL    debug, info, warning (default), error or off\n";
+           "  --log-level LEVEL    debug, info, warning (default), error or off\n"
+           "  --script FILE        play the commands of FILE (wait, press, release, tap,\n"
+           "                       click, type, screenshot, dump, quit), with or without a window\n"
+           "  --fullscreen         start in fullscreen (F11 switches)\n"
+           "  --windowed           start in a window (the default)\n"
+           "  --gallery            show every picture of the game with its name\n"
+           "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -67,6 +73,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--lang") {
             if (!value(v) || v.empty()) return fail("--lang needs a language");
             o.language = v;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.script = v;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--windowed") {
+            o.fullscreen = false;
+        } else if (a == "--gallery") {
+            o.gallery = true;
+        } else if (a == "--screenshot-size") {
+            if (!value(v)) return fail("--screenshot-size needs a size like 1280x720");
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
+                !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 16 ||
+                o.screenHeight < 16 || o.screenWidth > 8192 || o.screenHeight > 8192)
+                return fail("--screenshot-size: '" + v + "' is not a size like 1280x720 (16 to 8192)");
         } else if (a == "--log-level") {
             if (!value(v)) return fail("--log-level needs a level");
             if (!engine::log::ParseLevel(v, o.logLevel))

@@ -2,7 +2,8 @@
 // An orthographic camera: it sees `orthographicSize` world units from its
 // centre to the top edge of its view (the width follows the aspect ratio),
 // centred on its object's position. A camera with a target texture draws into
-// that texture (the minimap) instead of the screen.
+// that texture (the minimap) instead of the screen; the UI and sprites show
+// it by that name. The viewport's origin is the lower-left corner.
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,9 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws (bit n = layer n)
     Rect viewport{0, 0, 1, 1};         // part of its target, in fractions
     bool clearColor = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -20,9 +20,10 @@ public:
     virtual Vec2 targetSize() const = 0;
 
     /// Draws the part `uv` of a texture (fractions of it; beyond 0..1 repeats
-    /// it, for tiling and scrolling) into `dst`, tinted, turned by `degrees`
-    /// clockwise about `pivot` (pixels from dst's top-left corner). An unknown
-    /// texture name draws a plain quad of the tint.
+    /// it, for tiling and scrolling; a negative width or height mirrors it) into
+    /// `dst`, tinted, turned by `degrees` clockwise about `pivot` (pixels from
+    /// dst's top-left corner). An unknown texture name draws a plain quad of the
+    /// tint. A render texture (a camera's target) is drawn by its name too.
     virtual void DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
                            float degrees = 0, Vec2 pivot = {}) = 0;
 
@@ -42,6 +43,13 @@ public:
     /// Drawing is limited to the intersection of the pushed rectangles.
     virtual void PushClip(Rect r) = 0;
     virtual void PopClip() = 0;
+
+    /// Sends what follows to the render texture of that name (empty: back to
+    /// the main target); targetSize() then gives its size. Returns false, and
+    /// drawing stays where it was, if this context has no render textures.
+    virtual bool SetRenderTarget(const std::string& name) { return name.empty(); }
+    /// Sets every pixel inside the clip to `color`, replacing what was there.
+    virtual void Clear(Color color) { FillRect({0, 0, targetSize().x, targetSize().y}, color); }
 };
 
 }  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kActionNames[kActionCount] = {"up", "down", "left", "right", "back"};
+constexpr std::string_view kSourceNames[] = {"keyboard", "gamepad", "stick", "script"};
+
+std::string Pixel(Vec2 p) {
+    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) +
+           ")";
+}
+
+Input*& current() {
+    static Input* slot = nullptr;
+    return slot;
+}
+
+}  // namespace
+
+std::string_view ActionName(Action a) { return kActionNames[static_cast<int>(a)]; }
+
+bool ParseAction(std::string_view name, Action& out) {
+    for (int i = 0; i < kActionCount; ++i) {
+        if (kActionNames[i] == name) {
+            out = static_cast<Action>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Input::BeginFrame() {
+    for (ActionState& s : actions_) s.pressed = s.released = false;
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+}
+
+void Input::Set(Action action, InputSource source, int key, bool down) {
+    ActionState& s = actions_[static_cast<int>(action)];
+    const std::uint32_t holder =
+        (static_cast<std::uint32_t>(source) << 24) | (static_cast<std::uint32_t>(key) & 0xFFFFFFu);
+    auto it = std::find(s.holders.begin(), s.holders.end(), holder);
+    if (down == (it != s.holders.end())) return;  // a repeat of what we know
+    if (down) {
+        s.holders.push_back(holder);
+    } else {
+        s.holders.erase(it);
+    }
+    const bool held = !s.holders.empty();
+    if (held != s.held) Changed(action, held, source);
+}
+
+void Input::ReleaseAll() {
+    for (int i = 0; i < kActionCount; ++i) {
+        ActionState& s = actions_[i];
+        std::erase_if(s.holders, [](std::uint32_t h) {
+            return (h >> 24) != static_cast<std::uint32_t>(InputSource::Script);
+        });
+        if (s.held && s.holders.empty()) Changed(static_cast<Action>(i), false, InputSource::Keyboard);
+    }
+}
+
+void Input::Changed(Action a, bool down, InputSource source) {
+    ActionState& s = actions_[static_cast<int>(a)];
+    s.held = down;
+    (down ? s.pressed : s.released) = true;
+    log::Debug(std::string("input: action ") + std::string(ActionName(a)) +
+               (down ? " pressed (" : " released (") +
+               std::string(kSourceNames[static_cast<int>(source)]) + ")");
+    // A listener may subscribe or unsubscribe others: call those there now
+    // that are still subscribed when their turn comes.
+    const auto snapshot = listeners_;
+    for (const auto& [token, call] : snapshot) {
+        const bool still = std::any_of(listeners_.begin(), listeners_.end(),
+                                       [t = token](const auto& l) { return l.first == t; });
+        if (still) call(a, down);
+    }
+}
+
+int Input::Subscribe(Listener listener) {
+    listeners_.emplace_back(nextToken_, std::move(listener));
+    return nextToken_++;
+}
+
+void Input::Unsubscribe(int token) {
+    std::erase_if(listeners_, [token](const auto& l) { return l.first == token; });
+}
+
+Touch* Input::FindTouch(int pointerId) {
+    for (Touch& t : touches_) {
+        if (t.pointerId == pointerId && t.phase != TouchPhase::Ended &&
+            t.phase != TouchPhase::Canceled)
+            return &t;
+    }
+    return nullptr;
+}
+
+void Input::PointerDown(int pointerId, Vec2 pixel) {
+    log::Debug("input: pointer " + std::to_string(pointerId) + " down at " + Pixel(pixel));
+    if (Touch* t = FindTouch(pointerId)) {
+        // A press without the release before it (lost outside the window): start afresh.
+        t->phase = TouchPhase::Canceled;
+    }
+    touches_.push_back({pointerId, ToTouchSpace(pixel), {}, TouchPhase::Began});
+    if (sink_) sink_->PointerDown(pointerId, pixel);
+}
+
+void Input::PointerUp(int pointerId, Vec2 pixel) {
+    log::Debug("input: pointer " + std::to_string(pointerId) + " up at " + Pixel(pixel));
+    if (Touch* t = FindTouch(pointerId)) {
+        const Vec2 p = ToTouchSpace(pixel);
+        t->deltaPosition = t->deltaPosition + (p - t->position);
+        t->position = p;
+        t->phase = TouchPhase::Ended;
+    }
+    if (sink_) sink_->PointerUp(pointerId, pixel);
+}
+
+void Input::PointerMove(int pointerId, Vec2 pixel) {
+    if (Touch* t = FindTouch(pointerId)) {
+        const Vec2 p = ToTouchSpace(pixel);
+        t->deltaPosition = t->deltaPosition + (p - t->position);
+        t->position = p;
+        if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+    }
+    if (sink_) sink_->PointerMove(pointerId, pixel);
+}
+
+Input& input() {
+    if (Input* in = current()) return *in;
+    static Input fallback;
+    return fallback;
+}
+
+Input* SetCurrent(Input* in) { return std::exchange(current(), in); }
+
+}  // namespace engine

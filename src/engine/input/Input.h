@@ -1,0 +1,104 @@
+#pragma once
+// What the player does, in the game's terms. Keyboard keys, gamepad buttons,
+// the left stick and scripted presses are mapped onto the same five actions as
+// the on-screen controls; mouse and fingers are pointers, counted as touches
+// (so that a mouse drag pans the map as a finger does) and handed to the
+// pointer sink (the UI). The backend feeds it during the frame's input phase,
+// after BeginFrame; the game reads it in its hooks.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/PointerSink.h"
+
+namespace engine {
+
+enum class Action { Up, Down, Left, Right, Back };
+inline constexpr int kActionCount = 5;
+
+/// "up", "down", "left", "right", "back".
+std::string_view ActionName(Action a);
+/// The action of that name; false for anything else.
+bool ParseAction(std::string_view name, Action& out);
+
+/// Where a press comes from. An action is held while any of its sources holds
+/// it, so the arrow key and the D-pad together give one press and one release.
+enum class InputSource : std::uint8_t { Keyboard, Gamepad, Stick, Script };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int pointerId = 0;   // 0 the mouse, 1 and up the fingers
+    Vec2 position;       // pixels from the lower-left corner of the screen, y up
+    Vec2 deltaPosition;  // movement this frame, same axes
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    using Listener = std::function<void(Action, bool pressed)>;
+
+    /// Starts a frame: this frame's presses and releases are forgotten, ended
+    /// touches go and the others stand still until they move.
+    void BeginFrame();
+
+    /// A source pressed (`down`) or let go of an action. `key` tells apart two
+    /// keys of one source mapped onto one action (the arrow key and W).
+    void Set(Action action, InputSource source, int key, bool down);
+    /// Lets go of everything the player holds (the window lost the focus);
+    /// scripted presses stay.
+    void ReleaseAll();
+
+    bool Held(Action a) const { return state(a).held; }
+    bool PressedThisFrame(Action a) const { return state(a).pressed; }
+    bool ReleasedThisFrame(Action a) const { return state(a).released; }
+
+    /// Called at every press and release of an action, as it happens.
+    int Subscribe(Listener listener);
+    void Unsubscribe(int token);
+
+    // Pointers, in pixels from the top-left corner (y down).
+    void PointerDown(int pointerId, Vec2 pixel);
+    void PointerUp(int pointerId, Vec2 pixel);
+    void PointerMove(int pointerId, Vec2 pixel);
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    /// The i-th touch in the order the pointers went down.
+    const Touch& GetTouch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+
+    /// Where pointer events go after they are counted (not owned; nullptr for none).
+    void SetPointerSink(PointerSink* sink) { sink_ = sink; }
+    PointerSink* pointerSink() const { return sink_; }
+
+    /// Height of the screen in pixels, to turn pointer pixels into touch positions.
+    void SetScreenHeight(int pixels) { screenHeight_ = pixels; }
+
+private:
+    struct ActionState {
+        std::vector<std::uint32_t> holders;  // (source << 24) | key
+        bool held = false, pressed = false, released = false;
+    };
+    const ActionState& state(Action a) const { return actions_[static_cast<int>(a)]; }
+    void Changed(Action a, bool down, InputSource source);
+    Touch* FindTouch(int pointerId);
+    Vec2 ToTouchSpace(Vec2 pixel) const { return {pixel.x, screenHeight_ - pixel.y}; }
+
+    std::array<ActionState, kActionCount> actions_{};
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextToken_ = 1;
+    std::vector<Touch> touches_;
+    PointerSink* sink_ = nullptr;
+    int screenHeight_ = 720;
+};
+
+/// The input of this run. With none installed, one that lives as long as the program.
+Input& input();
+
+/// Makes `in` (not owned; nullptr for none) current; returns the one it replaces.
+Input* SetCurrent(Input* in);
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+Rect WorldRenderer::ViewportPixels(const Camera& camera, Vec2 targetSize) {
+    const Rect v = camera.viewport;
+    return {v.x * targetSize.x, (1 - v.y - v.height) * targetSize.y, v.width * targetSize.x,
+            v.height * targetSize.y};
+}
+
+Rect WorldRenderer::ViewOf(const Camera& camera, Vec2 targetSize) {
+    const Rect px = ViewportPixels(camera, targetSize);
+    const float aspect = px.height > 0 ? px.width / px.height : 1.f;
+    const float halfH = camera.orthographicSize;
+    const float halfW = halfH * aspect;
+    const Vec3 c = camera.gameObject().transform().position();
+    return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+std::size_t WorldRenderer::Cull(Scene& scene, const Camera& camera, Vec2 targetSize,
+                                std::vector<SpriteRenderer*>& out) {
+    RenderWorld* world = RenderWorld::Find(scene);
+    if (!world) return 0;
+    return world->Query(ViewOf(camera, targetSize), camera.cullingMask, out);
+}
+
+void WorldRenderer::Render(Scene& scene, DrawContext& draw) {
+    stats_ = {};
+    RenderWorld* world = RenderWorld::Find(scene);
+    if (!world) return;
+    for (Camera* camera : world->SortedCameras()) {
+        if (!draw.SetRenderTarget(camera->targetTexture)) continue;  // no render textures here
+        ++stats_.cameras;
+        const Vec2 size = draw.targetSize();
+        const Rect pixels = ViewportPixels(*camera, size);
+        const Rect view = ViewOf(*camera, size);
+        draw.PushClip(pixels);
+        if (camera->clearColor) draw.Clear(camera->backgroundColor);
+        visible_.clear();
+        stats_.examined += Cull(scene, *camera, size, visible_);
+        for (const SpriteRenderer* sprite : visible_) DrawSprite(draw, *sprite, view, pixels);
+        stats_.drawn += visible_.size();
+        draw.PopClip();
+    }
+    draw.SetRenderTarget("");
+}
+
+void WorldRenderer::DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view,
+                               Rect pixels) {
+    const Transform& t = sprite.gameObject().transform();
+    const Vec3 p = t.position();
+    const Vec3 s = t.lossyScale();
+    const float ppu = pixels.width / view.width;  // pixels per world unit
+    const float w = std::abs(sprite.size.x * s.x) * ppu;
+    const float h = std::abs(sprite.size.y * s.y) * ppu;
+    if (w <= 0 || h <= 0) return;
+    const bool mirrorX = (s.x < 0) != sprite.flipX;
+    const bool mirrorY = (s.y < 0) != sprite.flipY;
+    // The pivot mirrors with a negative scale: the picture turns over about its position.
+    const float pivotX = s.x < 0 ? 1 - sprite.pivot.x : sprite.pivot.x;
+    const float pivotY = s.y < 0 ? 1 - sprite.pivot.y : sprite.pivot.y;
+    const Vec2 pivotPx{pivotX * w, (1 - pivotY) * h};
+    const Vec2 at{pixels.x + (p.x - view.x) * ppu, pixels.y + (view.yMax() - p.y) * ppu};
+    const Rect dst{at.x - pivotPx.x, at.y - pivotPx.y, w, h};
+
+    Rect uv{0, 0, 1, 1};
+    const std::string* texture = &sprite.sprite;
+    Color tint = sprite.color;
+    if (sprite.material) {
+        const Material& m = *sprite.material;
+        texture = &m.texture;
+        tint = Multiply(tint, m.color);
+        // Texture offsets count upward, as the world does; the target's rows run downward.
+        uv = {m.mainTextureOffset.x, 1 - m.mainTextureOffset.y - m.mainTextureScale.y,
+              m.mainTextureScale.x, m.mainTextureScale.y};
+    }
+    if (mirrorX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (mirrorY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    // World angles turn counter-clockwise; on the target, y runs down, so they turn clockwise negated.
+    draw.DrawImage(*texture, uv, dst, tint, -t.rotationZ(), pivotPx);
+}
+
+}  // namespace engine

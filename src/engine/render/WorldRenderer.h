@@ -1,0 +1,50 @@
+#pragma once
+// Draws the world: every enabled camera of a scene in rising depth, each
+// showing the enabled sprites it sees (culled through the scene's render
+// world), into the screen or into its render texture. The UI is drawn after
+// it by whoever owns the frame.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Camera;
+class DrawContext;
+class Scene;
+class SpriteRenderer;
+
+class WorldRenderer {
+public:
+    struct Stats {
+        int cameras = 0;
+        std::size_t examined = 0;  // sprites looked at by culling
+        std::size_t drawn = 0;     // sprites drawn
+    };
+
+    /// Draws one frame of the world into `draw` (its main target and the
+    /// cameras' render textures); leaves `draw` on its main target.
+    void Render(Scene& scene, DrawContext& draw);
+    /// What the last Render did, summed over its cameras.
+    const Stats& stats() const { return stats_; }
+
+    /// The sprites `camera` sees on a target of `targetSize` pixels, in drawing order.
+    /// Returns the number of sprites culling examined.
+    std::size_t Cull(Scene& scene, const Camera& camera, Vec2 targetSize,
+                     std::vector<SpriteRenderer*>& out);
+
+    /// The world rectangle a camera sees on a target of `targetSize` pixels.
+    static Rect ViewOf(const Camera& camera, Vec2 targetSize);
+    /// The part of its target a camera's viewport covers, in pixels from the top-left.
+    static Rect ViewportPixels(const Camera& camera, Vec2 targetSize);
+
+private:
+    void DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view, Rect pixels);
+
+    Stats stats_;
+    std::vector<SpriteRenderer*> visible_;
+};
+
+}  // namespace engine

@@ -1,0 +1,356 @@
+#include "engine/sdl/SdlDrawContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/render/RenderTextures.h"
+#include "engine/render/Textures.h"
+
+namespace engine::sdl {
+namespace {
+
+// Lines not drawn for this many frames are let go once the cache is full.
+constexpr std::int64_t kLineFrames = 120;
+constexpr std::size_t kLineLimit = 512;
+// A tiled quad is cut into one piece per repeat; past this many, tiling that
+// turns is drawn as far as this goes (a picture repeated this often is noise).
+constexpr long kMaxPieces = 4096;
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+std::filesystem::path FontFile(bool bold) {
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                            "/usr/local/share/fonts/dejavu", "/usr/share/fonts/TTF"}) {
+        std::filesystem::path p = std::filesystem::path(dir) / name;
+        std::error_code ec;
+        if (std::filesystem::exists(p, ec)) return p;
+    }
+    return {};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
+    return r;
+}
+
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_Init() == 0) {  // counted: each context starts and quits it once
+        ttfStarted_ = true;
+    } else {
+        log::Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+    }
+}
+
+SdlDrawContext::~SdlDrawContext() {
+    for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
+    for (auto& [name, t] : targets_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, line] : lines_) SDL_DestroyTexture(line.tex.texture);
+    for (auto& [key, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+    if (ttfStarted_) TTF_Quit();
+}
+
+Vec2 SdlDrawContext::targetSize() const {
+    if (!target_.empty()) {
+        auto it = targets_.find(target_);
+        if (it != targets_.end())
+            return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
+    }
+    int w = 0, h = 0;
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderTarget(renderer_, current);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto it = targets_.find(name); it != targets_.end()) return &it->second;
+    if (imagesVersion_ != textures().version()) {
+        for (auto& [n, t] : images_) SDL_DestroyTexture(t.texture);
+        images_.clear();
+        imagesVersion_ = textures().version();
+    }
+    if (auto it = images_.find(name); it != images_.end()) return it->second.texture ? &it->second : nullptr;
+    Texture& t = images_[name];  // remembered even when missing, so it is looked up once
+    const Image* image = textures().Find(name);
+    if (!image || image->empty()) return nullptr;
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  image->width, image->height);
+    if (!t.texture) {
+        log::WarningOnce("texture." + name, "texture '" + name + "' could not be made: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.width = image->width;
+    t.height = image->height;
+    return &t;
+}
+
+bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
+    if (r.w <= 0 || r.h <= 0) return true;
+    if (clips_.empty()) return false;
+    const SDL_Rect& c = clips_.back();
+    return r.x >= c.x + c.w || r.y >= c.y + c.h || r.x + r.w <= c.x || r.y + r.h <= c.y;
+}
+
+void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
+                               float degrees, Vec2 pivot) {
+    if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
+    const Texture* t = Find(texture);
+    if (!t) {
+        if (degrees == 0) {
+            FillRect(dst, tint);
+            return;
+        }
+        // A plain turned quad: its corners turned about the pivot.
+        const float rad = degrees * 3.14159265358979f / 180.f;
+        const float c = std::cos(rad), s = std::sin(rad);
+        const Vec2 o{dst.x + pivot.x, dst.y + pivot.y};
+        Vec2 pts[4];
+        const Vec2 corners[4] = {{dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 d = corners[i] - o;
+            pts[i] = {o.x + d.x * c - d.y * s, o.y + d.x * s + d.y * c};
+        }
+        DrawPolygon("", pts, {}, tint);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (uv.width < 0) {
+        uv.x += uv.width;
+        uv.width = -uv.width;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (uv.height < 0) {
+        uv.y += uv.height;
+        uv.height = -uv.height;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    if (uv.width <= 0 || uv.height <= 0) return;
+    SDL_SetTextureColorMod(t->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(t->texture, Byte(tint.a));
+
+    const int kx0 = static_cast<int>(std::floor(uv.x)), kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
+    const int ky0 = static_cast<int>(std::floor(uv.y)), ky1 = static_cast<int>(std::ceil(uv.yMax())) - 1;
+    long pieces = 0;
+    for (int ky = ky0; ky <= ky1; ++ky) {
+        const float v0 = std::max(uv.y, static_cast<float>(ky));
+        const float v1 = std::min(uv.yMax(), static_cast<float>(ky + 1));
+        if (v1 <= v0) continue;
+        float f0 = (v0 - uv.y) / uv.height, f1 = (v1 - uv.y) / uv.height;
+        if (flip & SDL_FLIP_VERTICAL) std::tie(f0, f1) = std::pair(1 - f1, 1 - f0);
+        const int sy0 = static_cast<int>(std::lround((v0 - ky) * t->height));
+        const int sy1 = static_cast<int>(std::lround((v1 - ky) * t->height));
+        for (int kx = kx0; kx <= kx1; ++kx) {
+            const float u0 = std::max(uv.x, static_cast<float>(kx));
+            const float u1 = std::min(uv.xMax(), static_cast<float>(kx + 1));
+            if (u1 <= u0) continue;
+            float g0 = (u0 - uv.x) / uv.width, g1 = (u1 - uv.x) / uv.width;
+            if (flip & SDL_FLIP_HORIZONTAL) std::tie(g0, g1) = std::pair(1 - g1, 1 - g0);
+            const int sx0 = static_cast<int>(std::lround((u0 - kx) * t->width));
+            const int sx1 = static_cast<int>(std::lround((u1 - kx) * t->width));
+            const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+            const SDL_FRect d{dst.x + g0 * dst.width, dst.y + f0 * dst.height, (g1 - g0) * dst.width,
+                              (f1 - f0) * dst.height};
+            if (degrees == 0) {
+                if (Hidden(d)) continue;
+                SDL_RenderCopyExF(renderer_, t->texture, &src, &d, 0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+                continue;
+            }
+            if (++pieces > kMaxPieces) return;
+            // Each piece turns about the one pivot of the whole quad.
+            const SDL_FPoint centre{dst.x + pivot.x - d.x, dst.y + pivot.y - d.y};
+            SDL_RenderCopyExF(renderer_, t->texture, &src, &d, degrees, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+}
+
+void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec2> points,
+                                 std::span<const Vec2> uvs, Color tint) {
+    if (points.size() < 3 || tint.a <= 0) return;
+    const Texture* t = Find(texture);
+    const bool textured = t && uvs.size() == points.size();
+    const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    std::vector<SDL_Vertex> v(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        v[i].position = {points[i].x, points[i].y};
+        v[i].color = c;
+        v[i].tex_coord = textured ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+    }
+    std::vector<int> fan;
+    fan.reserve((points.size() - 2) * 3);
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
+    SDL_Texture* tex = textured ? t->texture : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), fan.data(),
+                       static_cast<int>(fan.size()));
+}
+
+void SdlDrawContext::FillRect(Rect dst, Color color) {
+    if (color.a <= 0) return;
+    const SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
+    if (Hidden(r)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlDrawContext::Clear(Color color) {
+    const Vec2 size = targetSize();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    const SDL_FRect r{0, 0, size.x, size.y};  // the clip keeps it inside the viewport
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+TTF_Font* SdlDrawContext::Font(int size, bool bold) {
+    size = std::clamp(size, 1, 512);
+    auto [it, fresh] = fonts_.try_emplace({size, bold}, nullptr);
+    if (fresh && ttfStarted_) {
+        const std::filesystem::path file = FontFile(bold);
+        if (file.empty()) {
+            log::WarningOnce("font.missing", "text: DejaVu Sans not found (install fonts-dejavu-core)");
+        } else if (!(it->second = TTF_OpenFont(file.c_str(), size))) {
+            log::WarningOnce("font.open", "text: " + file.string() + ": " + TTF_GetError());
+        }
+    }
+    return it->second;
+}
+
+Vec2 SdlDrawContext::MeasureText(std::string_view utf8, int fontSize, bool bold) {
+    TTF_Font* font = Font(fontSize, bold);
+    if (utf8.empty()) return {0, font ? static_cast<float>(TTF_FontHeight(font)) : fontSize * 1.2f};
+    if (!font) return {fontSize * 0.55f * static_cast<float>(utf8.size()), fontSize * 1.2f};
+    const std::string text(utf8);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize, bool bold,
+                              Color color) {
+    if (utf8.empty() || color.a <= 0) return;
+    TTF_Font* font = Font(fontSize, bold);
+    if (!font) return;
+    std::string key = std::to_string(fontSize) + (bold ? "b|" : "|");
+    key.append(utf8);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        // Rendered white once; the colour is applied per draw.
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, {255, 255, 255, 255});
+        if (!s) return;
+        Line line;
+        line.tex = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+        SDL_FreeSurface(s);
+        if (!line.tex.texture) return;
+        SDL_SetTextureBlendMode(line.tex.texture, SDL_BLENDMODE_BLEND);
+        it = lines_.emplace(std::move(key), line).first;
+    }
+    Line& line = it->second;
+    line.lastUsed = frame_;
+    const SDL_FRect d{topLeft.x, topLeft.y, static_cast<float>(line.tex.width),
+                      static_cast<float>(line.tex.height)};
+    if (Hidden(d)) return;
+    SDL_SetTextureColorMod(line.tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(line.tex.texture, Byte(color.a));
+    SDL_RenderCopyF(renderer_, line.tex.texture, nullptr, &d);
+}
+
+void SdlDrawContext::BeginFrame() {
+    ++frame_;
+    if (lines_.size() <= kLineLimit) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > kLineFrames) {
+            SDL_DestroyTexture(it->second.tex.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlDrawContext::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+    }
+}
+
+void SdlDrawContext::PushClip(Rect r) {
+    SDL_Rect px{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), 0, 0};
+    px.w = std::max(0, static_cast<int>(std::ceil(r.xMax())) - px.x);
+    px.h = std::max(0, static_cast<int>(std::ceil(r.yMax())) - px.y);
+    clips_.push_back(clips_.empty() ? px : Intersect(clips_.back(), px));
+    ApplyClip();
+}
+
+void SdlDrawContext::PopClip() {
+    if (clips_.empty()) {
+        log::WarningOnce("draw.popclip", "draw: PopClip without PushClip");
+        return;
+    }
+    clips_.pop_back();
+    ApplyClip();
+}
+
+bool SdlDrawContext::SetRenderTarget(const std::string& name) {
+    if (name.empty()) {
+        target_.clear();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        ApplyClip();
+        return true;
+    }
+    int w, h;
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderTarget(renderer_, current);
+    if (auto declared = renderTextures().Find(name)) w = declared->width, h = declared->height;
+    Texture& t = targets_[name];
+    if (!t.texture || t.width != w || t.height != h) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        t = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        if (!t.texture) {
+            log::WarningOnce("target." + name, "render texture '" + name + "': " + SDL_GetError());
+            targets_.erase(name);
+            return false;
+        }
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_SetRenderTarget(renderer_, t.texture) != 0) return false;
+    target_ = name;
+    ApplyClip();
+    return true;
+}
+
+bool SdlDrawContext::ReadPixels(Image& out) {
+    SetRenderTarget("");
+    const Vec2 size = targetSize();
+    out = Image(static_cast<int>(size.x), static_cast<int>(size.y));
+    if (out.empty()) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                         out.width * 4) == 0;
+    ApplyClip();
+    if (!ok) log::Warning(std::string("screenshot: reading the pixels failed: ") + SDL_GetError());
+    return ok;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#pragma once
+// Reads the window's events each frame and hands them on: keys, gamepad
+// buttons and the left stick become actions, the mouse and fingers become
+// pointers (in drawing pixels), and the window's own events (closing, focus,
+// resizing, F11) go to the host's handlers.
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace engine::sdl {
+
+class SdlVideo;
+
+class SdlEvents {
+public:
+    struct Handlers {
+        std::function<void()> quit;
+        std::function<void(bool focused)> focus;
+        std::function<void()> toggleFullscreen;
+        std::function<void()> resized;
+    };
+
+    /// Dead zone of the left stick, as a fraction of its travel.
+    static constexpr float kStickDeadZone = 0.5f;
+
+    SdlEvents(SdlVideo& video, Input& input, Handlers handlers);
+    ~SdlEvents();
+    SdlEvents(const SdlEvents&) = delete;
+    SdlEvents& operator=(const SdlEvents&) = delete;
+
+    /// Handles every event waiting.
+    void Pump();
+
+private:
+    void Handle(const SDL_Event& e);
+    void OpenController(int joystickIndex);
+    void CloseController(SDL_JoystickID id);
+    void Stick(SDL_JoystickID id, bool horizontal, Sint16 value);
+    int FingerPointer(SDL_FingerID finger, bool create);
+
+    SdlVideo& video_;
+    Input& input_;
+    Handlers handlers_;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+    std::map<SDL_FingerID, int> fingers_;  // to pointer ids 1, 2, ...
+    bool controllerStarted_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,118 @@
+#include "engine/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+namespace {
+
+// A clip whose sample n is n, so a rendered sample tells where a voice stands.
+AudioClip Ramp(const std::string& name, int frames) {
+    AudioClip c;
+    c.name = name;
+    for (int i = 0; i < frames; ++i) c.samples.push_back(static_cast<std::int16_t>(i));
+    return c;
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    AudioSystem sound;
+    ScopedCurrent<AudioSystem> installed{sound};
+    Scene scene;
+    AudioSource& source = scene.CreateObject("playerSource").AddComponent<AudioSource>();
+    AudioClip tune = Ramp("mainSound", 1000);
+    AudioClip click = Ramp("menuClick", 100);
+
+    std::int16_t NextLeftSample() {
+        std::int16_t out[2];
+        sound.mixer().Render(out, 1);
+        return out[0];
+    }
+};
+
+TEST_F(AudioSourceTest, AMutedSourcePlaysOnSilentlyAndResumesWhereItWouldBe) {
+    source.setMute(true);
+    source.clip = &tune;
+    source.loop = true;
+    source.Play();
+    ASSERT_EQ(sound.played().size(), 1u);
+    EXPECT_TRUE(sound.played().back().muted);
+    EXPECT_TRUE(sound.played().back().loop);
+    EXPECT_EQ(sound.played().back().clip, "mainSound");
+    EXPECT_EQ(sound.played().back().source, "playerSource");
+    EXPECT_TRUE(source.isPlaying());
+
+    EXPECT_EQ(NextLeftSample(), 0);  // frame 0, not heard
+    sound.AdvanceSilently(300.0 / AudioClip::kSampleRate);
+    source.setMute(false);
+    EXPECT_EQ(NextLeftSample(), 301);  // heard again from where it got to
+}
+
+TEST_F(AudioSourceTest, AMissingClipPlaysNothingAndRaisesNoError) {
+    log::Capture logged;
+    const AudioClip empty{"ghost", 1, {}};
+    source.clip = nullptr;
+    source.Play();
+    source.clip = &empty;
+    source.Play();
+    source.PlayOneShot(nullptr);
+    source.PlayOneShot(&empty);
+    EXPECT_TRUE(sound.played().empty());
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(sound.mixer().voiceCount(), 0u);
+    EXPECT_EQ(logged.text(), "");
+}
+
+TEST_F(AudioSourceTest, AOneShotPlaysOverTheLoopAndEndsOnItsOwn) {
+    source.clip = &tune;
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(&click);
+    ASSERT_EQ(sound.played().size(), 2u);
+    EXPECT_TRUE(sound.played().back().oneShot);
+    EXPECT_FALSE(sound.played().back().loop);
+    EXPECT_EQ(sound.mixer().voiceCount(), 2u);
+
+    sound.mixer().Advance(10);
+    EXPECT_EQ(NextLeftSample(), 10 + 10);  // both voices are in the mix
+    sound.mixer().Advance(200);            // past the click's end
+    EXPECT_EQ(sound.mixer().voiceCount(), 1u);
+    EXPECT_TRUE(source.isPlaying());
+
+    // The loop wraps at its end.
+    sound.mixer().Advance(1000 - 211);
+    EXPECT_EQ(NextLeftSample(), 0);
+}
+
+TEST_F(AudioSourceTest, PlayRestartsTheMainClipAndStopOrDisableSilencesAll) {
+    source.clip = &tune;
+    source.Play();
+    sound.mixer().Advance(50);
+    source.Play();
+    EXPECT_EQ(NextLeftSample(), 0);  // from the beginning again, not a second voice
+    EXPECT_EQ(sound.mixer().voiceCount(), 1u);
+
+    source.PlayOneShot(&click);
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    source.Play();
+    source.gameObject().SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, AClipWithoutLoopEndsAfterItsLengthOfGameTime) {
+    source.clip = &click;  // 100 frames, about 2.3 ms
+    source.Play();
+    sound.AdvanceSilently(0.001);
+    EXPECT_TRUE(source.isPlaying());
+    sound.AdvanceSilently(0.002);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace
+}  // namespace engine
