@@ -98,6 +98,7 @@ class Mine : public VehicleGrid {
                 auto& zone = g.AddComponent<engine::TriggerZone>();
                 zone.size = {spacing, spacing};
                 zone.resting = true;
+                zone.Refresh();  // joins the world's resting grid, costing nothing per frame
                 auto& tile = g.AddComponent<TestTile>();
                 tile.row = r;
                 tile.col = c;
@@ -109,6 +110,7 @@ class Mine : public VehicleGrid {
         auto& zone = strip.AddComponent<engine::TriggerZone>();
         zone.size = {cols * spacing, spacing};
         zone.resting = true;
+        zone.Refresh();
         strip.AddComponent<SurfaceStrip>();
     }
 
