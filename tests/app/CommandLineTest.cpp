@@ -40,3 +40,27 @@ TEST(CommandLine, BadInputIsAClearError) {
         EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
     }
 }
+
+TEST(CommandLine, ReadsTheWindowAndScriptOptions) {
+    const auto r = ParseCommandLine({"--script", "trip.txt", "--fullscreen", "--gallery",
+                                     "--screenshot-size", "640x360"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->script, "trip.txt");
+    EXPECT_TRUE(r.options->fullscreen);
+    EXPECT_TRUE(r.options->gallery);
+    EXPECT_EQ(r.options->screenWidth, 640);
+    EXPECT_EQ(r.options->screenHeight, 360);
+    EXPECT_FALSE(ParseCommandLine({"--fullscreen", "--windowed"}).options->fullscreen);
+
+    const auto defaults = ParseCommandLine({});
+    EXPECT_EQ(defaults.options->screenWidth, 1280);
+    EXPECT_EQ(defaults.options->screenHeight, 720);
+    EXPECT_TRUE(defaults.options->script.empty());
+
+    for (const char* bad : {"640", "640x", "x360", "8x8", "640x360x2", "wide"}) {
+        const auto b = ParseCommandLine({"--screenshot-size", bad});
+        EXPECT_FALSE(b.options) << bad;
+        EXPECT_NE(b.error.find("is not a size like 1280x720"), std::string::npos) << b.error;
+    }
+    EXPECT_NE(ParseCommandLine({"--script"}).error.find("--script needs a file"), std::string::npos);
+}
