@@ -35,7 +35,6 @@ void BuildMine(engine::Scene& scene, int rows, int columns) {
             auto& zone = tile.AddComponent<engine::TriggerZone>();
             zone.resting = true;
             zone.size = {kSpacing, kSpacing};
-            zone.Refresh();
         }
     }
     engine::GameObject& vehicle = scene.CreateObject("vehicle");

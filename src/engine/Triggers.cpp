@@ -40,9 +40,17 @@ void TriggerZone::OnDisable() { scene().triggers().Remove(*this); }
 void TriggerWorld::Add(TriggerZone& zone) {
     if (zone.key_) return;
     zone.key_ = nextKey_++;
+    zone.placed_ = false;
+    zones_[zone.key_] = &zone;
+    // Placed at the next step: a zone is enabled as soon as it is added to its
+    // object, before its maker has set its size, offset or `resting`.
+    pending_.push_back(zone.key_);
+}
+
+void TriggerWorld::Place(TriggerZone& zone) {
+    zone.placed_ = true;
     zone.box_ = zone.ComputeBox();
     zone.registeredResting_ = zone.resting;
-    zones_[zone.key_] = &zone;
     if (zone.resting) {
         Insert(zone.key_, zone.box_);
         ++restingCount_;
@@ -54,7 +62,9 @@ void TriggerWorld::Add(TriggerZone& zone) {
 void TriggerWorld::Remove(TriggerZone& zone) {
     if (!zone.key_) return;
     const std::uint32_t key = zone.key_;
-    if (zone.registeredResting_) {
+    if (!zone.placed_) {
+        pending_.erase(std::find(pending_.begin(), pending_.end(), key));
+    } else if (zone.registeredResting_) {
         Erase(key, zone.box_);
         --restingCount_;
     } else {
@@ -68,7 +78,7 @@ void TriggerWorld::Remove(TriggerZone& zone) {
 }
 
 void TriggerWorld::Refresh(TriggerZone& zone) {
-    if (!zone.key_) return;
+    if (!zone.key_ || !zone.placed_) return;  // a pending zone reads its values when placed
     if (zone.resting != zone.registeredResting_) {
         Remove(zone);
         Add(zone);
@@ -122,6 +132,8 @@ TriggerZone* TriggerWorld::Lookup(std::uint32_t key) const {
 }
 
 void TriggerWorld::Step() {
+    for (std::uint32_t key : pending_) Place(*Lookup(key));
+    pending_.clear();
     // 1. Where are the moving zones now, and whom do they overlap?
     std::unordered_set<std::uint64_t> now;
     std::vector<std::uint64_t> began;

@@ -46,6 +46,7 @@ private:
     Rect box_{};
     std::uint32_t key_ = 0;        // registration number, 0 when not registered
     bool registeredResting_ = false;  // how the world holds it, whatever `resting` says now
+    bool placed_ = false;             // false until the first trigger step after it was enabled
 };
 
 class TriggerWorld {
@@ -61,6 +62,7 @@ public:
     /// delivers them (the frame loop's trigger phase).
     void Step();
 
+    /// Zones placed by the last step (a zone enabled since is counted after the next).
     std::size_t restingCount() const { return restingCount_; }
     std::size_t movingCount() const { return moving_.size(); }
 
@@ -81,6 +83,7 @@ private:
     std::int64_t CellKey(int cx, int cy) const {
         return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
     }
+    void Place(TriggerZone& zone);
     void Insert(std::uint32_t key, Rect box);
     void Erase(std::uint32_t key, Rect box);
     static bool Accepts(const TriggerZone& a, const TriggerZone& b);
@@ -92,6 +95,7 @@ private:
     std::unordered_map<std::uint32_t, TriggerZone*> zones_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> moving_;  // keys, in registration order
+    std::vector<std::uint32_t> pending_;  // enabled since the last step, not placed yet
     std::unordered_set<std::uint64_t> overlaps_;
     std::size_t restingCount_ = 0;
     std::vector<std::uint32_t> scratch_;

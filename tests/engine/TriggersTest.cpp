@@ -32,9 +32,8 @@ protected:
         g.transform().setLocalPosition({x, y, 0});
         g.AddComponent<Listener>(log);
         auto& z = g.AddComponent<TriggerZone>();
-        z.resting = true;
+        z.resting = true;  // set after the zone was enabled: it is placed at the next step
         z.size = {1.28f, 1.28f};
-        z.Refresh();
         return z;
     }
     TriggerZone& Mover(const std::string& name, float x, float y, float size = 0.5f) {
@@ -107,6 +106,19 @@ TEST_F(TriggersTest, LayerMasksKeepTheVehicleZonesApart) {
     Tile("tile", 0, 0);
     scene.Step(0.1);
     EXPECT_EQ(log.size(), 4u);  // both zones met the tile, not each other
+}
+
+TEST_F(TriggersTest, ZonesArePlacedWithTheValuesTheirMakerGaveThem) {
+    for (int i = 0; i < 10; ++i) Tile("tile", i * 1.28f, 0);
+    Mover("drill", 0, 0);
+    scene.Step(0.1);
+    EXPECT_EQ(scene.triggers().restingCount(), 10u);
+    EXPECT_EQ(scene.triggers().movingCount(), 1u);
+    // A resting zone whose object moves later follows it once refreshed.
+    TriggerZone& moved = *scene.FindByName("tile")->GetComponent<TriggerZone>();
+    moved.transform().setLocalPosition({50, 50, 0});
+    moved.Refresh();
+    EXPECT_NEAR(moved.worldBox().x, 50 - 0.64f, 1e-4);
 }
 
 TEST_F(TriggersTest, TurnedZoneFacesTheDirectionOfTravel) {
