@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "art/Sprites.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -12,6 +13,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureGallery.h"
+#include "engine/render/Textures.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sdl/Host.h"
@@ -82,6 +84,7 @@ int Run(const Options& options) {
 
     engine::TextureGallery gallery;
     if (options.gallery) {
+        for (const std::string& name : art::SpriteNames()) engine::textures().Add(name, art::Sprite(name));
         host->SetUiDrawHook([&gallery](engine::DrawContext& draw) {
             const engine::Vec2 size = draw.targetSize();
             gallery.Draw(draw, {0, 0, size.x, size.y});

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A real window under a virtual X display: the game opens it, a mouse click
+# and a key press reach the game (its debug log says so), and the window shows
+# the same picture as a headless run of the same screen (the texture gallery).
+#
+# Usage: xvfb_window.sh PATH/TO/moltrax
+# Needs xvfb, xauth, xdotool and imagemagick (scripts/deps.txt).
+set -euo pipefail
+
+game="$(realpath "$1")"
+for tool in xvfb-run xdotool import compare; do
+  command -v "$tool" >/dev/null || { echo "xvfb_window: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+# Leaks inside the X and GL client libraries are not the game's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# The picture a headless run draws.
+printf 'screenshot %s\n' "$work/headless.png" > "$work/headless.txt"
+"$game" --headless --gallery --script "$work/headless.txt" --data-dir "$work/data" >/dev/null
+
+# The same screen in a window. The script takes its picture after a second and
+# leaves the window open for the click and the key.
+printf 'wait 1\nscreenshot %s\n' "$work/window.png" > "$work/window.txt"
+
+cat > "$work/inside.sh" <<INSIDE
+set -euo pipefail
+unset SDL_VIDEODRIVER
+"$game" --gallery --windowed --script "$work/window.txt" --data-dir "$work/data" \
+  --log-level debug 2> "$work/game.log" &
+pid=\$!
+wid="\$(timeout 20 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
+for i in \$(seq 100); do [ -s "$work/window.png" ] && break; sleep 0.1; done
+[ -s "$work/window.png" ] || { echo "xvfb_window: the window's screenshot never came" >&2; exit 1; }
+sleep 0.3
+import -window root "$work/root.png"
+eval "\$(xdotool getwindowgeometry --shell "\$wid")"
+echo "\${WIDTH}x\${HEIGHT}+\${X}+\${Y}" > "$work/geometry"
+xdotool mousemove --sync --window "\$wid" 200 150 click 1
+xdotool windowfocus --sync "\$wid" 2>/dev/null || true
+xdotool key --window "\$wid" Right
+for i in \$(seq 50); do
+  grep -q 'input: action right pressed (keyboard)' "$work/game.log" && break
+  sleep 0.1
+done
+kill -TERM "\$pid"
+wait "\$pid"
+INSIDE
+status=0
+xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/inside.sh" || status=$?
+
+fail() { echo "xvfb_window: $*" >&2; echo "--- game log ---" >&2; cat "$work/game.log" >&2 || true; exit 1; }
+[ "$status" -eq 0 ] || fail "the windowed run ended with status $status"
+grep -q 'window: 1280x720 on x11' "$work/game.log" || fail "no X11 window was opened"
+grep -q 'input: pointer 0 down at (200, 150)' "$work/game.log" || fail "the mouse click did not reach the game"
+grep -q 'input: pointer 0 up at (200, 150)' "$work/game.log" || fail "the mouse release did not reach the game"
+grep -q 'input: action right pressed (keyboard)' "$work/game.log" || fail "the key press did not reach the game"
+
+# Pixels that differ by more than a little, out of 921,600.
+differ() { compare -metric AE -fuzz 3% "$1" "$2" null: 2>&1 || true; }
+geometry="$(cat "$work/geometry")"
+convert "$work/root.png" -crop "$geometry" +repage "$work/shown.png"
+for pair in "window.png headless.png" "shown.png headless.png"; do
+  set -- $pair
+  n="$(differ "$work/$1" "$work/$2")"
+  echo "xvfb_window: $1 vs $2: $n pixels differ"
+  [ "${n%%.*}" -lt 2000 ] 2>/dev/null || fail "$1 does not match the headless picture ($n pixels differ)"
+done
+echo "xvfb_window: ok"
