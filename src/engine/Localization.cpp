@@ -17,9 +17,28 @@ Localization*& current() {
 bool Localization::LoadDirectory(const std::filesystem::path& dir, std::string* error) {
     Localization loaded;
     for (const LanguageFile& language : kLanguages) {
-        const std::filesystem::path path = dir / language.file;
-        const auto file = PoFile::Load(path, error);
-        if (!file || !loaded.AddLanguage(language.name, *file, path.string(), error)) return false;
+        // "en.po", then every "<topic>.en.po" in name order: each feature keeps its own texts.
+        const std::string code = std::filesystem::path(language.file).stem().string();
+        std::vector<std::filesystem::path> files{dir / language.file};
+        std::error_code ec;
+        std::vector<std::filesystem::path> topics;
+        for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+            const std::string name = item.path().filename().string();
+            const std::string suffix = "." + code + ".po";
+            if (name.size() > suffix.size() && name.ends_with(suffix)) topics.push_back(item.path());
+        }
+        std::sort(topics.begin(), topics.end());
+        files.insert(files.end(), topics.begin(), topics.end());
+
+        TermMap terms;
+        std::map<std::string, std::string, std::less<>> origin;
+        for (const auto& path : files) {
+            const auto file = PoFile::Load(path, error);
+            if (!file || !AddTerms(terms, origin, std::string_view(language.name) == kLanguages[0].name, *file,
+                                   path.string(), error))
+                return false;
+        }
+        loaded.languages_.insert_or_assign(language.name, std::move(terms));
     }
     languages_ = std::move(loaded.languages_);
     if (!Resolve(current_)) current_ = kLanguages[0].name;
@@ -27,11 +46,9 @@ bool Localization::LoadDirectory(const std::filesystem::path& dir, std::string* 
     return true;
 }
 
-bool Localization::AddLanguage(std::string_view name, const PoFile& file, std::string_view fileName,
-                               std::string* error) {
-    const bool english = name == kLanguages[0].name;
-    std::map<std::string, std::string, std::less<>> terms;
-    std::map<std::string_view, int> firstLine;
+bool Localization::AddTerms(TermMap& terms, std::map<std::string, std::string, std::less<>>& origin,
+                            bool english, const PoFile& file, std::string_view fileName,
+                            std::string* error) {
     for (const PoEntry& entry : file.entries()) {
         const auto fail = [&](const std::string& what) {
             if (error)
@@ -42,11 +59,12 @@ bool Localization::AddLanguage(std::string_view name, const PoFile& file, std::s
             return fail("the entry has no term (msgctxt) for the English text \"" + entry.id +
                         "\"");
         }
-        if (const auto seen = firstLine.find(entry.context); seen != firstLine.end()) {
-            return fail("the term \"" + entry.context + "\" is given again (first at line " +
-                        std::to_string(seen->second) + ")");
+        const std::string where = std::string(fileName) + ":" + std::to_string(entry.line);
+        if (const auto seen = origin.find(entry.context); seen != origin.end()) {
+            return fail("the term \"" + entry.context + "\" is given again (first at " +
+                        seen->second + ")");
         }
-        firstLine.emplace(entry.context, entry.line);
+        origin.emplace(entry.context, where);
         if (entry.fuzzy) continue;
         if (!entry.str.empty()) {
             terms.emplace(entry.context, entry.str);
@@ -54,6 +72,14 @@ bool Localization::AddLanguage(std::string_view name, const PoFile& file, std::s
             terms.emplace(entry.context, entry.id);
         }
     }
+    return true;
+}
+
+bool Localization::AddLanguage(std::string_view name, const PoFile& file, std::string_view fileName,
+                               std::string* error) {
+    TermMap terms;
+    std::map<std::string, std::string, std::less<>> origin;
+    if (!AddTerms(terms, origin, name == kLanguages[0].name, file, fileName, error)) return false;
     languages_.insert_or_assign(std::string(name), std::move(terms));
     if (current_.empty()) current_ = name;
     return true;

@@ -35,8 +35,11 @@ class Localization {
 
     using ListenerId = int;
 
-    /// Reads en.po, it.po and es.po from `dir` (all three must be there) and
-    /// makes English current. On any error nothing is changed and `error` names
+    /// Reads en.po, it.po and es.po from `dir` (all three must be there), each
+    /// followed by the texts of single features in "<topic>.en.po" and so on,
+    /// and makes English current (unless the current language is still
+    /// loaded). A term given twice in one language, in one file or across
+    /// files, is an error. On any error nothing is changed and `error` names
     /// the file and line.
     bool LoadDirectory(const std::filesystem::path& dir, std::string* error);
 
@@ -70,6 +73,13 @@ class Localization {
     void Unsubscribe(ListenerId id);
 
   private:
+    using TermMap = std::map<std::string, std::string, std::less<>>;
+    // Adds the entries of `file` to `terms`; `origin` remembers where each term
+    // was given, to name both places when one comes twice.
+    static bool AddTerms(TermMap& terms, std::map<std::string, std::string, std::less<>>& origin,
+                         bool english, const PoFile& file, std::string_view fileName,
+                         std::string* error);
+
     // The canonical name of the loaded language `name` refers to, or nullptr.
     const std::string* Resolve(std::string_view name) const;
 

@@ -169,7 +169,7 @@ TEST_F(LocalizationTest, TermsMustBeGivenOnceAndHaveAContext) {
         {"msgctxt \"\"\nmsgid \"Empty term\"\nmsgstr \"\"\n",
          "xx.po:1: the entry has no term (msgctxt) for the English text \"Empty term\""},
         {"msgctxt \"a\"\nmsgid \"A\"\nmsgstr \"\"\n\nmsgctxt \"a\"\nmsgid \"B\"\nmsgstr \"\"\n",
-         "xx.po:5: the term \"a\" is given again (first at line 1)"},
+         "xx.po:5: the term \"a\" is given again (first at xx.po:1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -215,19 +215,43 @@ TEST_F(LocalizationFilesTest, AFaultyFileIsNamedAndChangesNothing) {
     EXPECT_EQ(texts.Get("tip1"), "Consiglio");
 }
 
+TEST_F(LocalizationFilesTest, FeaturesKeepTheirTextsInFilesOfTheirOwn) {
+    for (const char* code : {"en", "it", "es"}) {
+        Write((std::string(code) + ".po").c_str(), "msgctxt \"tip1\"\nmsgid \"Tip\"\nmsgstr \"\"\n");
+    }
+    Write("menu.it.po", "msgctxt \"new_game\"\nmsgid \"New game\"\nmsgstr \"Nuova partita\"\n");
+    Localization texts;
+    std::string error;
+    ASSERT_TRUE(texts.LoadDirectory(dir_, &error)) << error;
+    ASSERT_TRUE(texts.SetLanguage("Italian"));
+    EXPECT_EQ(texts.Get("new_game"), "Nuova partita");
+
+    // The same term in two files of one language names both places.
+    Write("shop.it.po", "\nmsgctxt \"new_game\"\nmsgid \"New game\"\nmsgstr \"Nuovo\"\n");
+    EXPECT_FALSE(texts.LoadDirectory(dir_, &error));
+    EXPECT_NE(error.find("shop.it.po:2: the term \"new_game\" is given again (first at "), std::string::npos) << error;
+    EXPECT_NE(error.find("menu.it.po:1"), std::string::npos) << error;
+}
+
 // The game's own texts: they load, and every English term is translated.
 TEST(LocalizationAssetsTest, EveryTermIsTranslatedInEveryLanguage) {
     Localization texts;
     std::string error;
     ASSERT_TRUE(texts.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) << error;
-    const auto english = PoFile::Load(fs::path(MOLTRAX_ASSET_DIR) / "i18n" / "en.po", &error);
-    ASSERT_TRUE(english) << error;
-    ASSERT_FALSE(english->entries().empty());
+    std::vector<PoEntry> english;
+    for (const auto& item : fs::directory_iterator(fs::path(MOLTRAX_ASSET_DIR) / "i18n")) {
+        const std::string name = item.path().filename().string();
+        if (name != "en.po" && !name.ends_with(".en.po")) continue;
+        const auto file = PoFile::Load(item.path(), &error);
+        ASSERT_TRUE(file) << error;
+        english.insert(english.end(), file->entries().begin(), file->entries().end());
+    }
+    ASSERT_FALSE(english.empty());
 
     log::Capture capture;
     for (const auto& language : Localization::kLanguages) {
         ASSERT_TRUE(texts.SetLanguage(language.name));
-        for (const PoEntry& entry : english->entries()) {
+        for (const PoEntry& entry : english) {
             EXPECT_NE(texts.Get(entry.context), "") << entry.context << " in " << language.name;
         }
     }
