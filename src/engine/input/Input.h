@@ -14,6 +14,7 @@
 
 #include "engine/Math.h"
 #include "engine/input/PointerSink.h"
+#include "engine/input/TextSink.h"
 
 namespace engine {
 
@@ -74,6 +75,10 @@ public:
     void SetPointerSink(PointerSink* sink) { sink_ = sink; }
     PointerSink* pointerSink() const { return sink_; }
 
+    /// Where typed text goes (not owned; nullptr for none).
+    void SetTextSink(TextSink* sink) { textSink_ = sink; }
+    TextSink* textSink() const { return textSink_; }
+
     /// Height of the screen in pixels, to turn pointer pixels into touch positions.
     void SetScreenHeight(int pixels) { screenHeight_ = pixels; }
 
@@ -92,6 +97,7 @@ private:
     int nextToken_ = 1;
     std::vector<Touch> touches_;
     PointerSink* sink_ = nullptr;
+    TextSink* textSink_ = nullptr;
     int screenHeight_ = 720;
 };
 

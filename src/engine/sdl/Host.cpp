@@ -169,11 +169,16 @@ int Host::Run(Scene& scene, ScriptRunner* script, int maxFrames) {
         const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
         Uint64 last = SDL_GetPerformanceCounter();
         double accumulator = 0;
+        bool screenKeptAwake = !SDL_IsScreenSaverEnabled();
         while (more()) {
             const Uint64 now = SDL_GetPerformanceCounter();
             accumulator += std::min((now - last) / ticks, kMaxTurnSeconds);
             last = now;
             const double step = 1.0 / std::max(1, m.screen.targetFrameRate);
+            if (m.screen.neverSleep != screenKeptAwake) {
+                screenKeptAwake = m.screen.neverSleep;
+                screenKeptAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+            }
             if (accumulator < step) {
                 SDL_Delay(static_cast<Uint32>((step - accumulator) * 1000));
                 continue;

@@ -64,12 +64,22 @@ void SdlEvents::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && input_.textSink()) {
+                // Editing keys repeat while held, as in any text field.
+                if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) input_.textSink()->Backspace();
+                if (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                    e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER)
+                    input_.textSink()->Submit();
+            }
             if (e.key.repeat) break;
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
                 if (e.type == SDL_KEYDOWN && handlers_.toggleFullscreen) handlers_.toggleFullscreen();
             } else if (KeyAction(e.key.keysym.scancode, action)) {
                 input_.Set(action, InputSource::Keyboard, e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             }
+            break;
+        case SDL_TEXTINPUT:
+            if (input_.textSink()) input_.textSink()->InsertText(e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
