@@ -63,11 +63,9 @@ Vec2 SdlDrawContext::targetSize() const {
         if (it != targets_.end())
             return {static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
     }
+    // With no render texture set, this is the window's (or surface's) size.
     int w = 0, h = 0;
-    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderTarget(renderer_, current);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -317,12 +315,17 @@ bool SdlDrawContext::SetRenderTarget(const std::string& name) {
         ApplyClip();
         return true;
     }
-    int w, h;
-    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderTarget(renderer_, current);
-    if (auto declared = renderTextures().Find(name)) w = declared->width, h = declared->height;
+    int w = 0, h = 0;
+    if (auto declared = renderTextures().Find(name)) {
+        w = declared->width, h = declared->height;
+    } else if (auto it = targets_.find(name); it != targets_.end()) {
+        w = it->second.width, h = it->second.height;
+    } else {
+        SDL_Texture* current = SDL_GetRenderTarget(renderer_);  // the main target's size
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_SetRenderTarget(renderer_, current);
+    }
     Texture& t = targets_[name];
     if (!t.texture || t.width != w || t.height != h) {
         if (t.texture) SDL_DestroyTexture(t.texture);

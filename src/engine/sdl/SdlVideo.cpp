@@ -69,10 +69,14 @@ SdlVideo::~SdlVideo() {
 }
 
 void SdlVideo::PixelSize(int& w, int& h) const {
-    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_GetRenderTarget(renderer_)) {
+        SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_SetRenderTarget(renderer_, current);
+        return;
+    }
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderTarget(renderer_, current);
 }
 
 float SdlVideo::PixelScale() const {
