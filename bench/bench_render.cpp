@@ -107,7 +107,8 @@ void BM_DrawMineFrame(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(state.range(0) * state.range(1));
     state.counters["drawn"] = static_cast<double>(host->world().stats().drawn);
     state.counters["examined"] = static_cast<double>(host->world().stats().examined);
-    state.counters["cull_us"] = benchmark::Counter(cullSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["cull_us"] =
+        benchmark::Counter(cullSeconds * 1e6, benchmark::Counter::kAvgIterations);
     state.counters["cull_share"] = frameSeconds > 0 ? cullSeconds / frameSeconds : 0;
 }
 

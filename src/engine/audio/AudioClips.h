@@ -14,14 +14,14 @@
 namespace engine {
 
 class AudioClips {
-public:
+  public:
     /// Registers the clip under its own name.
     void Add(AudioClip clip);
     /// nullptr for a name never registered: a source given it plays nothing.
     const AudioClip* Find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, AudioClip, std::less<>> clips_;
 };
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-AudioMixer::VoiceId AudioMixer::Start(const AudioClip& clip, std::uint32_t owner, bool loop, float volume,
-                            bool muted) {
+AudioMixer::VoiceId AudioMixer::Start(const AudioClip& clip, std::uint32_t owner, bool loop,
+                                      float volume, bool muted) {
     if (clip.samples.empty() || clip.channels < 1) return 0;
     std::lock_guard lock(mutex_);
     const VoiceId id = nextId_++;
@@ -40,7 +40,8 @@ void AudioMixer::SetOwnerVolume(std::uint32_t owner, float volume) {
 
 bool AudioMixer::IsPlaying(VoiceId voice) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [voice](const Voice& v) { return v.id == voice; });
 }
 
 bool AudioMixer::OwnerPlaying(std::uint32_t owner) const {
@@ -75,7 +76,8 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
             const std::size_t run =
                 std::min<std::size_t>(length - v.frame, static_cast<std::size_t>(frames - done));
             if (out && !v.muted && v.volume > 0) {
-                const std::int16_t* src = v.clip->samples.data() + v.frame * static_cast<std::size_t>(ch);
+                const std::int16_t* src =
+                    v.clip->samples.data() + v.frame * static_cast<std::size_t>(ch);
                 std::int32_t* dst = scratch_.data() + static_cast<std::size_t>(done) * 2;
                 for (std::size_t i = 0; i < run; ++i) {
                     const std::int32_t l = src[i * ch];
@@ -93,7 +95,8 @@ void AudioMixer::Mix(std::int16_t* out, int frames) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) {
-        return !v.loop && v.frame >= v.clip->samples.size() / static_cast<std::size_t>(v.clip->channels);
+        return !v.loop &&
+               v.frame >= v.clip->samples.size() / static_cast<std::size_t>(v.clip->channels);
     });
     if (out) {
         for (std::size_t i = 0; i < scratch_.size(); ++i)

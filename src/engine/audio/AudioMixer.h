@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioMixer {
-public:
+  public:
     using VoiceId = std::uint32_t;  // 0 is no voice
 
     /// Starts `clip` from its beginning. The clip must outlive the voice (the
@@ -35,7 +35,7 @@ public:
     /// Moves every voice on by `frames` without output (no device).
     void Advance(int frames);
 
-private:
+  private:
     struct Voice {
         VoiceId id;
         const AudioClip* clip;

@@ -53,8 +53,8 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::Remember(const AudioClip& c, bool oneShot, bool looping) const {
-    audio().Record({c.name, gameObject().name(), oneShot, looping, mute_,
-                    scene().clock().unscaledTime});
+    audio().Record(
+        {c.name, gameObject().name(), oneShot, looping, mute_, scene().clock().unscaledTime});
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
 
     /// The main clip (not owned: a registry clip); read by Play.
@@ -40,7 +40,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Remember(const AudioClip& c, bool oneShot, bool looping) const;
 
     std::uint32_t key_;

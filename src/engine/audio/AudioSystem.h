@@ -24,7 +24,7 @@ struct PlayRecord {
 };
 
 class AudioSystem {
-public:
+  public:
     /// How many records are kept; older ones are dropped.
     static constexpr std::size_t kRecordLimit = 4096;
 
@@ -41,7 +41,7 @@ public:
     /// With no device: moves the voices on by `seconds` of sound.
     void AdvanceSilently(double seconds);
 
-private:
+  private:
     AudioMixer mixer_;
     std::deque<PlayRecord> played_;
     bool hasDevice_ = false;

@@ -13,8 +13,8 @@ constexpr std::string_view kActionNames[kActionCount] = {"up", "down", "left", "
 constexpr std::string_view kSourceNames[] = {"keyboard", "gamepad", "stick", "script"};
 
 std::string Pixel(Vec2 p) {
-    return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.y)) +
-           ")";
+    return "(" + std::to_string(static_cast<int>(p.x)) + ", " +
+           std::to_string(static_cast<int>(p.y)) + ")";
 }
 
 Input*& current() {
@@ -68,7 +68,8 @@ void Input::ReleaseAll() {
         std::erase_if(s.holders, [](std::uint32_t h) {
             return (h >> 24) != static_cast<std::uint32_t>(InputSource::Script);
         });
-        if (s.held && s.holders.empty()) Changed(static_cast<Action>(i), false, InputSource::Keyboard);
+        if (s.held && s.holders.empty())
+            Changed(static_cast<Action>(i), false, InputSource::Keyboard);
     }
 }
 

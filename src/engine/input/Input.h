@@ -40,7 +40,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     using Listener = std::function<void(Action, bool pressed)>;
 
     /// Starts a frame: this frame's presses and releases are forgotten, ended
@@ -82,7 +82,7 @@ public:
     /// Height of the screen in pixels, to turn pointer pixels into touch positions.
     void SetScreenHeight(int pixels) { screenHeight_ = pixels; }
 
-private:
+  private:
     struct ActionState {
         std::vector<std::uint32_t> holders;  // (source << 24) | key
         bool held = false, pressed = false, released = false;

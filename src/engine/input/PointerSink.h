@@ -9,7 +9,7 @@
 namespace engine {
 
 class PointerSink {
-public:
+  public:
     virtual ~PointerSink() = default;
     virtual void PointerDown(int pointerId, Vec2 pixel) = 0;
     virtual void PointerUp(int pointerId, Vec2 pixel) = 0;

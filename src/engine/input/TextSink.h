@@ -8,7 +8,7 @@
 namespace engine {
 
 class TextSink {
-public:
+  public:
     virtual ~TextSink() = default;
     virtual void InsertText(std::string_view utf8) = 0;
     virtual void Backspace() = 0;

@@ -20,7 +20,7 @@ namespace engine {
 
 template <class Ui>
 class UiBridge final : public PointerSink, public TextSink, public UiAutomation {
-public:
+  public:
     explicit UiBridge(Ui& ui) : ui_(ui) {}
 
     void PointerDown(int pointerId, Vec2 pixel) override { ui_.PointerDown(pointerId, pixel); }
@@ -34,11 +34,12 @@ public:
     std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) override {
         return ui_.LocateControl(handler, why);
     }
-    bool TypeText(std::string_view fieldOrHandler, std::string_view text, std::string& why) override {
+    bool TypeText(std::string_view fieldOrHandler, std::string_view text,
+                  std::string& why) override {
         return ui_.TypeText(fieldOrHandler, text, why);
     }
 
-private:
+  private:
     Ui& ui_;
 };
 

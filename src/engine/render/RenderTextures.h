@@ -15,7 +15,7 @@ struct RenderTextureSize {
 };
 
 class RenderTextures {
-public:
+  public:
     /// Declares (or resizes) the render texture `name`.
     void Declare(const std::string& name, int width, int height) { sizes_[name] = {width, height}; }
     std::optional<RenderTextureSize> Find(std::string_view name) const {
@@ -24,7 +24,7 @@ public:
         return it->second;
     }
 
-private:
+  private:
     std::map<std::string, RenderTextureSize, std::less<>> sizes_;
 };
 

@@ -53,7 +53,8 @@ Rect RenderWorld::WorldBox(const SpriteRenderer& sprite) {
     const float y1 = (1 - sprite.pivot.y) * sprite.size.y * s.y;
     const float degrees = t.rotationZ();
     if (degrees == 0) {
-        return {p.x + std::min(x0, x1), p.y + std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        return {p.x + std::min(x0, x1), p.y + std::min(y0, y1), std::abs(x1 - x0),
+                std::abs(y1 - y0)};
     }
     const float rad = degrees * 3.14159265358979f / 180.f;
     const float c = std::cos(rad), sn = std::sin(rad);
@@ -195,7 +196,8 @@ std::size_t RenderWorld::Query(Rect view, std::uint32_t layerMask,
     };
     const int cx0 = Cell(view.x), cx1 = Cell(view.xMax());
     const int cy0 = Cell(view.y), cy1 = Cell(view.yMax());
-    const double viewCells = (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
+    const double viewCells =
+        (static_cast<double>(cx1) - cx0 + 1) * (static_cast<double>(cy1) - cy0 + 1);
     if (viewCells <= static_cast<double>(cells_.size())) {
         for (int cy = cy0; cy <= cy1; ++cy) {
             for (int cx = cx0; cx <= cx1; ++cx) {

@@ -18,7 +18,7 @@ class Scene;
 class SpriteRenderer;
 
 class RenderWorld {
-public:
+  public:
     static constexpr float kCellSize = 4.f;  // world units
 
     /// The render world of `scene`, made on first use and gone once empty.
@@ -46,7 +46,7 @@ public:
     /// World box of a sprite's quad (rotation included), as drawn now.
     static Rect WorldBox(const SpriteRenderer& sprite);
 
-private:
+  private:
     struct Entry {
         SpriteRenderer* sprite = nullptr;
         Rect box{};

@@ -13,7 +13,7 @@ namespace engine {
 class DrawContext;
 
 class TextureGallery {
-public:
+  public:
     static constexpr float kCell = 128;  // pixels per picture, its name included
 
     /// Draws the current page inside `area` (pixels from the top-left).
@@ -24,7 +24,7 @@ public:
     void Turn(int delta);
     int pageCount() const { return pages_; }
 
-private:
+  private:
     int page_ = 0;
     int pages_ = 1;
 };

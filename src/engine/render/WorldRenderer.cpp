@@ -88,7 +88,8 @@ void WorldRenderer::DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, 
     }
     if (mirrorX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (mirrorY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    // World angles turn counter-clockwise; on the target, y runs down, so they turn clockwise negated.
+    // World angles turn counter-clockwise; on the target, y runs down, so they turn clockwise
+    // negated.
     draw.DrawImage(*texture, uv, dst, tint, -t.rotationZ(), pivotPx);
 }
 

@@ -17,7 +17,7 @@ class Scene;
 class SpriteRenderer;
 
 class WorldRenderer {
-public:
+  public:
     struct Stats {
         int cameras = 0;
         std::size_t examined = 0;  // sprites looked at by culling
@@ -40,7 +40,7 @@ public:
     /// The part of its target a camera's viewport covers, in pixels from the top-left.
     static Rect ViewportPixels(const Camera& camera, Vec2 targetSize);
 
-private:
+  private:
     void DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view, Rect pixels);
 
     Stats stats_;

@@ -42,11 +42,13 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     std::string_view arg2;
     const std::string_view arg1 = Word(rest, arg2);
     auto noMore = [&](std::string_view after) -> std::string {
-        return after.empty() ? "" : "'" + std::string(verb) + "' takes no more than that, found '" +
-                                        std::string(after) + "'";
+        return after.empty() ? ""
+                             : "'" + std::string(verb) + "' takes no more than that, found '" +
+                                   std::string(after) + "'";
     };
     auto action = [&](std::string_view name) -> std::string {
-        if (name.empty()) return "'" + std::string(verb) + "' needs an action (up, down, left, right, back)";
+        if (name.empty())
+            return "'" + std::string(verb) + "' needs an action (up, down, left, right, back)";
         if (!ParseAction(name, c.action))
             return "'" + std::string(name) + "' is not an action (up, down, left, right, back)";
         return "";
@@ -54,7 +56,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     if (verb == "wait") {
         c.kind = K::Wait;
         if (arg1.empty()) return "'wait' needs a number of seconds";
-        if (!Seconds(arg1, c.seconds)) return "'" + std::string(arg1) + "' is not a number of seconds";
+        if (!Seconds(arg1, c.seconds))
+            return "'" + std::string(arg1) + "' is not a number of seconds";
         return noMore(arg2);
     }
     if (verb == "press" || verb == "release") {
@@ -68,7 +71,8 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
         std::string_view after;
         const std::string_view secs = Word(arg2, after);
         if (secs.empty()) return "'tap' needs a number of seconds after the action";
-        if (!Seconds(secs, c.seconds)) return "'" + std::string(secs) + "' is not a number of seconds";
+        if (!Seconds(secs, c.seconds))
+            return "'" + std::string(secs) + "' is not a number of seconds";
         return noMore(after);
     }
     if (verb == "click") {

@@ -23,11 +23,11 @@ namespace engine {
 struct ScriptCommand {
     enum class Kind { Wait, Press, Release, Tap, Click, Type, Screenshot, Dump, Quit };
     Kind kind = Kind::Quit;
-    int line = 0;          // 1-based line of the script
-    double seconds = 0;    // wait, tap
+    int line = 0;                // 1-based line of the script
+    double seconds = 0;          // wait, tap
     Action action = Action::Up;  // press, release, tap
-    std::string target;    // click: handler; type: field; screenshot, dump: file
-    std::string text;      // type
+    std::string target;          // click: handler; type: field; screenshot, dump: file
+    std::string text;            // type
 };
 
 struct ParsedScript {

@@ -23,7 +23,8 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sour
             {"width", s.width},
             {"height", s.height},
             {"safeArea", {s.safeArea.x, s.safeArea.y, s.safeArea.width, s.safeArea.height}},
-            {"orientation", s.orientation() == ScreenOrientation::Landscape ? "landscape" : "portrait"}};
+            {"orientation",
+             s.orientation() == ScreenOrientation::Landscape ? "landscape" : "portrait"}};
     });
     AddDumpField("panel", [] { return nlohmann::json(nullptr); });
 }
@@ -107,7 +108,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         }
         case K::Type:
             if (!ui_) return Fail(c, "type " + c.target + ": there is no UI to type into");
-            if (!ui_->TypeText(c.target, c.text, why)) return Fail(c, "type " + c.target + ": " + why);
+            if (!ui_->TypeText(c.target, c.text, why))
+                return Fail(c, "type " + c.target + ": " + why);
             return true;
         case K::Screenshot:
             if (!screenshot_) return Fail(c, "screenshot: this run cannot take screenshots");

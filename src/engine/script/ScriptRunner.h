@@ -9,11 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/script/Script.h"
 
@@ -23,7 +22,7 @@ class Input;
 class UiAutomation;
 
 class ScriptRunner {
-public:
+  public:
     /// Saves the screen as PNG; false with the reason.
     using Screenshot = std::function<bool(const std::filesystem::path&, std::string& error)>;
 
@@ -56,7 +55,7 @@ public:
     /// Fails the run from outside (the game stopped before the script ended).
     void Fail(const std::string& why);
 
-private:
+  private:
     enum class State { Running, Done, Quit, Failed };
 
     bool Execute(const ScriptCommand& c);
@@ -73,10 +72,10 @@ private:
     std::string error_;
     std::size_t next_ = 0;
     bool started_ = false;
-    bool yield_ = false;                 // the command just run ends this frame's work
-    double now_ = 0;                     // script time
-    double resumeAt_ = 0;                // end of the current wait
-    std::optional<Vec2> pendingUp_;      // a click's release, due on the next frame
+    bool yield_ = false;                    // the command just run ends this frame's work
+    double now_ = 0;                        // script time
+    double resumeAt_ = 0;                   // end of the current wait
+    std::optional<Vec2> pendingUp_;         // a click's release, due on the next frame
     std::optional<Action> pendingRelease_;  // a tap's release, due when its wait ends
 };
 

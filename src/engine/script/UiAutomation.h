@@ -11,7 +11,7 @@
 namespace engine {
 
 class UiAutomation {
-public:
+  public:
     virtual ~UiAutomation() = default;
 
     /// The centre, in screen pixels from the top-left corner, of the visible,
@@ -24,7 +24,8 @@ public:
     /// `fieldOrHandler` (its object's name or its handler's), replacing its
     /// text and ending the edit as a player would. False, with `why`, if there
     /// is no such field.
-    virtual bool TypeText(std::string_view fieldOrHandler, std::string_view text, std::string& why) = 0;
+    virtual bool TypeText(std::string_view fieldOrHandler, std::string_view text,
+                          std::string& why) = 0;
 };
 
 }  // namespace engine

@@ -98,7 +98,9 @@ AudioSystem& Host::audio() { return impl_->audio; }
 DrawContext& Host::draw() { return impl_->video->draw(); }
 WorldRenderer& Host::world() { return impl_->world; }
 
-void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook) { impl_->uiHook = std::move(hook); }
+void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook) {
+    impl_->uiHook = std::move(hook);
+}
 
 void Host::RequestQuit() { impl_->quit = true; }
 
@@ -137,9 +139,10 @@ int Host::Run(Scene& scene, ScriptRunner* script, int maxFrames) {
         m.events = std::make_unique<sdl::SdlEvents>(*m.video, m.input, std::move(h));
     }
     if (script) {
-        script->SetScreenshot([this, &scene](const std::filesystem::path& file, std::string& error) {
-            return Screenshot(scene, file, error);
-        });
+        script->SetScreenshot(
+            [this, &scene](const std::filesystem::path& file, std::string& error) {
+                return Screenshot(scene, file, error);
+            });
     }
     scene.SetInputHandler([&m, &scene, script, windowed] {
         m.input.BeginFrame();

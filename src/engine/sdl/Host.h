@@ -35,7 +35,7 @@ struct HostSettings {
 };
 
 class Host {
-public:
+  public:
     /// Opens the window (or the off-screen picture) and the sound. nullptr,
     /// with the reason in `error`, when there is no display for a window.
     static std::unique_ptr<Host> Open(const HostSettings& settings, std::string& error);
@@ -67,7 +67,7 @@ public:
     /// Ends Run after the current frame.
     void RequestQuit();
 
-private:
+  private:
     struct Impl;
     explicit Host(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;

@@ -9,7 +9,8 @@ namespace engine::sdl {
 
 SdlAudio::SdlAudio(AudioSystem& audio) : audio_(audio) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::Warning(std::string("sound: no audio driver (") + SDL_GetError() + "); playing silently");
+        log::Warning(std::string("sound: no audio driver (") + SDL_GetError() +
+                     "); playing silently");
         return;
     }
     started_ = true;
@@ -24,7 +25,8 @@ SdlAudio::SdlAudio(AudioSystem& audio) : audio_(audio) {
     // No changes allowed: SDL converts to whatever the card wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        log::Warning(std::string("sound: no audio device (") + SDL_GetError() + "); playing silently");
+        log::Warning(std::string("sound: no audio device (") + SDL_GetError() +
+                     "); playing silently");
         return;
     }
     audio_.SetHasDevice(true);

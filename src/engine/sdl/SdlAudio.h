@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 class SdlAudio {
-public:
+  public:
     explicit SdlAudio(AudioSystem& audio);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -19,7 +19,7 @@ public:
 
     bool open() const { return device_ != 0; }
 
-private:
+  private:
     static void Callback(void* user, Uint8* stream, int bytes);
 
     AudioSystem& audio_;

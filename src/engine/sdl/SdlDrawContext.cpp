@@ -18,7 +18,9 @@ constexpr std::size_t kLineLimit = 512;
 // turns is drawn as far as this goes (a picture repeated this often is noise).
 constexpr long kMaxPieces = 4096;
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 std::filesystem::path FontFile(bool bold) {
     const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
@@ -77,14 +79,16 @@ const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
         images_.clear();
         imagesVersion_ = textures().version();
     }
-    if (auto it = images_.find(name); it != images_.end()) return it->second.texture ? &it->second : nullptr;
+    if (auto it = images_.find(name); it != images_.end())
+        return it->second.texture ? &it->second : nullptr;
     Texture& t = images_[name];  // remembered even when missing, so it is looked up once
     const Image* image = textures().Find(name);
     if (!image || image->empty()) return nullptr;
     t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                   image->width, image->height);
     if (!t.texture) {
-        log::WarningOnce("texture." + name, "texture '" + name + "' could not be made: " + SDL_GetError());
+        log::WarningOnce("texture." + name,
+                         "texture '" + name + "' could not be made: " + SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
@@ -115,7 +119,8 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
         const float c = std::cos(rad), s = std::sin(rad);
         const Vec2 o{dst.x + pivot.x, dst.y + pivot.y};
         Vec2 pts[4];
-        const Vec2 corners[4] = {{dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
+        const Vec2 corners[4] = {
+            {dst.x, dst.y}, {dst.xMax(), dst.y}, {dst.xMax(), dst.yMax()}, {dst.x, dst.yMax()}};
         for (int i = 0; i < 4; ++i) {
             const Vec2 d = corners[i] - o;
             pts[i] = {o.x + d.x * c - d.y * s, o.y + d.x * s + d.y * c};
@@ -138,8 +143,10 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
     SDL_SetTextureColorMod(t->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(t->texture, Byte(tint.a));
 
-    const int kx0 = static_cast<int>(std::floor(uv.x)), kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
-    const int ky0 = static_cast<int>(std::floor(uv.y)), ky1 = static_cast<int>(std::ceil(uv.yMax())) - 1;
+    const int kx0 = static_cast<int>(std::floor(uv.x)),
+              kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
+    const int ky0 = static_cast<int>(std::floor(uv.y)),
+              ky1 = static_cast<int>(std::ceil(uv.yMax())) - 1;
     long pieces = 0;
     for (int ky = ky0; ky <= ky1; ++ky) {
         const float v0 = std::max(uv.y, static_cast<float>(ky));
@@ -158,8 +165,8 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
             const int sx0 = static_cast<int>(std::lround((u0 - kx) * t->width));
             const int sx1 = static_cast<int>(std::lround((u1 - kx) * t->width));
             const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-            const SDL_FRect d{dst.x + g0 * dst.width, dst.y + f0 * dst.height, (g1 - g0) * dst.width,
-                              (f1 - f0) * dst.height};
+            const SDL_FRect d{dst.x + g0 * dst.width, dst.y + f0 * dst.height,
+                              (g1 - g0) * dst.width, (f1 - f0) * dst.height};
             if (degrees == 0) {
                 if (Hidden(d)) continue;
                 SDL_RenderCopyExF(renderer_, t->texture, &src, &d, 0, nullptr,
@@ -189,7 +196,8 @@ void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec
     }
     std::vector<int> fan;
     fan.reserve((points.size() - 2) * 3);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) fan.insert(fan.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        fan.insert(fan.end(), {0, i, i + 1});
     SDL_Texture* tex = textured ? t->texture : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -223,7 +231,8 @@ TTF_Font* SdlDrawContext::Font(int size, bool bold) {
     if (fresh && ttfStarted_) {
         const std::filesystem::path file = FontFile(bold);
         if (file.empty()) {
-            log::WarningOnce("font.missing", "text: DejaVu Sans not found (install fonts-dejavu-core)");
+            log::WarningOnce("font.missing",
+                             "text: DejaVu Sans not found (install fonts-dejavu-core)");
         } else if (!(it->second = TTF_OpenFont(file.c_str(), size))) {
             log::WarningOnce("font.open", "text: " + file.string() + ": " + TTF_GetError());
         }
@@ -251,7 +260,8 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     auto it = lines_.find(key);
     if (it == lines_.end()) {
         // Rendered white once; the colour is applied per draw.
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, {255, 255, 255, 255});
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, {255, 255, 255, 255});
         if (!s) return;
         Line line;
         line.tex = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
@@ -329,7 +339,8 @@ bool SdlDrawContext::SetRenderTarget(const std::string& name) {
     Texture& t = targets_[name];
     if (!t.texture || t.width != w || t.height != h) {
         if (t.texture) SDL_DestroyTexture(t.texture);
-        t = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        t = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h),
+             w, h};
         if (!t.texture) {
             log::WarningOnce("target." + name, "render texture '" + name + "': " + SDL_GetError());
             targets_.erase(name);
@@ -349,8 +360,8 @@ bool SdlDrawContext::ReadPixels(Image& out) {
     out = Image(static_cast<int>(size.x), static_cast<int>(size.y));
     if (out.empty()) return false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                                         out.width * 4) == 0;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                         out.rgba.data(), out.width * 4) == 0;
     ApplyClip();
     if (!ok) log::Warning(std::string("screenshot: reading the pixels failed: ") + SDL_GetError());
     return ok;

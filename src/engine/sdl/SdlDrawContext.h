@@ -22,7 +22,7 @@
 namespace engine::sdl {
 
 class SdlDrawContext final : public DrawContext {
-public:
+  public:
     /// Draws with `renderer` (not owned; it must outlive this context).
     explicit SdlDrawContext(SDL_Renderer* renderer);
     ~SdlDrawContext() override;
@@ -50,7 +50,7 @@ public:
     /// How many text lines are kept ready.
     std::size_t cachedTextLines() const { return lines_.size(); }
 
-private:
+  private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

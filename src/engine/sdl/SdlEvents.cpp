@@ -8,23 +8,51 @@ namespace {
 
 bool KeyAction(SDL_Scancode code, Action& out) {
     switch (code) {
-        case SDL_SCANCODE_UP: case SDL_SCANCODE_W: out = Action::Up; return true;
-        case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: out = Action::Down; return true;
-        case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: out = Action::Left; return true;
-        case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: out = Action::Right; return true;
-        case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: out = Action::Back; return true;
-        default: return false;
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            out = Action::Up;
+            return true;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            out = Action::Down;
+            return true;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            out = Action::Left;
+            return true;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            out = Action::Right;
+            return true;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            out = Action::Back;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool ButtonAction(Uint8 button, Action& out) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Action::Up; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Action::Down; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Action::Left; return true;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Action::Right; return true;
-        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: out = Action::Back; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = Action::Up;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = Action::Down;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = Action::Left;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = Action::Right;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = Action::Back;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -58,9 +86,12 @@ void SdlEvents::Handle(const SDL_Event& e) {
             if (handlers_.quit) handlers_.quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && handlers_.focus) handlers_.focus(false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && handlers_.focus) handlers_.focus(true);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && handlers_.resized) handlers_.resized();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && handlers_.focus)
+                handlers_.focus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && handlers_.focus)
+                handlers_.focus(true);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && handlers_.resized)
+                handlers_.resized();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -73,9 +104,11 @@ void SdlEvents::Handle(const SDL_Event& e) {
             }
             if (e.key.repeat) break;
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                if (e.type == SDL_KEYDOWN && handlers_.toggleFullscreen) handlers_.toggleFullscreen();
+                if (e.type == SDL_KEYDOWN && handlers_.toggleFullscreen)
+                    handlers_.toggleFullscreen();
             } else if (KeyAction(e.key.keysym.scancode, action)) {
-                input_.Set(action, InputSource::Keyboard, e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+                input_.Set(action, InputSource::Keyboard, e.key.keysym.scancode,
+                           e.type == SDL_KEYDOWN);
             }
             break;
         case SDL_TEXTINPUT:
@@ -124,8 +157,10 @@ void SdlEvents::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Stick(e.caxis.which, true, e.caxis.value);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Stick(e.caxis.which, false, e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                Stick(e.caxis.which, true, e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                Stick(e.caxis.which, false, e.caxis.value);
             break;
         default:
             break;
@@ -142,7 +177,8 @@ void SdlEvents::Stick(SDL_JoystickID id, bool horizontal, Sint16 value) {
 
 void SdlEvents::OpenController(int joystickIndex) {
     // SDL also announces pads that were plugged in before it started; a stale index is skipped.
-    if (joystickIndex < 0 || joystickIndex >= SDL_NumJoysticks() || !SDL_IsGameController(joystickIndex))
+    if (joystickIndex < 0 || joystickIndex >= SDL_NumJoysticks() ||
+        !SDL_IsGameController(joystickIndex))
         return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(joystickIndex);
     if (controllers_.count(id)) return;
@@ -170,7 +206,7 @@ int SdlEvents::FingerPointer(SDL_FingerID finger, bool create) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
     if (!create) return 0;
     int id = 1;
-    for (bool taken = true; taken; ) {  // the lowest pointer id no finger has
+    for (bool taken = true; taken;) {  // the lowest pointer id no finger has
         taken = false;
         for (const auto& [f, p] : fingers_) {
             if (p == id) {

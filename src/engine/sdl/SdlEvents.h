@@ -17,7 +17,7 @@ namespace engine::sdl {
 class SdlVideo;
 
 class SdlEvents {
-public:
+  public:
     struct Handlers {
         std::function<void()> quit;
         std::function<void(bool focused)> focus;
@@ -36,7 +36,7 @@ public:
     /// Handles every event waiting.
     void Pump();
 
-private:
+  private:
     void Handle(const SDL_Event& e);
     void OpenController(int joystickIndex);
     void CloseController(SDL_JoystickID id);

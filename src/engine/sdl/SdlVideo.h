@@ -20,7 +20,7 @@ struct WindowSettings {
 };
 
 class SdlVideo {
-public:
+  public:
     /// A window. nullptr (and why in `error`) when there is no display.
     static std::unique_ptr<SdlVideo> OpenWindow(const WindowSettings& settings, std::string& error);
     /// An off-screen surface of `width` x `height` pixels.
@@ -43,7 +43,7 @@ public:
     /// Saves the last drawn picture of the main target as PNG.
     bool SavePng(const std::filesystem::path& file, std::string& error);
 
-private:
+  private:
     SdlVideo() = default;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

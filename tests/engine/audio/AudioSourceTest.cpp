@@ -1,10 +1,9 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ AudioClip Ramp(const std::string& name, int frames) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSystem sound;
     ScopedCurrent<AudioSystem> installed{sound};
     Scene scene;

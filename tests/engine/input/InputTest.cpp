@@ -1,11 +1,10 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -17,20 +16,23 @@ struct RecordingSink : PointerSink {
     void PointerMove(int id, Vec2 p) override { Add("move", id, p); }
     void Add(const char* what, int id, Vec2 p) {
         events.push_back(std::string(what) + " " + std::to_string(id) + " " +
-                         std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+                         std::to_string(static_cast<int>(p.x)) + "," +
+                         std::to_string(static_cast<int>(p.y)));
     }
 };
 
 TEST(Input, TwoSourcesHoldingOneActionGiveOnePressAndOneRelease) {
     Input in;
     std::vector<std::string> heard;
-    in.Subscribe([&](Action a, bool down) { heard.push_back(std::string(ActionName(a)) + (down ? "+" : "-")); });
+    in.Subscribe([&](Action a, bool down) {
+        heard.push_back(std::string(ActionName(a)) + (down ? "+" : "-"));
+    });
 
     in.BeginFrame();
-    in.Set(Action::Right, InputSource::Keyboard, 79, true);   // arrow
-    in.Set(Action::Right, InputSource::Keyboard, 7, true);    // D
-    in.Set(Action::Right, InputSource::Gamepad, 14, true);    // D-pad
-    in.Set(Action::Right, InputSource::Keyboard, 79, true);   // a repeat
+    in.Set(Action::Right, InputSource::Keyboard, 79, true);  // arrow
+    in.Set(Action::Right, InputSource::Keyboard, 7, true);   // D
+    in.Set(Action::Right, InputSource::Gamepad, 14, true);   // D-pad
+    in.Set(Action::Right, InputSource::Keyboard, 79, true);  // a repeat
     EXPECT_TRUE(in.Held(Action::Right));
     EXPECT_TRUE(in.PressedThisFrame(Action::Right));
 
@@ -99,8 +101,8 @@ TEST(Input, PointersAreTouchesWithPhaseAndMovementAndReachTheSink) {
     in.BeginFrame();
     EXPECT_EQ(in.touchCount(), 0);
 
-    EXPECT_EQ(sink.events,
-              (std::vector<std::string>{"down 1 100,700", "move 1 110,690", "move 1 130,680", "up 1 130,680"}));
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"down 1 100,700", "move 1 110,690",
+                                                     "move 1 130,680", "up 1 130,680"}));
     EXPECT_TRUE(logged.Contains("pointer 1 down at (100, 700)"));
     log::SetLevel(log::Level::Warning);
 }

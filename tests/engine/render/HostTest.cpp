@@ -1,8 +1,6 @@
 // A headless run of the whole frame loop: script, input, sound and screen
 // together, as `moltrax --headless --script` runs them.
 
-#include "engine/sdl/Host.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
@@ -11,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/sdl/Host.h"
 
 namespace engine {
 namespace {
@@ -65,7 +64,8 @@ TEST(Host, AHeadlessRunPlaysTheScriptInGameTimeAndEndsWithIt) {
 TEST(Host, AFailingScriptStopsTheRunAndAFrameLimitStopsAScript) {
     auto host = Headless();
     Scene scene;
-    ScriptRunner failing(ParseScript("wait 0.2\nclick PlayClick\nwait 5\n").commands, "f.txt", host->input());
+    ScriptRunner failing(ParseScript("wait 0.2\nclick PlayClick\nwait 5\n").commands, "f.txt",
+                         host->input());
     EXPECT_EQ(host->Run(scene, &failing, -1), 7);
     EXPECT_TRUE(failing.failed());
     EXPECT_EQ(failing.error(), "f.txt:2: click PlayClick: there is no UI to click on");

@@ -22,7 +22,9 @@ struct Rgb {
     int r, g, b;
     friend bool operator==(Rgb, Rgb) = default;
 };
-std::ostream& operator<<(std::ostream& o, Rgb c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& o, Rgb c) {
+    return o << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 Rgb At(const Image& im, int x, int y) {
     const std::uint8_t* p = im.pixel(x, y);
@@ -32,13 +34,14 @@ Rgb At(const Image& im, int x, int y) {
 Image Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Image im(w, h);
     for (int i = 0; i < w * h; ++i) {
-        im.rgba[i * 4] = r, im.rgba[i * 4 + 1] = g, im.rgba[i * 4 + 2] = b, im.rgba[i * 4 + 3] = 255;
+        im.rgba[i * 4] = r, im.rgba[i * 4 + 1] = g, im.rgba[i * 4 + 2] = b,
+                    im.rgba[i * 4 + 3] = 255;
     }
     return im;
 }
 
 class SdlRenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         HostSettings s;
         s.headless = true;
@@ -79,7 +82,8 @@ TEST_F(SdlRenderTest, AScreenshotOfATinySceneHasItsColoursWhereTheyBelong) {
     EXPECT_EQ(At(im, 100, 35), (Rgb{255, 0, 0}));  // world (2, 1) is pixel (100, 35)
     EXPECT_EQ(At(im, 10, 80), (Rgb{0, 0, 255}));   // the camera's background
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "moltrax-shot-test.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "moltrax-shot-test.png";
     std::string error;
     ASSERT_TRUE(host->Screenshot(scene, file, error)) << error;
     SDL_Surface* loaded = IMG_Load(file.c_str());
@@ -145,7 +149,9 @@ TEST_F(SdlRenderTest, TextWithAccentsRendersInDejaVu) {
     int lit[2] = {0, 0};
     const char* words[2] = {"n", "ñ"};
     for (int w = 0; w < 2; ++w) {
-        host->SetUiDrawHook([&, w](DrawContext& d) { d.DrawText(words[w], {10, 10}, 40, false, {1, 1, 1, 1}); });
+        host->SetUiDrawHook([&, w](DrawContext& d) {
+            d.DrawText(words[w], {10, 10}, 40, false, {1, 1, 1, 1});
+        });
         Image im = Picture();
         for (int y = 0; y < 25; ++y) {  // above the x-height: only the tilde
             for (int x = 0; x < 60; ++x) lit[w] += At(im, x, y).r > 128;

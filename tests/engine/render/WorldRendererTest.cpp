@@ -1,5 +1,3 @@
-#include "engine/render/WorldRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace engine {
 namespace {
@@ -25,10 +24,12 @@ struct RecordingDraw : DrawContext {
     };
     std::vector<Call> calls;
     Vec2 targetSize() const override { return {100, 50}; }
-    void DrawImage(const std::string& t, Rect uv, Rect dst, Color tint, float degrees, Vec2 pivot) override {
+    void DrawImage(const std::string& t, Rect uv, Rect dst, Color tint, float degrees,
+                   Vec2 pivot) override {
         calls.push_back({t, uv, dst, tint, degrees, pivot});
     }
-    void DrawPolygon(const std::string&, std::span<const Vec2>, std::span<const Vec2>, Color) override {}
+    void DrawPolygon(const std::string&, std::span<const Vec2>, std::span<const Vec2>,
+                     Color) override {}
     void FillRect(Rect, Color) override {}
     Vec2 MeasureText(std::string_view, int, bool) override { return {}; }
     void DrawText(std::string_view, Vec2, int, bool, Color) override {}
@@ -55,7 +56,7 @@ struct RecordingDraw : DrawContext {
 };
 
 class WorldRendererTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene;
     WorldRenderer renderer;
     RecordingDraw draw;
@@ -92,8 +93,8 @@ protected:
 
 TEST_F(WorldRendererTest, OnlyWhatTheCameraSeesIsDrawnAndCounted) {
     AddCamera({0, 0, -10});
-    AddSprite("near", {9, 4, 0});        // its box reaches into the view
-    AddSprite("right", {11, 0, 0});      // just beyond the right edge (half a unit clear)
+    AddSprite("near", {9, 4, 0});    // its box reaches into the view
+    AddSprite("right", {11, 0, 0});  // just beyond the right edge (half a unit clear)
     AddSprite("below", {0, -5.6f, 0});
     AddSprite("restingFar", {40, 0, 0}, true);
     Render();
@@ -108,7 +109,7 @@ TEST_F(WorldRendererTest, CullingLooksOnlyAtTheCellsInViewWhateverTheMineSize) {
         for (int c = 0; c < 200; ++c) AddSprite("tile", {c * 1.28f - 50, -r * 1.28f + 5, 0}, true);
     }
     Render();
-    EXPECT_GT(renderer.stats().drawn, 100u);  // about 16 x 8 tiles in view
+    EXPECT_GT(renderer.stats().drawn, 100u);     // about 16 x 8 tiles in view
     EXPECT_LT(renderer.stats().examined, 600u);  // of 40,000
 }
 
@@ -152,8 +153,9 @@ TEST_F(WorldRendererTest, CamerasDrawByDepthAndIntoTheirRenderTextures) {
     AddSprite("dot", {100, 0, 0}).gameObject().layer = 5;  // the game camera leaves out layer 5
     AddSprite("vehicle", {100, 1, 0});
     Render();
-    EXPECT_EQ(draw.Drawn(), (std::vector<std::string>{"target:", "clear", "vehicle", "target:minimap",
-                                                      "clear", "tile", "target:"}));
+    EXPECT_EQ(draw.Drawn(),
+              (std::vector<std::string>{"target:", "clear", "vehicle", "target:minimap", "clear",
+                                        "tile", "target:"}));
     EXPECT_EQ(draw.calls[4].tint, (Color{0, 0, 1, 1}));
 }
 
@@ -168,7 +170,7 @@ TEST_F(WorldRendererTest, TintFlipTurnAndMaterialReachTheDrawCall) {
     Render();
     const auto& v = draw.Find("vehicle");
     EXPECT_EQ(v.uv, (Rect{1, 0, -1, 1}));
-    EXPECT_FLOAT_EQ(v.degrees, -90);  // a quarter turn counter-clockwise in the world
+    EXPECT_FLOAT_EQ(v.degrees, -90);          // a quarter turn counter-clockwise in the world
     EXPECT_EQ(v.dst, (Rect{50, 20, 10, 5}));  // lower-left corner on the position
     EXPECT_EQ(v.pivot, (Vec2{0, 5}));
     EXPECT_EQ(v.tint, (Color{1, 0.5f, 0.5f, 1}));

@@ -1,5 +1,3 @@
-#include "engine/script/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/script/UiAutomation.h"
 
 namespace engine {
@@ -53,7 +52,7 @@ struct FakeUi : UiAutomation, PointerSink {
 };
 
 class ScriptRunnerTest : public ::testing::Test {
-protected:
+  protected:
     Input input;
     FakeUi ui;
     std::vector<std::string> heard;  // "frame: action+/-"
@@ -62,7 +61,8 @@ protected:
     void SetUp() override {
         input.SetPointerSink(&ui);
         input.Subscribe([this](Action a, bool down) {
-            heard.push_back(std::to_string(frame) + ": " + std::string(ActionName(a)) + (down ? "+" : "-"));
+            heard.push_back(std::to_string(frame) + ": " + std::string(ActionName(a)) +
+                            (down ? "+" : "-"));
         });
     }
     std::unique_ptr<ScriptRunner> Runner(const char* text) {
@@ -86,7 +86,8 @@ TEST_F(ScriptRunnerTest, WaitsAndTapsRunInGameTimeAndAddUp) {
     RunOut(*r);
     EXPECT_TRUE(r->succeeded());
     // Frame 0 is time 0: 1 s later is frame 30; two half waits end exactly at 2 s.
-    EXPECT_EQ(heard, (std::vector<std::string>{"30: down+", "60: down-", "60: right+", "63: right-"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"30: down+", "60: down-", "60: right+", "63: right-"}));
 }
 
 TEST_F(ScriptRunnerTest, AClickPressesAndReleasesAtTheControlsCentreThroughThePointerRouting) {
@@ -103,8 +104,9 @@ TEST_F(ScriptRunnerTest, AClickOnAControlThatIsNotThereOrIsCoveredFailsWithItsLi
     auto missing = Runner("wait 0.1\nclick SellClick\nquit\n");
     RunOut(*missing);
     EXPECT_TRUE(missing->failed());
-    EXPECT_EQ(missing->error(),
-              "trip.txt:2: click SellClick: no visible, interactable control has the handler SellClick");
+    EXPECT_EQ(
+        missing->error(),
+        "trip.txt:2: click SellClick: no visible, interactable control has the handler SellClick");
 
     ui.coveredBy = "the pause panel";
     auto covered = Runner("click RefuelClick\n");

@@ -1,6 +1,6 @@
-#include "engine/script/Script.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/script/Script.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,8 @@ TEST(Script, AMalformedLineStopsTheReadingWithItsNumber) {
         const ParsedScript s = ParseScript(c.text);
         EXPECT_FALSE(s.ok()) << c.text;
         EXPECT_EQ(s.errorLine, c.line) << c.text;
-        EXPECT_NE(s.error.find("line " + std::to_string(c.line) + ": "), std::string::npos) << s.error;
+        EXPECT_NE(s.error.find("line " + std::to_string(c.line) + ": "), std::string::npos)
+            << s.error;
         EXPECT_NE(s.error.find(c.message), std::string::npos) << s.error;
     }
 }
