@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real window under a virtual X display: the game opens it, a mouse click
-# and a key press reach the game (its debug log says so), and the window shows
+# (as the mouse and as a touch) and a key press reach the game (its debug log
+# says so), and the window shows
 # the same picture as a headless run of the same screen (the texture gallery).
 #
 # Usage: xvfb_window.sh PATH/TO/moltrax
@@ -29,7 +30,8 @@ printf 'wait 1\nscreenshot %s\n' "$work/window.png" > "$work/window.txt"
 cat > "$work/inside.sh" <<INSIDE
 set -euo pipefail
 unset SDL_VIDEODRIVER
-"$game" --gallery --windowed --script "$work/window.txt" --data-dir "$work/data" \
+# The mouse also makes touch events, so that the finger path is tried too.
+SDL_MOUSE_TOUCH_EVENTS=1 "$game" --gallery --windowed --script "$work/window.txt" --data-dir "$work/data" \
   --log-level debug 2> "$work/game.log" &
 pid=\$!
 wid="\$(timeout 20 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
@@ -57,6 +59,7 @@ fail() { echo "xvfb_window: $*" >&2; echo "--- game log ---" >&2; cat "$work/gam
 grep -q 'window: 1280x720 on x11' "$work/game.log" || fail "no X11 window was opened"
 grep -q 'input: pointer 0 down at (200, 150)' "$work/game.log" || fail "the mouse click did not reach the game"
 grep -q 'input: pointer 0 up at (200, 150)' "$work/game.log" || fail "the mouse release did not reach the game"
+grep -q 'input: pointer 1 down at (200, 150)' "$work/game.log" || fail "the touch did not reach the game"
 grep -q 'input: action right pressed (keyboard)' "$work/game.log" || fail "the key press did not reach the game"
 
 # Pixels that differ by more than a little, out of 921,600.
