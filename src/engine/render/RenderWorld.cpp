@@ -126,6 +126,7 @@ void RenderWorld::Place(std::uint32_t slot) {
         e.wide = true;
     }
     e.cx0 = 0, e.cx1 = -1, e.cy0 = 0, e.cy1 = -1;
+    e.movingAt = static_cast<std::uint32_t>(moving_.size());
     moving_.push_back(slot);
 }
 
@@ -140,7 +141,15 @@ void RenderWorld::Unplace(std::uint32_t slot) {
             if (v.empty()) cells_.erase(it);
         }
     }
-    if (e.cx1 < e.cx0) std::erase(moving_, slot);
+    if (e.movingAt != UINT32_MAX) {
+        // The order of the moving list does not matter (what is seen is sorted), so
+        // the last one takes this one's place: removing many sprites stays cheap.
+        const std::uint32_t last = moving_.back();
+        moving_[e.movingAt] = last;
+        entries_[last].movingAt = e.movingAt;
+        moving_.pop_back();
+        e.movingAt = UINT32_MAX;
+    }
     e.cx0 = 0, e.cx1 = -1, e.cy0 = 0, e.cy1 = -1;
 }
 

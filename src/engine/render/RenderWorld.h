@@ -55,6 +55,7 @@ class RenderWorld {
         bool resting = false;
         bool wide = false;  // resting, but too large for cells: tested directly
         std::uint32_t stamp = 0;
+        std::uint32_t movingAt = UINT32_MAX;  // place in moving_, if there
     };
 
     void Place(std::uint32_t slot);
