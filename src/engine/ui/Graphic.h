@@ -1,56 +1,43 @@
 #pragma once
-// Visible UI elements: the base colour and whether the element catches the
-// pointer, then images and texts.
-
-#include <string>
+// The base of every visible UI element: its colour, whether it catches the
+// pointer, and how it draws itself into its RectTransform's rectangle.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+class DrawContext;
+}
 
 namespace engine::ui {
+
+class RectTransform;
 
 class Graphic : public Component {
 public:
     Color color{1, 1, 1, 1};
     /// Catches pointer presses (a control behind it does not get them).
     bool raycastTarget = true;
-};
 
-class Image : public Graphic {
-public:
-    enum class Type { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    /// Draws the element; `state` places its local space on screen and
+    /// carries the opacity of the canvas groups above it.
+    virtual void Draw(DrawContext& dc, const UiDrawState& state);
+    /// Whether a point of the element's local space (origin at its pivot)
+    /// catches the pointer: anywhere on its rectangle.
+    virtual bool HitTest(Vec2 local) const;
 
-    std::string sprite;  // a name in the texture registry; empty: a plain rectangle of `color`
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;         // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
-    bool fillClockwise = true;
-    float sliceBorder = 0;      // Sliced: border in texture pixels kept unstretched
-    bool preserveAspect = false;
+    RectTransform* rectTransform() const;
 
-    float fillAmount() const { return fillAmount_; }
-    /// Clamped to 0..1.
-    void setFillAmount(float amount);
+    /// The colour a control's state lays over `color` (pressed, disabled...);
+    /// set by the control that owns this graphic.
+    Color tint() const { return tint_; }
+    void setTint(Color c) { tint_ = c; }
+    /// color × tint, with the groups' opacity.
+    Color DrawColor(const UiDrawState& state) const;
 
 private:
-    float fillAmount_ = 1;
-};
-
-class Text : public Graphic {
-public:
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
-
-    /// UTF-8; with `richText`, <color=#RRGGBBAA>...</color> colours a run.
-    std::string text;
-    int fontSize = 24;
-    bool bold = false;
-    Align alignment = Align::UpperLeft;
-    bool wrap = true;      // wrap at the rectangle's width, else overflow
-    bool richText = true;
-
-    Text() { raycastTarget = false; }
+    Color tint_{1, 1, 1, 1};
 };
 
 }  // namespace engine::ui

@@ -1,0 +1,59 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/DrawContext.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+Text::Layout Text::LayOut(DrawContext& dc, const UiDrawState& state) const {
+    Layout out;
+    const RectTransform* rt = rectTransform();
+    if (!rt) return out;
+    const Rect box = state.Quad(rt->rect()).dst;
+    out.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * state.PixelScale().y)));
+    const Color base = DrawColor(state);
+    const std::vector<TextRun> runs =
+        richText ? ParseRichText(text, base) : std::vector<TextRun>{{text, base}};
+    const int px = out.pixelSize;
+    out.lines = LayoutLines(runs, wrap ? std::max(box.width, 1.f) : 0.f,
+                            [&](std::string_view s) { return dc.MeasureText(s, px, bold).x; });
+    float lh = dc.MeasureText(" ", px, bold).y;
+    if (lh <= 0) lh = px * 1.2f;
+    out.lineHeight = lh * lineSpacing;
+
+    std::size_t count = out.lines.size();
+    if (verticalOverflow == VerticalOverflow::Truncate) {
+        const auto fit = static_cast<std::size_t>(std::max(0.f, std::floor(box.height / out.lineHeight + 1e-4f)));
+        count = std::min(count, fit);
+        out.lines.resize(count);
+    }
+    const float total = out.lineHeight * static_cast<float>(count);
+    const int a = static_cast<int>(alignment);
+    const int column = a % 3, row = a / 3;
+    const float top = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2
+                                                  : box.y + box.height - total;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float w = out.lines[i].width;
+        const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2
+                                                          : box.x + box.width - w;
+        out.origins.push_back({x, top + out.lineHeight * static_cast<float>(i)});
+    }
+    return out;
+}
+
+void Text::Draw(DrawContext& dc, const UiDrawState& state) {
+    if (text.empty() || DrawColor(state).a <= 0) return;
+    const Layout layout = LayOut(dc, state);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        for (const TextPiece& p : layout.lines[i].pieces) {
+            if (p.color.a <= 0) continue;
+            dc.DrawText(p.text, {layout.origins[i].x + p.x, layout.origins[i].y}, layout.pixelSize,
+                        bold, p.color);
+        }
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,45 @@
+#pragma once
+// A UTF-8 text drawn in its rectangle: size, weight, one of nine alignments,
+// wrapping at the rectangle's width and the <color=#RRGGBBAA> rich-text subset.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui {
+
+class Text : public Graphic {
+public:
+    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+    enum class VerticalOverflow { Overflow, Truncate };
+
+    /// UTF-8; with `richText`, <color=#RRGGBBAA>...</color> colours a run.
+    std::string text;
+    int fontSize = 24;  // canvas units
+    bool bold = false;
+    Align alignment = Align::UpperLeft;
+    bool wrap = true;   // wrap at the rectangle's width, else run past its sides
+    /// Overflow: lines below the rectangle are drawn; Truncate: only lines
+    /// that fit entirely are.
+    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+    float lineSpacing = 1;
+    bool richText = true;
+
+    Text() { raycastTarget = false; }
+
+    /// The text as it is drawn: lines placed in screen pixels.
+    struct Layout {
+        std::vector<TextLine> lines;
+        std::vector<Vec2> origins;  // top-left corner of each line, pixels
+        float lineHeight = 0;
+        int pixelSize = 0;
+    };
+    Layout LayOut(DrawContext& dc, const UiDrawState& state) const;
+
+    void Draw(DrawContext& dc, const UiDrawState& state) override;
+};
+
+}  // namespace engine::ui

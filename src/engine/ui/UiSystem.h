@@ -1,0 +1,130 @@
+#pragma once
+// The UI of one scene: lays out, draws and routes the pointer and the
+// keyboard to every canvas of the scene.
+//
+// The app feeds it the screen (SetScreen), the pointer (PointerDown / Up /
+// Move / Scroll, in screen pixels from the top-left corner, y down, one id per
+// pointer) and typed text (InsertText, Backspace, Submit, for the focused
+// input field), and calls Draw from the scene's render phase.
+//
+// A press goes to the front-most raycast target under the pointer: canvases
+// of higher sorting order first, then within a canvas later siblings before
+// earlier ones and children before their parent. Inactive objects, branches
+// under a canvas group that lets presses through, non-raycast graphics and
+// whatever a RectMask clips are skipped. The event then goes to the first
+// object, from the target upward, that handles it (see PointerEvents.h); a
+// control that is not interactable takes the press and ignores it, so it
+// never falls through to what lies behind.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+#include "engine/input/PointerSink.h"
+#include "engine/script/UiAutomation.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+class DrawContext;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class InputField;
+class Selectable;
+
+class UiSystem : public PointerSink, public UiAutomation {
+public:
+    explicit UiSystem(Scene& scene);
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The screen in pixels and its safe area (pixels, lower-left origin, y up).
+    void SetScreen(Vec2 pixels, Rect safeArea);
+    void SetScreen(Vec2 pixels) { SetScreen(pixels, {0, 0, pixels.x, pixels.y}); }
+    Vec2 screenSize() const { return screen_; }
+
+    /// Places every canvas on the screen and runs the layout components
+    /// (layout groups, scroll rects, safe areas...), parents first. Pointer
+    /// routing, drawing and the queries below do it first themselves.
+    void Layout();
+
+    /// Pixels a pressed pointer moves before it drags (and a click is off,
+    /// when the drag goes to another object than the press).
+    float dragThreshold = 10;
+
+    void PointerDown(int pointerId, Vec2 pixel) override;
+    void PointerUp(int pointerId, Vec2 pixel) override;
+    void PointerMove(int pointerId, Vec2 pixel) override;
+    /// The wheel: `delta` x right, y away from the player, in steps.
+    void Scroll(Vec2 pixel, Vec2 delta);
+
+    // The keyboard, for the focused input field (a click focuses one).
+    void InsertText(std::string_view utf8);
+    void Backspace();
+    void Submit();
+    InputField* focusedField() const;
+
+    /// Draws every canvas, lowest sorting order first, each in hierarchy order.
+    void Draw(DrawContext& dc);
+
+    /// The front-most raycast target under the pixel, or nullptr.
+    GameObject* Raycast(Vec2 pixel);
+    /// The object a press at the pixel would reach (the target or the first
+    /// parent handling presses or clicks), or nullptr.
+    GameObject* PressTargetAt(Vec2 pixel);
+
+    struct FoundControl {
+        Selectable* control = nullptr;
+        Vec2 center;  // screen pixels
+    };
+    /// A visible (active, not faded out, its centre on screen) and
+    /// interactable control whose handler is `handler`; the one a press at
+    /// its centre reaches if there are several.
+    std::optional<FoundControl> FindControl(std::string_view handler);
+    /// Whether a press at `pixel` reaches `control` (nothing lies over it).
+    bool IsFrontMostAt(Selectable& control, Vec2 pixel);
+
+    // For play scripts.
+    /// The centre of the control FindControl finds, if a press there reaches
+    /// it; otherwise nullopt with the reason in `why`.
+    std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) override;
+    /// Types `text` into the visible, interactable input field named
+    /// `fieldOrHandler` (object name or handler), replacing its text, and
+    /// ends the edit. False with `why` if there is none.
+    bool TypeText(std::string_view fieldOrHandler, std::string_view text,
+                  std::string& why) override;
+
+private:
+    struct PointerState {
+        ObjectId press, click, drag;
+        Vec2 pressPosition, lastPosition;
+        bool dragging = false;
+        bool eligibleForClick = true;
+    };
+
+    std::vector<Canvas*> SortedCanvases() const;
+    void LayoutNode(GameObject& g);
+    GameObject* RaycastNode(GameObject& g, Vec2 canvasPoint, const Affine2* parent);
+    void DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
+                  float pixelsPerUnit);
+    void Focus(InputField* field);
+    PointerEventData EventFor(int pointerId, const PointerState& s, Vec2 pixel, Vec2 delta) const;
+    GameObject* Resolve(ObjectId id) const;
+
+    Scene* scene_;
+    Vec2 screen_{1280, 720};
+    Rect safeArea_{0, 0, 1280, 720};
+    std::map<int, PointerState> pointers_;
+    ObjectId focused_;
+};
+
+}  // namespace engine::ui
