@@ -95,10 +95,14 @@ int Run(const Options& options) {
         });
     }
 
-    const int maxFrames = !options.headless ? -1
-                          : options.frames >= 0 ? options.frames
-                          : script      ? -1
-                                        : kDefaultHeadlessFrames;
+    // A window runs until the player closes it; a headless run for --frames, else
+    // until its script ends, else for a fixed number of frames.
+    int maxFrames = -1;
+    if (options.headless && options.frames >= 0) {
+        maxFrames = options.frames;
+    } else if (options.headless && !script) {
+        maxFrames = kDefaultHeadlessFrames;
+    }
     const int frames = host->Run(scene, script.get(), maxFrames);
 
     if (options.headless) {

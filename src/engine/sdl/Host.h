@@ -2,7 +2,8 @@
 // Runs a scene on this machine: in a window (drawing, sound, keyboard, mouse,
 // touch and gamepads through SDL) or headless (an off-screen picture, the
 // null sound device, no events). It owns the run's screen, input and sound
-// and installs them as the current ones for as long as it lives.
+// and installs them as the current ones for as long as it lives. One host at
+// a time: it starts SDL and quits it when it goes.
 //
 // The desktop loop runs fixed logic steps of 1 / Screen::targetFrameRate
 // seconds from an accumulator of real time with a cap, and draws after the
