@@ -95,6 +95,9 @@ const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.width = image->width;
     t.height = image->height;
+    t.opaque = true;
+    for (std::size_t i = 3; i < image->rgba.size() && t.opaque; i += 4)
+        t.opaque = image->rgba[i] == 255;
     return &t;
 }
 
@@ -142,6 +145,10 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
     if (uv.width <= 0 || uv.height <= 0) return;
     SDL_SetTextureColorMod(t->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(t->texture, Byte(tint.a));
+    // Mine tiles are opaque: copying them is much cheaper than blending them.
+    SDL_SetTextureBlendMode(t->texture, t->opaque && tint.a >= 1 && degrees == 0
+                                            ? SDL_BLENDMODE_NONE
+                                            : SDL_BLENDMODE_BLEND);
 
     const int kx0 = static_cast<int>(std::floor(uv.x)),
               kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;

@@ -54,6 +54,7 @@ class SdlDrawContext final : public DrawContext {
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // no see-through pixel: drawn without blending when untinted in alpha
     };
     struct Line {
         Texture tex;
