@@ -23,7 +23,7 @@ class Scene;
 namespace engine::ui {
 
 class Canvas : public Component {
-public:
+  public:
     int sortingOrder = 0;
 
     void Awake() override;
@@ -52,7 +52,7 @@ public:
     /// The awake canvases of a scene that are roots of UI trees, in the order they woke.
     static std::vector<Canvas*> InScene(const Scene& scene);
 
-private:
+  private:
     Vec2 screen_{1280, 720};
     Rect safeArea_{0, 0, 1280, 720};
     float scaleFactor_ = 1;

@@ -12,7 +12,7 @@ class GameObject;
 namespace engine::ui {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(T* component) {  // NOLINT: converts implicitly, as a pointer would
         if (component) {
@@ -30,7 +30,7 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     Scene* scene_ = nullptr;
     ObjectId id_;
 };

@@ -40,7 +40,8 @@ Canvas& CreateCanvas(Scene& scene, std::string name, Vec2 referenceResolution,
     return canvas;
 }
 
-Image& CreateImage(Transform& parent, std::string name, Vec2 size, Color color, std::string sprite) {
+Image& CreateImage(Transform& parent, std::string name, Vec2 size, Color color,
+                   std::string sprite) {
     auto& image = Child(parent, std::move(name), size).AddComponent<Image>();
     image.color = color;
     image.sprite = std::move(sprite);
@@ -75,10 +76,13 @@ Toggle& CreateToggle(Transform& parent, std::string name, std::string label, Vec
     auto& toggle = g.AddComponent<Toggle>();
     const float box = size.y;
     Image& background = CreateImage(g.transform(), "Background", {box, box}, kField);
-    RectOf(background.gameObject())->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, box);
-    Image& mark = CreateImage(background.transform(), "Checkmark", {box * 0.6f, box * 0.6f}, kControl);
-    Text& text = CreateText(g.transform(), "Label", std::move(label), 24, {0, 0},
-                            Text::Align::MiddleLeft);
+    RectOf(background.gameObject())
+        ->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 0, box);
+    Image& mark =
+        CreateImage(background.transform(), "Checkmark", {box * 0.6f, box * 0.6f}, kControl);
+    Text& text =
+        CreateText(g.transform(), "Label", std::move(label), 24, {0, 0}, Text::Align::MiddleLeft);
+    text.raycastTarget = true;  // a press on the label flips the toggle too
     RectTransform* lt = RectOf(text.gameObject());
     lt->StretchToParent();
     lt->setOffsetMin({box + 10, 0});
@@ -89,8 +93,8 @@ Toggle& CreateToggle(Transform& parent, std::string name, std::string label, Vec
     return toggle;
 }
 
-InputField& CreateInputField(Transform& parent, std::string name, std::string placeholder, Vec2 size,
-                             InputField::ContentType type) {
+InputField& CreateInputField(Transform& parent, std::string name, std::string placeholder,
+                             Vec2 size, InputField::ContentType type) {
     GameObject& g = Child(parent, std::move(name), size);
     auto& background = g.AddComponent<Image>();
     background.color = kField;

@@ -44,7 +44,8 @@ void Controls(Transform& root) {
     At(load, 240, 100);
 
     Caption(root, "Toggles in a group", 40, 175);
-    GameObject& groupObject = CreateUiObject(root.gameObject().scene(), "ControlType", &root, {380, 130});
+    GameObject& groupObject =
+        CreateUiObject(root.gameObject().scene(), "ControlType", &root, {380, 130});
     At(*RectOf(groupObject), 40, 205);
     auto& group = groupObject.AddComponent<ToggleGroup>();
     auto& column = groupObject.AddComponent<VerticalLayoutGroup>();
@@ -139,9 +140,10 @@ void Gauges(Transform& root, Scene& scene) {
     auto& fade = panel.gameObject().AddComponent<CanvasGroup>();
     fade.alpha = 0.9f;
     const char* samples[] = {"English: Drilling speed, yes sir", "Italiano: Velocità, perforazione",
-                             "Español: Perforación, sí, señor"};
+                             "Español: Perforación. Sí, señor"};
     for (int i = 0; i < 3; ++i) {
-        At(CreateText(panel.transform(), "Sample", samples[i], 22, {360, 44}, Text::Align::MiddleLeft),
+        At(CreateText(panel.transform(), "Sample", samples[i], 22, {360, 44},
+                      Text::Align::MiddleLeft),
            12, 12 + 50.f * i);
     }
 }
@@ -151,16 +153,17 @@ void Gauges(Transform& root, Scene& scene) {
 GameObject& BuildGallery(Scene& scene) {
     Canvas& canvas = CreateCanvas(scene, "Gallery", {1280, 720}, 0.5f);
     GameObject& background = canvas.gameObject();
-    Image& backdrop = CreateImage(background.transform(), "Backdrop", {0, 0}, {0.08f, 0.09f, 0.12f, 1});
+    Image& backdrop =
+        CreateImage(background.transform(), "Backdrop", {0, 0}, {0.08f, 0.09f, 0.12f, 1});
     RectOf(backdrop.gameObject())->StretchToParent();
     backdrop.raycastTarget = false;
 
     GameObject& safe = CreateUiObject(scene, "Safe", &background.transform(), {0, 0});
     safe.AddComponent<SafeArea>();
     Transform& root = safe.transform();
-    Text& title = At(CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50},
-                                Text::Align::MiddleLeft),
-                     40, 12);
+    Text& title =
+        At(CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50}, Text::Align::MiddleLeft),
+           40, 12);
     title.bold = true;
     Controls(root);
     MissionList(root);

@@ -15,7 +15,7 @@ namespace engine::ui {
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     Color color{1, 1, 1, 1};
     /// Catches pointer presses (a control behind it does not get them).
     bool raycastTarget = true;
@@ -36,7 +36,7 @@ public:
     /// color × tint, with the groups' opacity.
     Color DrawColor(const UiDrawState& state) const;
 
-private:
+  private:
     Color tint_{1, 1, 1, 1};
 };
 

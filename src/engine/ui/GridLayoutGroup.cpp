@@ -23,11 +23,16 @@ void GridLayoutGroup::CellCounts(int& columns, int& rows) const {
         columns = std::max(1, ceilDiv(n, rows));
     } else if (startAxis == Axis::Horizontal) {
         const float step = cellSize.x + spacing.x;
-        columns = step > 0 ? std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / step))) : 1;
+        columns =
+            step > 0
+                ? std::max(1, static_cast<int>(std::floor((width + spacing.x + 0.001f) / step)))
+                : 1;
         rows = std::max(1, ceilDiv(n, columns));
     } else {
         const float step = cellSize.y + spacing.y;
-        rows = step > 0 ? std::max(1, static_cast<int>(std::floor((height + spacing.y + 0.001f) / step))) : 1;
+        rows = step > 0
+                   ? std::max(1, static_cast<int>(std::floor((height + spacing.y + 0.001f) / step)))
+                   : 1;
         columns = std::max(1, ceilDiv(n, rows));
     }
     // The block shrinks to the children there are.
@@ -49,7 +54,8 @@ void GridLayoutGroup::SetLayout() {
     int columns = 1, rows = 1;
     CellCounts(columns, rows);
     const Rect r = rt->rect();
-    const Vec2 inner{r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
+    const Vec2 inner{r.width - padding.left - padding.right,
+                     r.height - padding.top - padding.bottom};
     const Vec2 block{columns * cellSize.x + (columns - 1) * spacing.x,
                      rows * cellSize.y + (rows - 1) * spacing.y};
     const Vec2 align = AlignmentFraction();

@@ -33,9 +33,15 @@ void Image::Draw(DrawContext& dc, const UiDrawState& state) {
     if (c.a <= 0) return;
     const Rect r = rt->rect();
     switch (type) {
-        case Type::Simple: DrawPart(dc, state, sprite, {0, 0, 1, 1}, r, c); break;
-        case Type::Sliced: DrawSliced(dc, state, r, c); break;
-        case Type::Filled: DrawFilled(dc, state, r, c); break;
+        case Type::Simple:
+            DrawPart(dc, state, sprite, {0, 0, 1, 1}, r, c);
+            break;
+        case Type::Sliced:
+            DrawSliced(dc, state, r, c);
+            break;
+        case Type::Filled:
+            DrawFilled(dc, state, r, c);
+            break;
     }
 }
 
@@ -82,7 +88,9 @@ void Image::DrawFilled(DrawContext& dc, const UiDrawState& state, Rect r, Color 
             DrawPart(dc, state, sprite, {0, fromTop ? 0 : 1 - f, 1, f}, local, c);
             break;
         }
-        case FillMethod::Radial360: DrawRadial(dc, state, r, c); break;
+        case FillMethod::Radial360:
+            DrawRadial(dc, state, r, c);
+            break;
     }
 }
 
@@ -112,7 +120,8 @@ void Image::DrawRadial(DrawContext& dc, const UiDrawState& state, Rect r, Color 
         square.push_back(edgePoint(a1));
         std::vector<Vec2> points, uvs;
         for (Vec2 n : square) {
-            points.push_back(state.ToPixel({centre.x + n.x * r.width / 2, centre.y + n.y * r.height / 2}));
+            points.push_back(
+                state.ToPixel({centre.x + n.x * r.width / 2, centre.y + n.y * r.height / 2}));
             uvs.push_back({(n.x + 1) / 2, (1 - n.y) / 2});
         }
         dc.DrawPolygon(sprite, points, uvs, c);

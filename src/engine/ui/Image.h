@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -30,7 +30,7 @@ public:
 
     void Draw(DrawContext& dc, const UiDrawState& state) override;
 
-private:
+  private:
     void DrawSliced(DrawContext& dc, const UiDrawState& state, Rect r, Color c);
     void DrawFilled(DrawContext& dc, const UiDrawState& state, Rect r, Color c);
     void DrawRadial(DrawContext& dc, const UiDrawState& state, Rect r, Color c);

@@ -17,7 +17,8 @@ bool InputField::Accepts(std::string_view ch, std::string_view before) const {
     if (ch.size() == 1 && (c < 0x20 || c == 0x7F)) return false;  // control characters
     switch (contentType) {
         case ContentType::Standard:
-        case ContentType::Password: return true;
+        case ContentType::Password:
+            return true;
         case ContentType::IntegerNumber:
             return (c >= '0' && c <= '9') || (c == '-' && before.empty());
         case ContentType::EmailAddress:

@@ -16,7 +16,7 @@
 namespace engine::ui {
 
 class InputField : public Selectable, public ILayoutController {
-public:
+  public:
     enum class ContentType { Standard, IntegerNumber, EmailAddress, Password };
 
     ContentType contentType = ContentType::Standard;
@@ -63,7 +63,7 @@ public:
     /// The caret at the end of the text while focused; drawn after the field's children.
     void DrawCaret(DrawContext& dc, const UiDrawState& state);
 
-private:
+  private:
     // Appends what the filter and the limit let through; true if anything changed.
     bool Append(std::string_view utf8);
     void Refresh();

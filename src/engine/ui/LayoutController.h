@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayout() = 0;
 };

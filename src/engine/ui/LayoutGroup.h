@@ -19,15 +19,24 @@ struct RectOffset {
 };
 
 class LayoutGroup : public Component, public ILayoutController {
-public:
-    enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-                                MiddleRight, LowerLeft, LowerCenter, LowerRight };
+  public:
+    enum class ChildAlignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     RectOffset padding;
     /// Where the block of children sits when it is smaller than the space inside the padding.
     ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
-protected:
+  protected:
     std::vector<RectTransform*> LayoutChildren() const;
     /// The fractions (0 left/top .. 1 right/bottom) of the free space put
     /// before the block, from childAlignment.

@@ -15,7 +15,7 @@ class Localization;
 namespace engine::ui {
 
 class LocalizedText : public Component {
-public:
+  public:
     const std::string& term() const { return term_; }
     /// Binds a new term and shows it at once.
     void setTerm(std::string term);
@@ -26,7 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::string term_;
     // The localization listened to, so that the same one is left even if
     // another is installed meanwhile; it must outlive the texts bound to it.

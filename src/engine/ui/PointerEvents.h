@@ -17,51 +17,51 @@
 namespace engine::ui {
 
 struct PointerEventData {
-    int pointerId = 0;       // 0 the mouse, 1 and up the fingers
-    Vec2 position;           // where the pointer is now
-    Vec2 pressPosition;      // where it went down
-    Vec2 delta;              // movement since the last event
-    Vec2 scrollDelta;        // wheel: x right, y up (away from the player)
+    int pointerId = 0;   // 0 the mouse, 1 and up the fingers
+    Vec2 position;       // where the pointer is now
+    Vec2 pressPosition;  // where it went down
+    Vec2 delta;          // movement since the last event
+    Vec2 scrollDelta;    // wheel: x right, y up (away from the player)
 };
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& e) = 0;
 };
 
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& e) = 0;
 };
 
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& e) = 0;
 };
 
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(const PointerEventData& e) = 0;
 };
 
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& e) = 0;
 };
 
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };
 
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEventData& e) = 0;
 };

@@ -53,8 +53,10 @@ void RectTransform::setOffsetMax(Vec2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect pr = parentRect();
-    if (axis == Axis::Horizontal) sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+    if (axis == Axis::Horizontal)
+        sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -126,8 +128,8 @@ Rect RectTransform::ScreenRect() {
     const Rect r = rect();
     const float k = c->scaleFactor(), h = c->screenSize().y;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.x, r.yMax()},
-                        Vec2{r.xMax(), r.yMax()}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.yMax()}}) {
         const Vec2 q = m.Apply(corner);
         const Vec2 px{q.x * k, h - q.y * k};
         x0 = std::min(x0, px.x), y0 = std::min(y0, px.y);

@@ -24,7 +24,7 @@ namespace engine::ui {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -77,7 +77,7 @@ public:
     /// The element's local point (origin at its pivot) under a screen pixel.
     Vec2 ScreenToLocal(Vec2 pixel);
 
-private:
+  private:
     Vec2 AnchorReference() const;
 
     Vec2 lastLocal_{};

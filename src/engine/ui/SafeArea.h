@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 class SafeArea : public Component, public ILayoutController {
-public:
+  public:
     bool ignoreLeft = false;
     bool ignoreRight = false;
     bool ignoreTop = false;

@@ -63,7 +63,8 @@ bool ScrollRect::GetBounds(Bounds& b) {
     for (Vec2 corner : {Vec2{vr.x, vr.y}, Vec2{vr.xMax(), vr.yMax()}, Vec2{vr.x, vr.yMax()},
                         Vec2{vr.xMax(), vr.y}}) {
         const Vec2 p = toSpace.Apply(corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+        y1 = std::max(y1, p.y);
     }
     b.viewMin = {x0, y0};
     b.viewSize = {x1 - x0, y1 - y0};
@@ -91,8 +92,10 @@ Vec2 ScrollRect::ClampOffset(const Bounds& b) const {
         if (!(axis == 0 ? horizontal : vertical)) continue;
         const float cMin = At(b.contentMin, axis), cMax = cMin + At(b.contentSize, axis);
         const float vMin = At(b.viewMin, axis), vMax = vMin + At(b.viewSize, axis);
-        if (cMin > vMin) At(off, axis) = vMin - cMin;
-        else if (cMax < vMax) At(off, axis) = vMax - cMax;
+        if (cMin > vMin)
+            At(off, axis) = vMin - cMin;
+        else if (cMax < vMax)
+            At(off, axis) = vMax - cMax;
     }
     return off;
 }
@@ -157,8 +160,10 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::SetLayout() {
     RectTransform* c = content.get();
     if (!c) return;
-    if (!dragging_) MoveContent(c->anchoredPosition);
-    else UpdateScrollbars();
+    if (!dragging_)
+        MoveContent(c->anchoredPosition);
+    else
+        UpdateScrollbars();
 }
 
 bool ScrollRect::ContentParentPoint(Vec2 pixel, Vec2& out) {

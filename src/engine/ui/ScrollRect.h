@@ -21,7 +21,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler,
                    public ILayoutController {
-public:
+  public:
     /// The moving rectangle; usually a child of the viewport.
     ComponentRef<RectTransform> content;
     /// The window onto the content (give it a RectMask to clip); this
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Bounds {
         Vec2 viewMin, viewSize, contentMin, contentSize;
     };

@@ -16,7 +16,7 @@ class Scrollbar : public Selectable,
                   public IBeginDragHandler,
                   public IDragHandler,
                   public ILayoutController {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Direction direction = Direction::BottomToTop;
@@ -39,7 +39,7 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     bool vertical() const {
         return direction == Direction::BottomToTop || direction == Direction::TopToBottom;

@@ -16,7 +16,7 @@
 namespace engine::ui {
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     enum class Transition { None, ColorTint };
     struct ColorBlock {
         Color normalColor{1, 1, 1, 1};
@@ -46,7 +46,7 @@ public:
     /// system calls it before drawing.
     virtual void ApplyTransition();
 
-private:
+  private:
     bool pressed_ = false;
 };
 

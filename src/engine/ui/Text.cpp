@@ -26,19 +26,22 @@ Text::Layout Text::LayOut(DrawContext& dc, const UiDrawState& state) const {
 
     std::size_t count = out.lines.size();
     if (verticalOverflow == VerticalOverflow::Truncate) {
-        const auto fit = static_cast<std::size_t>(std::max(0.f, std::floor(box.height / out.lineHeight + 1e-4f)));
+        const auto fit = static_cast<std::size_t>(
+            std::max(0.f, std::floor(box.height / out.lineHeight + 1e-4f)));
         count = std::min(count, fit);
         out.lines.resize(count);
     }
     const float total = out.lineHeight * static_cast<float>(count);
     const int a = static_cast<int>(alignment);
     const int column = a % 3, row = a / 3;
-    const float top = row == 0 ? box.y : row == 1 ? box.y + (box.height - total) / 2
-                                                  : box.y + box.height - total;
+    const float top = row == 0   ? box.y
+                      : row == 1 ? box.y + (box.height - total) / 2
+                                 : box.y + box.height - total;
     for (std::size_t i = 0; i < count; ++i) {
         const float w = out.lines[i].width;
-        const float x = column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2
-                                                          : box.x + box.width - w;
+        const float x = column == 0   ? box.x
+                        : column == 1 ? box.x + (box.width - w) / 2
+                                      : box.x + box.width - w;
         out.origins.push_back({x, top + out.lineHeight * static_cast<float>(i)});
     }
     return out;

@@ -11,9 +11,18 @@
 namespace engine::ui {
 
 class Text : public Graphic {
-public:
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+  public:
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
     enum class VerticalOverflow { Overflow, Truncate };
 
     /// UTF-8; with `richText`, <color=#RRGGBBAA>...</color> colours a run.
@@ -21,7 +30,7 @@ public:
     int fontSize = 24;  // canvas units
     bool bold = false;
     Align alignment = Align::UpperLeft;
-    bool wrap = true;   // wrap at the rectangle's width, else run past its sides
+    bool wrap = true;  // wrap at the rectangle's width, else run past its sides
     /// Overflow: lines below the rectangle are drawn; Truncate: only lines
     /// that fit entirely are.
     VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;

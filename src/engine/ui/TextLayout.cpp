@@ -31,7 +31,7 @@ std::optional<Color> ParseHexColor(std::string_view s) {
 std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     // First pass: find the tags that pair up, so an unmatched one stays text.
     struct Tag {
-        std::size_t begin, end;  // the tag's characters
+        std::size_t begin, end;     // the tag's characters
         std::optional<Color> open;  // empty: a closing tag
         bool used = false;
     };
@@ -60,8 +60,10 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     std::vector<Color> colors{base};
     auto emit = [&](std::string_view part) {
         if (part.empty()) return;
-        if (!runs.empty() && runs.back().color == colors.back()) runs.back().text += part;
-        else runs.push_back({std::string(part), colors.back()});
+        if (!runs.empty() && runs.back().color == colors.back())
+            runs.back().text += part;
+        else
+            runs.push_back({std::string(part), colors.back()});
     };
     std::size_t at = 0;
     for (const Tag& tag : tags) {
@@ -89,7 +91,7 @@ struct Glyph {
 };
 
 class LineBuilder {
-public:
+  public:
     explicit LineBuilder(const MeasureWidth& measure) : measure_(measure) {}
 
     // Width of a sequence of glyphs as pieces of a line.
@@ -119,7 +121,7 @@ public:
         line.width = x;
     }
 
-private:
+  private:
     const MeasureWidth& measure_;
 };
 
@@ -129,9 +131,9 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float maxWid
                                   const MeasureWidth& measure) {
     LineBuilder builder(measure);
     std::vector<TextLine> lines(1);
-    std::vector<Glyph> current;   // glyphs of the line being filled
+    std::vector<Glyph> current;  // glyphs of the line being filled
     std::vector<Glyph> word, spaces;
-    bool brokenHere = false;      // the current line began at a wrap
+    bool brokenHere = false;  // the current line began at a wrap
 
     auto finishLine = [&](bool byWrap) {
         TextLine& line = lines.back();

@@ -11,7 +11,7 @@ namespace engine::ui {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     /// The mark shown while the toggle is on (hidden by its tint while off).
     ComponentRef<Graphic> graphic;
     /// Called with the new state each time it changes.
@@ -34,7 +34,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Set(bool on, bool notify);
     void ShowMark();
 

@@ -29,8 +29,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& t, bool notify) {
     const std::vector<Toggle*> others = toggles_;
     for (Toggle* other : others) {
         if (other == &t || !other->isOn()) continue;
-        if (notify) other->setIsOn(false);
-        else other->SetIsOnWithoutNotify(false);
+        if (notify)
+            other->setIsOn(false);
+        else
+            other->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -39,8 +41,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
     allowSwitchOff = true;
     const std::vector<Toggle*> all = toggles_;
     for (Toggle* t : all) {
-        if (notify) t->setIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->setIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = allowed;
 }

@@ -12,7 +12,7 @@ namespace engine::ui {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
 
     bool AnyTogglesOn() const;
@@ -32,7 +32,7 @@ public:
     void UnregisterToggle(Toggle& t);
     void NotifyToggleOn(Toggle& t, bool notify);
 
-private:
+  private:
     std::vector<Toggle*> toggles_;
 };
 

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int AddListener(Listener listener) {
@@ -46,7 +46,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     void Compact() {
         if (depth_ > 0) return;
         std::erase_if(listeners_, [](const auto& entry) { return entry.first == 0; });

@@ -118,7 +118,8 @@ GameObject* UiSystem::RaycastNode(GameObject& g, Vec2 canvasPoint, const Affine2
     const Vec2 local = m.Inverse().Apply(canvasPoint);
     if (rt && FirstEnabled<RectMask>(g)) {
         const Rect r = rt->rect();
-        if (local.x < r.x || local.x > r.xMax() || local.y < r.y || local.y > r.yMax()) return nullptr;
+        if (local.x < r.x || local.x > r.xMax() || local.y < r.y || local.y > r.yMax())
+            return nullptr;
     }
     const auto& children = g.transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -137,7 +138,8 @@ GameObject* UiSystem::Raycast(Vec2 pixel) {
     Layout();
     const std::vector<Canvas*> canvases = SortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if (GameObject* hit = RaycastNode((*it)->gameObject(), (*it)->ScreenToCanvas(pixel), nullptr))
+        if (GameObject* hit =
+                RaycastNode((*it)->gameObject(), (*it)->ScreenToCanvas(pixel), nullptr))
             return hit;
     }
     return nullptr;
@@ -179,7 +181,8 @@ void UiSystem::PointerDown(int pointerId, Vec2 pixel) {
     s.drag = IdOf(HandlerUp<IDragHandler>(hit));
     pointers_[pointerId] = s;
     const PointerEventData e = EventFor(pointerId, s, pixel, {});
-    if (press) ForEach<IPointerDownHandler>(*press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    if (press)
+        ForEach<IPointerDownHandler>(*press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
 }
 
 void UiSystem::PointerMove(int pointerId, Vec2 pixel) {
@@ -220,7 +223,8 @@ void UiSystem::PointerUp(int pointerId, Vec2 pixel) {
         ForEach<IPointerUpHandler>(*press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* click = Resolve(s.click);
     if (s.eligibleForClick && click && HandlerUp<IPointerClickHandler>(hit) == click)
-        ForEach<IPointerClickHandler>(*click, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ForEach<IPointerClickHandler>(*click,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (s.dragging) {
         if (GameObject* drag = Resolve(s.drag))
             ForEach<IEndDragHandler>(*drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
@@ -261,11 +265,38 @@ void UiSystem::Submit() {
 
 void UiSystem::Draw(DrawContext& dc) {
     Layout();
-    for (Canvas* c : SortedCanvases()) DrawNode(dc, c->gameObject(), nullptr, 1, c->scaleFactor());
+    const Rect screen{0, 0, screen_.x, screen_.y};
+    for (Canvas* c : SortedCanvases())
+        DrawNode(dc, c->gameObject(), nullptr, 1, c->scaleFactor(), screen);
 }
 
+namespace {
+
+Rect PixelBounds(const UiDrawState& state, Rect local) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.xMax(), local.yMax()},
+                        Vec2{local.x, local.yMax()}, Vec2{local.xMax(), local.y}}) {
+        const Vec2 p = state.ToPixel(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+}  // namespace
+
 void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
-                        float pixelsPerUnit) {
+                        float pixelsPerUnit, Rect clip) {
     if (!g.activeSelf() || g.isDestroying()) return;
     for (const auto& c : g.components()) {
         auto* group = dynamic_cast<CanvasGroup*>(c.get());
@@ -276,23 +307,21 @@ void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, f
     if (alpha <= 0) return;
     UiDrawState state{NodeMatrix(g, parent), pixelsPerUnit, screen_.y, alpha};
     ForEach<Selectable>(g, [](Selectable& s) { s.ApplyTransition(); });
-    ForEach<Graphic>(g, [&](Graphic& gr) { gr.Draw(dc, state); });
     RectTransform* rt = RectOf(g);
-    const bool clip = rt && FirstEnabled<RectMask>(g);
-    if (clip) {
-        const Rect r = rt->rect();
-        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()},
-                            Vec2{r.xMax(), r.y}}) {
-            const Vec2 p = state.ToPixel(corner);
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-        dc.PushClip({x0, y0, x1 - x0, y1 - y0});
+    // Whatever lies wholly outside the clip (rows scrolled out of a list) is not drawn at all.
+    const bool visible = !rt || Overlaps(PixelBounds(state, rt->rect()), clip);
+    if (visible) ForEach<Graphic>(g, [&](Graphic& gr) { gr.Draw(dc, state); });
+    const bool masks = rt && FirstEnabled<RectMask>(g);
+    if (masks) {
+        const Rect r = PixelBounds(state, rt->rect());
+        dc.PushClip(r);
+        clip = Intersect(clip, r);
     }
     const std::vector<Transform*> children = g.transform().children();
-    for (Transform* child : children) DrawNode(dc, child->gameObject(), &state.toCanvas, alpha, pixelsPerUnit);
-    ForEach<InputField>(g, [&](InputField& f) { f.DrawCaret(dc, state); });
-    if (clip) dc.PopClip();
+    for (Transform* child : children)
+        DrawNode(dc, child->gameObject(), &state.toCanvas, alpha, pixelsPerUnit, clip);
+    if (visible) ForEach<InputField>(g, [&](InputField& f) { f.DrawCaret(dc, state); });
+    if (masks) dc.PopClip();
 }
 
 // ---------------------------------------------------------------- scripts
@@ -360,9 +389,11 @@ bool UiSystem::TypeText(std::string_view fieldOrHandler, std::string_view text, 
             GameObject* g = stack.back();
             stack.pop_back();
             if (!g->activeSelf() || g->isDestroying()) continue;
-            for (Transform* child : g->transform().children()) stack.push_back(&child->gameObject());
+            for (Transform* child : g->transform().children())
+                stack.push_back(&child->gameObject());
             InputField* f = g->GetComponent<InputField>();
-            if (!f || !f->isActiveAndEnabled() || (g->name() != fieldOrHandler && f->handler != fieldOrHandler))
+            if (!f || !f->isActiveAndEnabled() ||
+                (g->name() != fieldOrHandler && f->handler != fieldOrHandler))
                 continue;
             if (!f->IsInteractable() || CanvasGroup::AlphaOf(*g) <= 0) {
                 why = "the input field '" + std::string(fieldOrHandler) + "' is not interactable";

@@ -42,7 +42,7 @@ class InputField;
 class Selectable;
 
 class UiSystem : public PointerSink, public UiAutomation {
-public:
+  public:
     explicit UiSystem(Scene& scene);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -103,7 +103,7 @@ public:
     bool TypeText(std::string_view fieldOrHandler, std::string_view text,
                   std::string& why) override;
 
-private:
+  private:
     struct PointerState {
         ObjectId press, click, drag;
         Vec2 pressPosition, lastPosition;
@@ -115,7 +115,7 @@ private:
     void LayoutNode(GameObject& g);
     GameObject* RaycastNode(GameObject& g, Vec2 canvasPoint, const Affine2* parent);
     void DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
-                  float pixelsPerUnit);
+                  float pixelsPerUnit, Rect clip);
     void Focus(InputField* field);
     PointerEventData EventFor(int pointerId, const PointerState& s, Vec2 pixel, Vec2 delta) const;
     GameObject* Resolve(ObjectId id) const;

@@ -48,13 +48,17 @@ Tween& AnchorMove(TweenSystem& tweens, RectTransform& rt, Vec2 to, float duratio
 Tween& AnchorMoveX(TweenSystem& tweens, RectTransform& rt, float to, float duration) {
     return TweenOf(
         tweens, rt, to, duration, [](RectTransform& r) { return Anchored(r).x; },
-        [](RectTransform& r, float x) { SetAnchored(r, {x, r.anchoredPosition.y}); });
+        [](RectTransform& r, float x) {
+            SetAnchored(r, {x, r.anchoredPosition.y});
+        });
 }
 
 Tween& AnchorMoveY(TweenSystem& tweens, RectTransform& rt, float to, float duration) {
     return TweenOf(
         tweens, rt, to, duration, [](RectTransform& r) { return Anchored(r).y; },
-        [](RectTransform& r, float y) { SetAnchored(r, {r.anchoredPosition.x, y}); });
+        [](RectTransform& r, float y) {
+            SetAnchored(r, {r.anchoredPosition.x, y});
+        });
 }
 
 Tween& SizeTo(TweenSystem& tweens, RectTransform& rt, Vec2 to, float duration) {

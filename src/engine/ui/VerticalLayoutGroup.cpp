@@ -10,7 +10,8 @@ void VerticalLayoutGroup::SetLayout() {
     const RectTransform* rt = RectOf(gameObject());
     if (children.empty() || !rt) return;
     const Rect r = rt->rect();
-    const Vec2 inner{r.width - padding.left - padding.right, r.height - padding.top - padding.bottom};
+    const Vec2 inner{r.width - padding.left - padding.right,
+                     r.height - padding.top - padding.bottom};
     std::vector<Vec2> sizes;
     float total = 0;
     for (RectTransform* c : children) {

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class VerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = true;
 

@@ -14,7 +14,7 @@ using testing::FakeDrawContext;
 using testing::UiFixture;
 
 class ImageTest : public ::testing::Test, public UiFixture {
-protected:
+  protected:
     Image& Make(Rect r) {
         auto& image = Box("Image", r).AddComponent<Image>();
         image.sprite = "gauge";
@@ -31,7 +31,10 @@ TEST(ImageFillTest, FillAmountIsClamped) {
     Image image;
     struct Case {
         float in, out;
-    } cases[] = {{0.25f, 0.25f}, {-0.5f, 0}, {1.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    } cases[] = {{0.25f, 0.25f},
+                 {-0.5f, 0},
+                 {1.5f, 1},
+                 {std::numeric_limits<float>::quiet_NaN(), 0},
                  {std::numeric_limits<float>::infinity(), 1}};
     for (const Case& c : cases) {
         image.setFillAmount(c.in);
@@ -102,10 +105,10 @@ TEST_F(ImageTest, SlicedImagesKeepTheirBorder) {
     panel.sliceBorder = 10;
     const auto images = Draw().Of("image");
     ASSERT_EQ(images.size(), 9u);
-    EXPECT_EQ(images[0].rect, (Rect{0, 90, 10, 10}));      // bottom-left corner
+    EXPECT_EQ(images[0].rect, (Rect{0, 90, 10, 10}));  // bottom-left corner
     EXPECT_EQ(images[0].uv, (Rect{0, 0.75f, 0.25f, 0.25f}));
-    EXPECT_EQ(images[4].rect, (Rect{10, 10, 180, 80}));    // the stretched middle
-    EXPECT_EQ(images[8].rect, (Rect{190, 0, 10, 10}));     // top-right corner
+    EXPECT_EQ(images[4].rect, (Rect{10, 10, 180, 80}));  // the stretched middle
+    EXPECT_EQ(images[8].rect, (Rect{190, 0, 10, 10}));   // top-right corner
 }
 
 }  // namespace

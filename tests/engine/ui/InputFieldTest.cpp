@@ -14,12 +14,13 @@ using testing::FakeDrawContext;
 using testing::UiFixture;
 
 class InputFieldTest : public ::testing::Test, public UiFixture {
-protected:
+  protected:
     InputField& Make(const std::string& name, Rect r,
                      InputField::ContentType type = InputField::ContentType::Standard) {
         InputField& f = CreateInputField(canvas->transform(), name, "type here", {0, 0}, type);
         UiFixture::Place(*RectOf(f.gameObject()), r);
-        f.onEndEdit.AddListener([this, name](const std::string& s) { ended.push_back(name + "=" + s); });
+        f.onEndEdit.AddListener(
+            [this, name](const std::string& s) { ended.push_back(name + "=" + s); });
         return f;
     }
     std::vector<std::string> ended;
@@ -55,7 +56,8 @@ TEST_F(InputFieldTest, FiltersAndLimitsWhatIsTyped) {
     } cases[] = {
         {InputField::ContentType::Standard, 0, "Sí, señor", "Sí, señor"},
         {InputField::ContentType::Standard, 4, "Velocità", "Velo"},
-        {InputField::ContentType::Standard, 8, "Velocità!", "Velocità"},  // the limit counts characters
+        {InputField::ContentType::Standard, 8, "Velocità!",
+         "Velocità"},  // the limit counts characters
         {InputField::ContentType::IntegerNumber, 0, "-12a3-4", "-1234"},
         {InputField::ContentType::EmailAddress, 0, "mi nero@mine.io ñ", "minero@mine.io"},
         {InputField::ContentType::Standard, 0, "tab\there\n", "tabhere"},

@@ -105,8 +105,9 @@ TEST(CanvasScalerTest, ScalesWithTheScreen) {
         Vec2 screen;
         float match, scale;
     } cases[] = {
-        {{1600, 1200}, 0, 2},  {{1600, 600}, 0, 2},  {{1600, 600}, 1, 1},
-        {{1600, 600}, 0.5f, std::sqrt(2.f)},       {{800, 600}, 0.3f, 1},
+        {{1600, 1200}, 0, 2},  {{1600, 600}, 0, 2},
+        {{1600, 600}, 1, 1},   {{1600, 600}, 0.5f, std::sqrt(2.f)},
+        {{800, 600}, 0.3f, 1},
     };
     for (const Case& c : cases) {
         s.matchWidthOrHeight = c.match;

@@ -22,8 +22,7 @@ TEST(RichTextTest, ColourTagsMakeRuns) {
         std::vector<TextRun> runs;
     } cases[] = {
         {"plain", {{"plain", kWhite}}},
-        {"a <color=#FF0000FF>red</color> b",
-         {{"a ", kWhite}, {"red", kRed}, {" b", kWhite}}},
+        {"a <color=#FF0000FF>red</color> b", {{"a ", kWhite}, {"red", kRed}, {" b", kWhite}}},
         {"<color=#FF0000>red <color=#00FF0080>half green</color> red</color>",
          {{"red ", kRed}, {"half green", Color::FromRgba8(0, 255, 0, 128)}, {" red", kRed}}},
         // Malformed, unknown or unmatched tags are shown as written.
@@ -65,7 +64,8 @@ TEST(TextWrapTest, WrapsBetweenWordsAndNeverInsideACharacter) {
     EXPECT_EQ(Lines("ñññññ", 2), (V{"ññ", "ññ", "ñ"}));
     EXPECT_EQ(Lines("Perforación", 5), (V{"Perfo", "ració", "n"}));
     // The spaces at a break go; a run of colours inside a word stays one word.
-    const auto lines = LayoutLines(ParseRichText("ab <color=#FF0000>c</color>d ef", kWhite), 2, Chars);
+    const auto lines =
+        LayoutLines(ParseRichText("ab <color=#FF0000>c</color>d ef", kWhite), 2, Chars);
     ASSERT_EQ(lines.size(), 3u);
     ASSERT_EQ(lines[1].pieces.size(), 2u);
     EXPECT_EQ(lines[1].pieces[0].text, "c");
@@ -76,7 +76,7 @@ TEST(TextWrapTest, WrapsBetweenWordsAndNeverInsideACharacter) {
 }
 
 class TextTest : public ::testing::Test, public UiFixture {
-protected:
+  protected:
     Text& Make(Rect r, std::string s) {
         auto& t = Box("Text", r).AddComponent<Text>();
         t.text = std::move(s);
@@ -110,8 +110,10 @@ TEST_F(TextTest, AlignsInItsRectangle) {
     struct Case {
         Text::Align align;
         Vec2 at;
-    } cases[] = {{Text::Align::UpperLeft, {100, 100}},    {Text::Align::MiddleCenter, {190, 140}},
-                 {Text::Align::LowerRight, {280, 180}},   {Text::Align::UpperRight, {280, 100}},
+    } cases[] = {{Text::Align::UpperLeft, {100, 100}},
+                 {Text::Align::MiddleCenter, {190, 140}},
+                 {Text::Align::LowerRight, {280, 180}},
+                 {Text::Align::UpperRight, {280, 100}},
                  {Text::Align::LowerCenter, {190, 180}}};
     for (const Case& c : cases) {
         t.alignment = c.align;

@@ -14,13 +14,14 @@ namespace {
 using testing::UiFixture;
 
 class ToggleTest : public ::testing::Test, public UiFixture {
-protected:
+  protected:
     // Three level toggles in a row, each logging its changes.
     void SetUp() override {
         GameObject& row = Box("Row", {0, 0, 600, 100});
         group = &row.AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            Toggle& t = CreateToggle(row.transform(), "Level" + std::to_string(i + 1), "", {100, 40}, group);
+            Toggle& t = CreateToggle(row.transform(), "Level" + std::to_string(i + 1), "",
+                                     {100, 40}, group);
             FixtureLikePlace(t, i);
             t.onValueChanged.AddListener([this, i](bool on) {
                 log.push_back(std::to_string(i + 1) + (on ? " on" : " off"));

@@ -15,16 +15,18 @@ using testing::UiFixture;
 
 // Records presses and releases, as the game's direction buttons use them.
 class PressRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(const PointerEventData& e) override {
         log->push_back("down " + gameObject().name() + " " + std::to_string(e.pointerId));
     }
-    void OnPointerUp(const PointerEventData&) override { log->push_back("up " + gameObject().name()); }
+    void OnPointerUp(const PointerEventData&) override {
+        log->push_back("up " + gameObject().name());
+    }
 };
 
 class UiSystemTest : public ::testing::Test, public UiFixture {
-protected:
+  protected:
     Button& MakeButton(const std::string& name, Rect r, Transform* parent = nullptr) {
         GameObject& g = Box(name, r, parent);
         auto& image = g.AddComponent<Image>();
@@ -132,7 +134,8 @@ TEST_F(UiSystemTest, TwoPointersAreTrackedApart) {
     ui.PointerDown(2, {250, 50});
     ui.PointerUp(1, {50, 50});
     ui.PointerUp(2, {250, 50});
-    EXPECT_EQ(log, (std::vector<std::string>{"down Left 1", "down Right 2", "up Left", "up Right"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"down Left 1", "down Right 2", "up Left", "up Right"}));
 }
 
 TEST_F(UiSystemTest, ScriptsFindControlsThatAPlayerCouldPress) {

@@ -17,7 +17,7 @@
 namespace engine::ui::testing {
 
 class FakeDrawContext : public DrawContext {
-public:
+  public:
     struct Call {
         std::string kind;  // "image", "polygon", "fill", "text", "push", "pop"
         std::string name;  // texture or text
@@ -42,10 +42,12 @@ public:
     void FillRect(Rect dst, Color color) override { calls.push_back({"fill", "", dst, {}, color}); }
     /// Every character is half the font size wide and the font size high.
     Vec2 MeasureText(std::string_view utf8, int fontSize, bool) override {
-        return {static_cast<float>(utf8::Count(utf8)) * fontSize * 0.5f, static_cast<float>(fontSize)};
+        return {static_cast<float>(utf8::Count(utf8)) * fontSize * 0.5f,
+                static_cast<float>(fontSize)};
     }
     void DrawText(std::string_view utf8, Vec2 topLeft, int fontSize, bool, Color color) override {
-        calls.push_back({"text", std::string(utf8), {topLeft.x, topLeft.y, float(fontSize), 0}, {}, color});
+        calls.push_back(
+            {"text", std::string(utf8), {topLeft.x, topLeft.y, float(fontSize), 0}, {}, color});
     }
     void PushClip(Rect r) override { calls.push_back({"push", "", r, {}, {}}); }
     void PopClip() override { calls.push_back({"pop", "", {}, {}, {}}); }
@@ -65,7 +67,7 @@ public:
 };
 
 class UiFixture {
-public:
+  public:
     UiFixture() {
         ui.SetScreen({1280, 720});
         canvas = &MakeCanvas("Canvas", 0);
