@@ -1,0 +1,42 @@
+#include "economy/GemManage.h"
+
+#include <string>
+
+#include "economy/MoneyHooks.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "hud/GuiManage.h"
+#include "world/GemData.h"
+#include "world/Minerals.h"
+
+GemManage* GemManage::instance = nullptr;
+
+namespace {
+constexpr int kGemMissionCode = 16;
+constexpr float kGemPopUpSeconds = 7.f;
+}  // namespace
+
+void GemManage::Awake() { instance = this; }
+
+void GemManage::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GemManage::GemPopUpShow(int mineIndex) {
+    if (mineIndex < Minerals::Poudretteite || mineIndex > Minerals::Painite) return;
+    const std::string title = engine::localization().Get("gems_title");
+    const auto g = static_cast<std::size_t>(mineIndex - Minerals::Poudretteite);
+    const std::string message = engine::localization().Get(GemData::gemDetail[g]);
+    const int price = GemData::gemPrice[g];
+    std::string rewardText = "$";  // no space after the sign on the pop-up
+    rewardText += std::to_string(price);
+
+    if (GuiManage::instance) {
+        GuiManage::instance->AddMoney(price);
+    } else {
+        engine::log::Error("GemManage: no GuiManage in the scene, the gem's " +
+                           std::to_string(price) + " coins were not credited");
+    }
+    MoneyHooks::Run(MoneyHooks::UpdateMission, kGemMissionCode, 1);
+    MoneyHooks::Run(MoneyHooks::GemPopUpShow, message, title, rewardText, kGemPopUpSeconds);
+}

@@ -1,0 +1,3 @@
+#include "economy/MoneyManage.h"
+
+int MoneyManage::ttlmoney = 0;

@@ -1,0 +1,39 @@
+#include "world/MineHooks.h"
+
+MineHooks::Call MineHooks::BoundrySet;
+MineHooks::Call MineHooks::playerPosSet;
+MineHooks::Call MineHooks::CameraBydefaultSet;
+std::function<void(bool)> MineHooks::SetIsPlayGame;
+MineHooks::Flag MineHooks::isMazeSpecial;
+MineHooks::Call MineHooks::PlayMainMusic;
+MineHooks::Call MineHooks::StartGameSounds;
+MineHooks::Call MineHooks::ShowLoginMessage;
+MineHooks::Call MineHooks::ShowWelcomeMessage;
+MineHooks::Call MineHooks::SetUpControls;
+MineHooks::Call MineHooks::DailyRewardCheck;
+MineHooks::Call MineHooks::LoadPrimaryAds;
+MineHooks::Flag MineHooks::isLogin;
+std::function<int()> MineHooks::totalCoins;
+std::function<void(int, int)> MineHooks::UpdateMission;
+MineHooks::Call MineHooks::FirstMissionSet;
+MineHooks::Call MineHooks::LoadData;
+MineHooks::Call MineHooks::TileListData;
+MineHooks::Call MineHooks::NewTileUpdate;
+std::function<void(int, int)> MineHooks::TileColorChange;
+std::function<void(NewGridTile&, int)> MineHooks::SpecialPowerSet;
+
+void MineHooks::Reset() {
+    BoundrySet = playerPosSet = CameraBydefaultSet = nullptr;
+    SetIsPlayGame = nullptr;
+    isMazeSpecial = nullptr;
+    PlayMainMusic = StartGameSounds = nullptr;
+    ShowLoginMessage = ShowWelcomeMessage = SetUpControls = nullptr;
+    DailyRewardCheck = LoadPrimaryAds = nullptr;
+    isLogin = nullptr;
+    totalCoins = nullptr;
+    UpdateMission = nullptr;
+    FirstMissionSet = nullptr;
+    LoadData = TileListData = NewTileUpdate = nullptr;
+    TileColorChange = nullptr;
+    SpecialPowerSet = nullptr;
+}

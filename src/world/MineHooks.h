@@ -1,0 +1,62 @@
+#pragma once
+// The mine's links to features that live elsewhere in the game: the vehicle,
+// the save, missions, messages, sounds, the daily reward, the account and the
+// advertising. The scene wires each link to its owner (for example
+// `BoundrySet = [] { PlayerMovement::instance->BoundrySet(); }`); a link
+// nobody wired reads false / 0 or does nothing, and the mine carries on with
+// its own part of the work. Reset() unwires them all (a new scene, each test).
+
+#include <functional>
+
+class NewGridTile;
+
+class MineHooks {
+  public:
+    using Call = std::function<void()>;
+    using Flag = std::function<bool()>;
+
+    // Vehicle (PlayerMovement).
+    static Call BoundrySet;          // movement limits from the finished grid
+    static Call playerPosSet;        // the vehicle was put on its start position
+    static Call CameraBydefaultSet;  // the game camera to its place above the vehicle
+
+    // Game-wide flags (GamePlayManage) and the special powers.
+    static std::function<void(bool)> SetIsPlayGame;  // GamePlayManage.isPlayGame
+    static Flag isMazeSpecial;                       // SpecialPower.isMazeSpecial
+
+    // Sound (AudioManager).
+    static Call PlayMainMusic;    // background music switches to the main track
+    static Call StartGameSounds;  // the in-game sounds start
+
+    // In-game screen and messages.
+    static Call ShowLoginMessage;    // GuiManage.ShowLoginMessage: the login invitation
+    static Call ShowWelcomeMessage;  // the welcome sequence from its first page, skip shown
+    static Call SetUpControls;       // multi-touch off, the chosen on-screen controls set up
+
+    // Daily reward, advertising, account.
+    static Call DailyRewardCheck;            // DailyReward's check of the calendar
+    static Call LoadPrimaryAds;              // PrimaryAdvertise caches a rewarded video
+    static Flag isLogin;                     // PlayerLoginData.isLogin
+    static std::function<int()> totalCoins;  // PlayerLoginData.totalCoins
+
+    // Missions (MissionManage).
+    static std::function<void(int CodeIndex, int value)> UpdateMission;
+    static Call FirstMissionSet;  // a new game's missions
+
+    // Save and load (SaveAndLoadData).
+    static Call LoadData;       // read the save file and hand every value to its owner
+    static Call TileListData;   // a new game's saved state, then the tile set-up pass and the save
+    static Call NewTileUpdate;  // the deeper rows into the saved dictionaries, then the save
+    static std::function<void(int Tindex, int Cindex)> TileColorChange;
+
+    // Tile contents: the special-power button of a power tile (spawned or re-armed).
+    static std::function<void(NewGridTile& tile, int mIndex)> SpecialPowerSet;
+
+    static void Reset();
+
+    template <class F, class... Args>
+    static void Run(const F& link, Args&&... args) {
+        if (link) link(std::forward<Args>(args)...);
+    }
+    static bool Read(const Flag& flag) { return flag && flag(); }
+};

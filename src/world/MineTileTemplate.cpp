@@ -1,0 +1,56 @@
+#include "world/MineTileTemplate.h"
+
+#include <string>
+
+#include "art/TileArt.h"
+#include "engine/GameObject.h"
+#include "engine/Prefabs.h"
+#include "engine/Scene.h"
+#include "engine/Triggers.h"
+#include "engine/render/SpriteRenderer.h"
+
+std::shared_ptr<const NewGridTile::Art> MineTileTemplate::StandardArt() {
+    auto look = std::make_shared<NewGridTile::Art>();
+    look->topTileSprite = "tile/top";
+    for (int m = 0; m < Minerals::kTypeCount; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        look->mineSp[i] = "tile/" + std::string(Minerals::TypeName(m));
+        look->mineralClr[i] = art::MinimapColor(m);
+    }
+    for (int k = 0; k < 3; ++k) {
+        look->spColors[static_cast<std::size_t>(k)] = art::TileTint(k);
+        look->miniSpColors[static_cast<std::size_t>(k)] = art::MinimapTint(k);
+    }
+    return look;
+}
+
+void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
+                                std::shared_ptr<const NewGridTile::Art> art) {
+    prefabs.Register(
+        kName,
+        [settings, art](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& tile = scene.CreateObject(kName, parent);
+            tile.layer = settings.layer;
+            const engine::Vec2 size{settings.tileSize, settings.tileSize};
+
+            auto& sprite = tile.AddComponent<engine::SpriteRenderer>();
+            sprite.size = size;
+            sprite.resting = true;
+            sprite.Refresh();
+            auto& zone = tile.AddComponent<engine::TriggerZone>();
+            zone.size = size;
+            zone.resting = true;
+            zone.Refresh();
+
+            engine::GameObject& dot = scene.CreateObject("MinimapDot", &tile.transform());
+            dot.layer = settings.minimapLayer;
+            auto& dotSprite = dot.AddComponent<engine::SpriteRenderer>();
+            dotSprite.size = size;
+            dotSprite.resting = true;
+            dotSprite.Refresh();
+
+            // Last, so that its Awake finds the renderers above.
+            tile.AddComponent<NewGridTile>().SetArt(art);
+            return tile;
+        });
+}

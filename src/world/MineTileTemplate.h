@@ -1,0 +1,34 @@
+#pragma once
+// The "MineTile" object template that NewGridSpawner copies for every cell:
+// a tile object on the tile layer with a resting SpriteRenderer (one tile
+// across, drawn under the vehicle) and a resting TriggerZone the size of the
+// tile, its minimap dot as the first child (a plain square on the minimap
+// layer), and the NewGridTile sharing one Art with every other tile. Nothing
+// on it runs per frame.
+
+#include <memory>
+
+#include "world/NewGridTile.h"
+
+namespace engine {
+class Prefabs;
+}
+
+class MineTileTemplate {
+  public:
+    static constexpr const char* kName = "MineTile";
+
+    struct Settings {
+        float tileSize = 1;     // world units across: the grid's tile spacing
+        int layer = 8;          // the tiles' collision layer
+        int minimapLayer = 11;  // the layer only the minimap camera draws
+    };
+
+    /// The game's own tile art: sprites "tile/<content name>" and "tile/top",
+    /// tints and minimap colours of the art module; no effect templates yet.
+    static std::shared_ptr<const NewGridTile::Art> StandardArt();
+
+    /// Registers (or replaces) the template under kName.
+    static void Register(engine::Prefabs& prefabs, Settings settings,
+                         std::shared_ptr<const NewGridTile::Art> art);
+};

@@ -1,0 +1,241 @@
+#include "world/NewGridSpawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Triggers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "persistence/PrefKeys.h"
+#include "world/MineHooks.h"
+#include "world/NewGridRow.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridTile.h"
+
+NewGridSpawner* NewGridSpawner::instance = nullptr;
+float NewGridSpawner::playerXpos = 0;
+float NewGridSpawner::playerYpos = 0;
+
+namespace {
+
+constexpr int kRowsPerStep = 10;
+constexpr float kBuildFirstDelay = 0.3f, kBuildPeriod = 0.11f, kBuildFill = 0.02f;
+constexpr float kSetUpFirstDelay = 0.08f, kSetUpPeriod = 0.1f;
+constexpr float kSetUpStartFill = 0.12f, kSetUpFill = 0.0192f;
+constexpr int kRatePopUpEvery = 5;
+// The background quad is laid out for tiles this far apart.
+constexpr float kBackgroundTile = 1.28f;
+
+// Resting zones and sprites stay where they were registered until told the
+// object moved: a freshly placed tile re-reads its place once.
+void RefreshResting(engine::GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (auto* zone = dynamic_cast<engine::TriggerZone*>(c.get())) zone->Refresh();
+        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->Refresh();
+    }
+    for (engine::Transform* child : object.transform().children())
+        RefreshResting(child->gameObject());
+}
+
+}  // namespace
+
+void NewGridSpawner::Awake() { instance = this; }
+
+void NewGridSpawner::OnDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    playerXpos = playerYpos = 0;
+}
+
+void NewGridSpawner::Start() { BuildGrid(); }
+
+NewGridRowContainer* NewGridSpawner::container() const {
+    engine::GameObject* object = scene().Find(gridRowsContainer);
+    return object ? object->GetComponent<NewGridRowContainer>() : nullptr;
+}
+
+void NewGridSpawner::AddFill(engine::ObjectId image, float amount) {
+    engine::GameObject* object = scene().Find(image);
+    if (!object) return;
+    if (auto* fill = object->GetComponent<engine::ui::Image>()) {
+        fill->setFillAmount(fill->fillAmount() + amount);
+    }
+}
+
+void NewGridSpawner::SetShown(engine::ObjectId id, bool shown) {
+    if (engine::GameObject* object = scene().Find(id)) object->SetActive(shown);
+}
+
+void NewGridSpawner::BuildGrid() {
+    NewGridRowContainer* rows = container();
+    if (!rows) {
+        engine::log::Error("NewGridSpawner: no NewGridRowContainer to build the mine in");
+        return;
+    }
+    if (engine::GameObject* first = scene().Find(firstTile))
+        origin_ = first->transform().position();
+    const float d = gridTileDistanceOffset;
+
+    rows->SetGridRow(GridRows);
+    rows->SetLayout(GridCollumns, d);
+    for (int r = 0; r < GridRows; ++r) {
+        engine::GameObject& row =
+            scene().CreateObject("Row_" + std::to_string(r), &rows->transform());
+        row.transform().setPosition({origin_.x, origin_.y - r * d, origin_.z});
+        rows->gridRows[static_cast<std::size_t>(r)] = &row.AddComponent<NewGridRow>();
+    }
+
+    totalIndex = 0;
+    rowCount = 0;
+    CreateTileRows(*rows, 0, std::min(kRowsPerStep, GridRows));
+    InvokeRepeating("BuildStep", kBuildFirstDelay, kBuildPeriod, [this] { BuildStep(); });
+
+    if (engine::GameObject* bg = scene().Find(bgTile)) {
+        const float width = GridCollumns * kBackgroundTile, height = GridRows * kBackgroundTile;
+        bg->transform().setLocalScale({width, height, 1});
+        bg->transform().setPosition({width * 0.5f - 0.65f, -(height * 0.5f - 0.5f), 100});
+        RefreshResting(*bg);
+    }
+    if (bgMat)
+        bgMat->mainTextureScale = {static_cast<float>(GridCollumns), static_cast<float>(GridRows)};
+
+    SetShown(firstTile, false);
+}
+
+void NewGridSpawner::CreateTileRows(NewGridRowContainer& rows, int from, int to) {
+    const float d = gridTileDistanceOffset;
+    for (int r = from; r < to; ++r) {
+        NewGridRow* row = rows.gridRows[static_cast<std::size_t>(r)];
+        row->SetTileColum(GridCollumns);
+        for (int c = 0; c < GridCollumns; ++c) {
+            engine::GameObject* object = scene().Instantiate(tileTemplate, &row->transform());
+            NewGridTile* tile = object ? object->GetComponent<NewGridTile>() : nullptr;
+            if (tile) {
+                object->transform().setPosition({origin_.x + c * d, origin_.y - r * d, origin_.z});
+                RefreshResting(*object);
+                tile->colomIndex = c;
+                tile->rowIndex = r;
+                tile->tileIndex = totalIndex;
+                row->tiles[static_cast<std::size_t>(c)] = tile;
+            } else {
+                engine::log::WarningOnce("NewGridSpawner.tileTemplate",
+                                         "NewGridSpawner: the template '" + tileTemplate +
+                                             "' gives no NewGridTile; the mine has holes");
+            }
+            ++totalIndex;
+        }
+        ++rowCount;
+    }
+}
+
+void NewGridSpawner::BuildStep() {
+    NewGridRowContainer* rows = container();
+    if (!rows) return;
+    AddFill(gameloaderImage, kBuildFill);
+    const bool finishing = GridRows - rowCount < kRowsPerStep;
+    if (finishing) {
+        MineHooks::Run(MineHooks::BoundrySet);
+        CancelInvoke("BuildStep");
+        limit = GridRows;
+        SetShown(loadingPanelObject, false);
+        MineHooks::Run(MineHooks::PlayMainMusic);
+        Invoke("LaunchCount", 1.f, [this] { LaunchCount(); });
+        engine::Prefs& prefs = engine::prefs();
+        if (prefs.GetInt(PrefKeys::LoginMessage.key) == 0) {
+            prefs.SetInt(PrefKeys::LoginMessage.key, 1);
+            MineHooks::Run(MineHooks::ShowLoginMessage);
+        }
+    } else {
+        limit = rowCount + kRowsPerStep;
+    }
+    CreateTileRows(*rows, rowCount, limit);
+    if (!finishing) return;
+    built_ = true;
+    if (setUpPending_) SetGameData();
+}
+
+void NewGridSpawner::LaunchCount() {
+    const int launches = engine::prefs().GetInt(PrefKeys::ttlGameLaunch.key) + 1;
+    engine::prefs().SetInt(PrefKeys::ttlGameLaunch.key, launches);
+    if (launches % kRatePopUpEvery == 0) SetShown(feedAndRatePopUp, true);
+}
+
+void NewGridSpawner::SetGameData() {
+    NewGridRowContainer* rows = container();
+    if (!rows) return;
+    if (!built_) {
+        // The set-up reads every tile: it waits for the building pass.
+        setUpPending_ = true;
+        return;
+    }
+    setUpPending_ = false;
+    rows->totalRow = GridRows - 1;
+    rows->totalColom = GridCollumns - 1;
+    AddFill(mapLoaderImage, kSetUpStartFill);
+    rowCount = 0;
+    limit = 0;
+    CancelInvoke("SetUpStep");  // a pass still running starts over
+    InvokeRepeating("SetUpStep", kSetUpFirstDelay, kSetUpPeriod, [this] { SetUpStep(); });
+}
+
+void NewGridSpawner::SetUpStep() {
+    NewGridRowContainer* rows = container();
+    if (!rows) return;
+    AddFill(mapLoaderImage, kSetUpFill);
+    if (GridRows - rowCount < kRowsPerStep) {
+        CancelInvoke("SetUpStep");
+        limit = GridRows;
+        PlacePlayer();
+        Invoke("HideLoadingOverlay", 0.5f, [this] { HideLoadingOverlay(); });
+    } else {
+        limit = rowCount + kRowsPerStep;
+    }
+    for (int r = rowCount; r < limit; ++r) {
+        for (NewGridTile* tile : rows->gridRows[static_cast<std::size_t>(r)]->tiles) {
+            if (tile) tile->TileSet();
+        }
+        ++rowCount;
+    }
+}
+
+void NewGridSpawner::PlacePlayer() {
+    const int middle = GridCollumns / 2;
+    NewGridRowContainer* rows = container();
+    const NewGridTile* start = rows ? rows->TileAt(0, middle) : nullptr;
+    playerXpos =
+        start ? start->transform().position().x : origin_.x + middle * gridTileDistanceOffset;
+    playerYpos = (rows ? rows->transform().position().y : origin_.y) + gridTileDistanceOffset;
+    PlayerPositionSet();
+
+    MineHooks::Run(MineHooks::SetIsPlayGame, true);
+    MineHooks::Run(MineHooks::CameraBydefaultSet);
+    if (engine::prefs().GetInt(PrefKeys::GamePopShow.key) == 0) {
+        Invoke("ShowWelcomeMessage", 2.f, [] { MineHooks::Run(MineHooks::ShowWelcomeMessage); });
+    }
+    MineHooks::Run(MineHooks::SetUpControls);
+    Invoke("DailyRewardCheck", 1.8f, [] { MineHooks::Run(MineHooks::DailyRewardCheck); });
+    MineHooks::Run(MineHooks::StartGameSounds);
+}
+
+void NewGridSpawner::PlayerPositionSet() {
+    if (engine::GameObject* player = scene().Find(playerObj)) {
+        player->transform().setPosition({playerXpos, playerYpos, 0});
+        if (engine::GameObject* upper = scene().Find(upperCollider)) {
+            upper->transform().setPosition({playerXpos, upper->transform().position().y, 0});
+            RefreshResting(*upper);
+        }
+    }
+    MineHooks::Run(MineHooks::playerPosSet);
+    Invoke("HideLoadingOverlay", 2.f, [this] { HideLoadingOverlay(); });
+}
+
+void NewGridSpawner::HideLoadingOverlay() {
+    if (engine::GameObject* object = scene().Find(mapLoaderImage)) {
+        if (auto* fill = object->GetComponent<engine::ui::Image>()) fill->setFillAmount(0);
+    }
+    SetShown(loadObjectForGamePlay, false);
+}

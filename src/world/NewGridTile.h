@@ -1,0 +1,99 @@
+#pragma once
+// One cell of the mine: its place in the grid, its content number and its
+// colour index (0 hidden, 1 revealed, 2 drilled), the kind flags the content
+// gives it, and its sprite, tint and minimap dot. A mine has ~50,000 of
+// them, so a tile has no per-frame hook and shares its art (sprite names,
+// tints, effect templates) with every other tile through `art`.
+//
+// The tile object, as the "MineTile" template builds it (MineTileTemplate):
+// a resting SpriteRenderer and a resting TriggerZone on the tile, and a first
+// child carrying the minimap dot's SpriteRenderer; a special-power or osmium
+// button spawned later becomes a further child.
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+#include "world/Minerals.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+class NewGridTile : public engine::Component {
+  public:
+    /// What every tile of a grid looks like: shared, read-only.
+    struct Art {
+        std::string topTileSprite;                             // row 0, whatever it holds
+        std::array<std::string, Minerals::kTypeCount> mineSp;  // sprite by content number
+        std::array<engine::Color, 3> spColors;                 // tile tint by colour index
+        std::array<engine::Color, 3> miniSpColors;             // minimap dot, hidden / drilled
+        std::array<engine::Color, Minerals::kTypeCount> mineralClr;  // minimap dot when revealed
+        // Effect templates by name; empty: no effect.
+        std::string drillMineSmoke, drilStoneSmoke, drilMine, drilStone;
+        std::string sonarPulseParti, blastExploParti, laserBlastParti;
+    };
+
+    int colomIndex = 0;
+    int rowIndex = 0;
+    int tileIndex = 0;  // row x GridCollumns + column: the index into MineData's lists
+    int mineValue = 0;  // content number; 0 once taken or destroyed
+    int colorIndex = 0;
+    bool isMine = false;
+    bool isStone = false;  // a stone, or osmium not drilled yet
+    bool isFuel = false;
+    bool isGem = false;
+    bool isSpecialPower = false;
+    bool isOsmium = false;  // osmium not collected yet
+
+    // Views into `art` (set them only through SetArt).
+    std::string_view topTileSprite;
+    std::span<const std::string> mineSp;
+    std::span<const engine::Color> spColors;
+    std::span<const engine::Color> miniSpColors;
+    std::span<const engine::Color> mineralClr;
+
+    /// The tile's own sprite and its minimap dot, found when the tile is made.
+    engine::SpriteRenderer* spriteRenderer = nullptr;
+    engine::SpriteRenderer* minimapSPRenderer = nullptr;
+
+    std::string_view drillMineSmoke, drilStoneSmoke, drilMine, drilStone;
+    std::string_view sonarPulseParti, blastExploParti, laserBlastParti;
+
+    bool mazeTile = false;  // belongs to a maze level's grid
+    int mazeMineValue = 0, mazeColorIndex = 0;
+    bool mazeIsMine = false, mazeIsStone = false;
+
+    /// The button spawned on this tile (special power or osmium); invalid when none.
+    engine::ObjectId powerSpawnObj;
+
+    std::shared_ptr<const Art> art;
+
+    /// Shares `look` with this tile and points the views above into it.
+    void SetArt(std::shared_ptr<const Art> look);
+
+    void Awake() override;
+
+    /// Sets the tile up from MineData's two lists at `tileIndex`: kind flags,
+    /// content, colour index, sprite, tint and minimap dot. A button left on a
+    /// tile that no longer holds a power is removed; a power tile gets its
+    /// button through MineHooks::SpecialPowerSet.
+    void TileSet();
+
+    /// Raises the colour index to `index` (tint, minimap dot, the change
+    /// recorded for the save); a value not above the current one is ignored.
+    /// Turning drilled outside the maze counts mission code 14.
+    void SetTileSprite(int index);
+
+    /// The minimap dot: the content's colour when `index` is 1 (revealed),
+    /// else entry `index` of miniSpColors.
+    void MinimapColorSet(int index);
+
+  private:
+    void Tint(int index);
+};

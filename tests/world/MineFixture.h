@@ -1,0 +1,75 @@
+#pragma once
+// A small mine scene for the world tests: a grid builder with its row
+// container and tile template, the mine lists' owner, the money counters and
+// a fresh in-memory preference store, all unwired from the rest of the game.
+
+#include <gtest/gtest.h>
+
+#include "economy/MoneyHooks.h"
+#include "economy/MoneyManage.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
+#include "hud/GuiManage.h"
+#include "world/MineData.h"
+#include "world/MineHooks.h"
+#include "world/MineTileTemplate.h"
+#include "world/NewGridRow.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridSpawner.h"
+#include "world/NewGridTile.h"
+
+class MineFixture : public ::testing::Test {
+  protected:
+    static constexpr float kSpacing = 1.28f;
+    static constexpr engine::Vec3 kOrigin{2, 3, 0};  // centre of cell (0, 0)
+
+    MineFixture() : installed_(prefs_) {
+        MineHooks::Reset();
+        MoneyHooks::Reset();
+        MoneyManage::Reset();
+        MineTileTemplate::Register(scene_.prefabs(), {kSpacing, 8, 11},
+                                   MineTileTemplate::StandardArt());
+    }
+    ~MineFixture() override {
+        MineHooks::Reset();
+        MoneyHooks::Reset();
+        MoneyManage::Reset();
+    }
+
+    /// The grid builder of a rows x columns mine; it builds on the first frame.
+    NewGridSpawner& MakeSpawner(int rows, int columns) {
+        engine::GameObject& first = scene_.CreateObject("firstTile");
+        first.transform().setPosition(kOrigin);
+        engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
+        holder.transform().setPosition(kOrigin);
+        container_ = &holder.AddComponent<NewGridRowContainer>();
+        auto& spawner = scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
+        spawner.GridRows = rows;
+        spawner.GridCollumns = columns;
+        spawner.gridTileDistanceOffset = kSpacing;
+        spawner.firstTile = first.id();
+        spawner.gridRowsContainer = holder.id();
+        return spawner;
+    }
+
+    MineData& MakeMineData() {
+        auto& data = scene_.CreateObject("MineData").AddComponent<MineData>();
+        data.classification = TileClassification::Standard();
+        return data;
+    }
+
+    GuiManage& MakeGui() { return scene_.CreateObject("GuiManage").AddComponent<GuiManage>(); }
+
+    /// Runs frames of 1/100 s until the scene's clock reaches `time`.
+    void RunUntil(double time) {
+        while (scene_.clock().time + 1e-9 < time) {
+            scene_.Step(std::min(0.01, time - scene_.clock().time));
+        }
+    }
+
+    engine::Prefs prefs_{""};
+    engine::ScopedCurrent<engine::Prefs> installed_;
+    engine::Scene scene_{7};
+    NewGridRowContainer* container_ = nullptr;
+};

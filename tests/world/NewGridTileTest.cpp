@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "MineFixture.h"
+#include "art/TileArt.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+// One tile set up from the mine lists: a 3 x 2 mine, so row 0 is the top row
+// and tile 4 (row 2, column 0) an ordinary one.
+class NewGridTileTest : public MineFixture {
+  protected:
+    void SetUp() override {
+        MakeSpawner(3, 2);
+        data_ = &MakeMineData();
+        data_->mineTileNo.assign(6, 0);
+        data_->mineColorIndex.assign(6, 0);
+        scene_.Step(0);
+        container_->totalRow = 2;
+        container_->totalColom = 1;
+    }
+
+    NewGridTile& Set(int row, int colom, int content, int colour) {
+        NewGridTile& tile = *container_->TileAt(row, colom);
+        data_->mineTileNo[static_cast<std::size_t>(tile.tileIndex)] = content;
+        data_->mineColorIndex[static_cast<std::size_t>(tile.tileIndex)] = colour;
+        tile.TileSet();
+        return tile;
+    }
+
+    static std::string Flags(const NewGridTile& t) {
+        std::string s;
+        if (t.isMine) s += "mine ";
+        if (t.isStone) s += "stone ";
+        if (t.isFuel) s += "fuel ";
+        if (t.isGem) s += "gem ";
+        if (t.isSpecialPower) s += "power ";
+        if (t.isOsmium) s += "osmium ";
+        return s;
+    }
+
+    MineData* data_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NewGridTileTest, ContentAndColourDecideTheKind) {
+    struct Case {
+        int content, colour;
+        const char* flags;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {Minerals::none, 0, "", "tile/none"},
+        {Minerals::Coal, 1, "mine ", "tile/Coal"},
+        {Minerals::erbium_tile, 0, "mine ", "tile/erbium_tile"},
+        {Minerals::Stone, 0, "stone ", "tile/Stone"},
+        {Minerals::newStone2, 1, "stone ", "tile/newStone2"},
+        {Minerals::Stone, 2, "", "tile/Stone"},  // drilled: no longer a stone
+        {Minerals::Fuel, 0, "fuel ", "tile/Fuel"},
+        {Minerals::BigFuel, 2, "fuel ", "tile/BigFuel"},
+        {Minerals::Painite, 1, "gem ", "tile/Painite"},
+        {Minerals::Osmium, 0, "stone osmium ", "tile/Stone"},  // hidden osmium looks like stone
+        {34, 1, "", "tile/none"},                              // in no list: earth
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.content) + "/" + std::to_string(c.colour));
+        const NewGridTile& tile = Set(2, 0, c.content, c.colour);
+        EXPECT_EQ(Flags(tile), c.flags);
+        EXPECT_EQ(tile.mineValue, c.content);
+        EXPECT_EQ(tile.colorIndex, c.colour);
+        EXPECT_EQ(tile.spriteRenderer->sprite, c.sprite);
+        EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(c.colour));
+    }
+}
+
+TEST_F(NewGridTileTest, APowerTileAsksForItsButtonAndALeftoverButtonGoes) {
+    std::vector<int> asked;
+    MineHooks::SpecialPowerSet = [&](NewGridTile& tile, int m) {
+        asked.push_back(m);
+        scene_.CreateObject("SpecialPower_Btn(Clone)", &tile.transform());
+    };
+    NewGridTile& tile = Set(2, 1, Minerals::Laser_SP, 1);
+    EXPECT_EQ(Flags(tile), "power ");
+    EXPECT_EQ(asked, std::vector<int>{Minerals::Laser_SP});
+    ASSERT_EQ(tile.transform().childCount(), 2);
+
+    Set(2, 1, Minerals::none, 2);  // the power was taken in an earlier game
+    scene_.Step(0);
+    EXPECT_EQ(tile.transform().childCount(), 1);  // only the minimap dot is left
+}
+
+TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {
+    const NewGridTile& top = Set(0, 1, Minerals::Gold, 1);
+    EXPECT_TRUE(top.isMine);
+    EXPECT_EQ(top.spriteRenderer->sprite, "tile/top");
+    EXPECT_EQ(top.minimapSPRenderer->color, art::MinimapColor(Minerals::Gold));
+
+    const NewGridTile& hidden = Set(0, 0, Minerals::Gold, 0);
+    EXPECT_EQ(hidden.minimapSPRenderer->color, art::MinimapTint(0));
+}
+
+TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
+    std::vector<std::pair<int, int>> recorded, missions;
+    MineHooks::TileColorChange = [&](int t, int c) { recorded.emplace_back(t, c); };
+    MineHooks::UpdateMission = [&](int code, int v) { missions.emplace_back(code, v); };
+    NewGridTile& tile = Set(2, 0, Minerals::Silver, 0);
+
+    tile.SetTileSprite(1);
+    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapColor(Minerals::Silver));
+    tile.SetTileSprite(2);
+    tile.SetTileSprite(1);  // a late reveal never undoes drilling
+    tile.SetTileSprite(2);
+    EXPECT_EQ(tile.colorIndex, 2);
+    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
+    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapTint(2));
+    EXPECT_EQ(recorded, (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}}));
+    EXPECT_EQ(missions, (std::vector<std::pair<int, int>>{{14, 1}}));
+
+    // In the maze, drilling counts no cleared tile.
+    bool maze = true;
+    MineHooks::isMazeSpecial = [&] { return maze; };
+    Set(2, 1, Minerals::none, 0).SetTileSprite(2);
+    EXPECT_EQ(missions.size(), 1u);
+}
+
+TEST_F(NewGridTileTest, CellsOutsideTheGridHaveNoTile) {
+    Set(2, 1, Minerals::HeavyStone, 1);
+    VehicleGrid::Tile seen;
+    ASSERT_TRUE(static_cast<const VehicleGrid&>(*container_).TileAt(2, 1, seen));
+    EXPECT_EQ(seen.mineValue, Minerals::HeavyStone);
+    EXPECT_TRUE(seen.isStone);
+    for (const auto& [row, colom] : {std::pair{3, 0}, {-1, 0}, {0, 2}, {0, -1}}) {
+        EXPECT_EQ(container_->TileAt(row, colom), nullptr) << row << "," << colom;
+        EXPECT_FALSE(static_cast<const VehicleGrid&>(*container_).TileAt(row, colom, seen));
+    }
+}
