@@ -140,7 +140,7 @@ Scrollbar& CreateScrollbar(Transform& parent, std::string name, Vec2 size,
 
 ScrollRect& CreateScrollView(Transform& parent, std::string name, Vec2 size, float scrollbarWidth) {
     GameObject& g = Child(parent, std::move(name), size);
-    g.AddComponent<Image>().color = {0.9f, 0.9f, 0.92f, 1};
+    g.AddComponent<Image>().color = {0.16f, 0.17f, 0.22f, 1};
     auto& scroll = g.AddComponent<ScrollRect>();
     scroll.horizontal = false;
 

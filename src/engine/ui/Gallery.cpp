@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -151,7 +152,9 @@ void Gauges(Transform& root, Scene& scene) {
 }  // namespace
 
 GameObject& BuildGallery(Scene& scene) {
-    Canvas& canvas = CreateCanvas(scene, "Gallery", {1280, 720}, 0.5f);
+    Canvas& canvas = CreateCanvas(scene, "Gallery", {1280, 720});
+    canvas.gameObject().GetComponent<CanvasScaler>()->screenMatchMode =
+        CanvasScaler::ScreenMatchMode::Expand;
     GameObject& background = canvas.gameObject();
     Image& backdrop =
         CreateImage(background.transform(), "Backdrop", {0, 0}, {0.08f, 0.09f, 0.12f, 1});
@@ -160,7 +163,9 @@ GameObject& BuildGallery(Scene& scene) {
 
     GameObject& safe = CreateUiObject(scene, "Safe", &background.transform(), {0, 0});
     safe.AddComponent<SafeArea>();
-    Transform& root = safe.transform();
+    // The page keeps the reference size, centred, whatever the screen's shape.
+    GameObject& page = CreateUiObject(scene, "Page", &safe.transform(), {1280, 720});
+    Transform& root = page.transform();
     Text& title =
         At(CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50}, Text::Align::MiddleLeft),
            40, 12);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -170,6 +171,13 @@ void UiSystem::Focus(InputField* field) {
 }
 
 void UiSystem::PointerDown(int pointerId, Vec2 pixel) {
+    // A pointer that goes down again without having come up (its release was
+    // lost) lets go of what it held first, so no button stays held.
+    if (auto it = pointers_.find(pointerId); it != pointers_.end()) {
+        const PointerState stale = it->second;
+        pointers_.erase(it);
+        Release(pointerId, stale, stale.lastPosition, nullptr);
+    }
     GameObject* hit = Raycast(pixel);
     PointerState s;
     s.pressPosition = s.lastPosition = pixel;
@@ -212,23 +220,31 @@ void UiSystem::PointerMove(int pointerId, Vec2 pixel) {
     ForEach<IDragHandler>(*drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
-void UiSystem::PointerUp(int pointerId, Vec2 pixel) {
-    auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) return;
-    const PointerState s = it->second;
-    pointers_.erase(it);
-    GameObject* hit = Raycast(pixel);
+void UiSystem::Release(int pointerId, const PointerState& s, Vec2 pixel, GameObject* clickTarget) {
     const PointerEventData e = EventFor(pointerId, s, pixel, pixel - s.lastPosition);
     if (GameObject* press = Resolve(s.press))
         ForEach<IPointerUpHandler>(*press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* click = Resolve(s.click);
-    if (s.eligibleForClick && click && HandlerUp<IPointerClickHandler>(hit) == click)
+    if (s.eligibleForClick && click && clickTarget == click)
         ForEach<IPointerClickHandler>(*click,
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (s.dragging) {
         if (GameObject* drag = Resolve(s.drag))
             ForEach<IEndDragHandler>(*drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     }
+}
+
+void UiSystem::PointerUp(int pointerId, Vec2 pixel) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    const PointerState s = it->second;
+    pointers_.erase(it);
+    Release(pointerId, s, pixel, HandlerUp<IPointerClickHandler>(Raycast(pixel)));
+}
+
+void UiSystem::ReleaseAllPointers() {
+    const std::map<int, PointerState> down = std::exchange(pointers_, {});
+    for (const auto& [id, s] : down) Release(id, s, s.lastPosition, nullptr);
 }
 
 void UiSystem::Scroll(Vec2 pixel, Vec2 delta) {

@@ -66,6 +66,9 @@ class UiSystem : public PointerSink, public UiAutomation {
     void PointerMove(int pointerId, Vec2 pixel) override;
     /// The wheel: `delta` x right, y away from the player, in steps.
     void Scroll(Vec2 pixel, Vec2 delta);
+    /// Lets go of every pointer that is down, without clicks (the window lost
+    /// the focus): what they pressed hears the release, a drag ends.
+    void ReleaseAllPointers();
 
     // The keyboard, for the focused input field (a click focuses one).
     void InsertText(std::string_view utf8);
@@ -118,6 +121,9 @@ class UiSystem : public PointerSink, public UiAutomation {
                   float pixelsPerUnit, Rect clip);
     void Focus(InputField* field);
     PointerEventData EventFor(int pointerId, const PointerState& s, Vec2 pixel, Vec2 delta) const;
+    // Sends the release (and the end of a drag) of a pointer, with a click
+    // only if `clickTarget` is the object it pressed.
+    void Release(int pointerId, const PointerState& s, Vec2 pixel, GameObject* clickTarget);
     GameObject* Resolve(ObjectId id) const;
 
     Scene* scene_;

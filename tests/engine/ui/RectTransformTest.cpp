@@ -113,6 +113,10 @@ TEST(CanvasScalerTest, ScalesWithTheScreen) {
         s.matchWidthOrHeight = c.match;
         EXPECT_NEAR(s.ScaleFor(c.screen), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y;
     }
+    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    EXPECT_FLOAT_EQ(s.ScaleFor({1600, 600}), 1);
+    s.screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+    EXPECT_FLOAT_EQ(s.ScaleFor({1600, 600}), 2);
     s.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     s.scaleFactor = 1.5f;
     EXPECT_FLOAT_EQ(s.ScaleFor({123, 456}), 1.5f);

@@ -109,6 +109,24 @@ TEST_F(ScrollRectTest, TheWheelScrollsAndRowsOutsideTheViewAreNeitherDrawnNorPre
     EXPECT_EQ(clips[0].rect, (Rect{100, 100, 300, 400}));
 }
 
+TEST_F(ScrollRectTest, DraggingTheHandleScrollsTheList) {
+    // The bar runs from y 100 to 500 at x 400..420; the handle (160 long) is at its top.
+    ui.PointerDown(0, {410, 150});
+    ui.PointerMove(0, {410, 270});
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 300);
+    ui.PointerMove(0, {410, 900});
+    ui.PointerUp(0, {410, 900});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+
+    // A press on the bar beside the handle brings the handle there.
+    Click({410, 180});
+    EXPECT_FLOAT_EQ(bar->value(), 1);
+    Click({410, 300});
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ScrollRectTest, AShortListRestsAtTheTop) {
     content->sizeDelta = {0, 150};
     scroll->setVerticalNormalizedPosition(0);

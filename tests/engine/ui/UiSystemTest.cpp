@@ -136,6 +136,16 @@ TEST_F(UiSystemTest, TwoPointersAreTrackedApart) {
     ui.PointerUp(2, {250, 50});
     EXPECT_EQ(log,
               (std::vector<std::string>{"down Left 1", "down Right 2", "up Left", "up Right"}));
+
+    // A lost release: the next press of that pointer lets go first; losing
+    // the window's focus lets go of everything.
+    log.clear();
+    ui.PointerDown(1, {50, 50});
+    ui.PointerDown(1, {250, 50});
+    ui.ReleaseAllPointers();
+    ui.PointerUp(1, {250, 50});
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"down Left 1", "up Left", "down Right 1", "up Right"}));
 }
 
 TEST_F(UiSystemTest, ScriptsFindControlsThatAPlayerCouldPress) {
