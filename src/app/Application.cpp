@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/input/Input.h"
+#include "engine/input/UiBridge.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureGallery.h"
@@ -17,6 +18,8 @@
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sdl/Host.h"
+#include "engine/ui/Gallery.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -82,18 +85,39 @@ int Run(const Options& options) {
         if (!script) return 1;
     }
 
-    engine::TextureGallery gallery;
+    // The UI gets the pointer, the keyboard's text and the script's clicks.
+    engine::ui::UiSystem ui(scene);
+    engine::UiBridge<engine::ui::UiSystem> bridge(ui);
+    host->input().SetPointerSink(&bridge);
+    host->input().SetTextSink(&bridge);
+    if (script) script->SetUi(&bridge);
+
+    // The gallery: the UI toolkit's widgets first, then every picture of the
+    // game, a page at a time; Left and Right turn the pages.
+    engine::TextureGallery pictures;
+    engine::GameObject* widgets = nullptr;
+    bool showPictures = false;
     if (options.gallery) {
         for (const std::string& name : art::SpriteNames()) engine::textures().Add(name, art::Sprite(name));
-        host->SetUiDrawHook([&gallery](engine::DrawContext& draw) {
-            const engine::Vec2 size = draw.targetSize();
-            gallery.Draw(draw, {0, 0, size.x, size.y});
-        });
-        host->input().Subscribe([&gallery](engine::Action a, bool pressed) {
-            if (pressed && a == engine::Action::Left) gallery.Turn(-1);
-            if (pressed && a == engine::Action::Right) gallery.Turn(1);
+        widgets = &engine::ui::BuildGallery(scene);
+        host->input().Subscribe([&](engine::Action a, bool pressed) {
+            if (!pressed) return;
+            if (a == engine::Action::Right) {
+                if (showPictures) pictures.Turn(1);
+                showPictures = true;
+            } else if (a == engine::Action::Left) {
+                if (showPictures && pictures.page() == 0) showPictures = false;
+                pictures.Turn(-1);
+            }
+            widgets->SetActive(!showPictures);
         });
     }
+    host->SetUiDrawHook([&](engine::DrawContext& draw) {
+        const engine::Screen& s = host->screen();
+        ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea);
+        ui.Draw(draw);
+        if (showPictures) pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+    });
 
     // A window runs until the player closes it; a headless run for --frames, else
     // until its script ends, else for a fixed number of frames.

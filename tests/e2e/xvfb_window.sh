@@ -2,7 +2,7 @@
 # A real window under a virtual X display: the game opens it, a mouse click
 # (as the mouse and as a touch) and a key press reach the game (its debug log
 # says so), and the window shows
-# the same picture as a headless run of the same screen (the texture gallery).
+# the same picture as a headless run of the same screen (the gallery).
 #
 # Usage: xvfb_window.sh PATH/TO/moltrax
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/deps.txt).
@@ -19,8 +19,8 @@ export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 # Leaks inside the X and GL client libraries are not the game's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# The picture a headless run draws.
-printf 'screenshot %s\n' "$work/headless.png" > "$work/headless.txt"
+# The picture a headless run draws, at the same game time as the window's.
+printf 'wait 1\nscreenshot %s\n' "$work/headless.png" > "$work/headless.txt"
 "$game" --headless --gallery --script "$work/headless.txt" --data-dir "$work/data" >/dev/null
 
 # The same screen in a window. The script takes its picture after a second and
