@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A real window under a virtual X display: the game opens it, a mouse click
 # (as the mouse and as a touch) and a key press reach the game (its debug log
-# says so), and the window shows
-# the same picture as a headless run of the same screen (the gallery).
+# says so), and the window shows the same picture as a headless run of the
+# same screen (the gallery).
 #
 # Usage: xvfb_window.sh PATH/TO/moltrax
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/deps.txt).
