@@ -31,7 +31,7 @@ void Image::Draw(DrawContext& dc, const UiDrawState& state) {
     if (!rt) return;
     const Color c = DrawColor(state);
     if (c.a <= 0) return;
-    const Rect r = rt->rect();
+    const Rect r = type == Type::Sliced ? rt->rect() : Fitted(rt->rect());
     switch (type) {
         case Type::Simple:
             DrawPart(dc, state, sprite, {0, 0, 1, 1}, r, c);
@@ -43,6 +43,22 @@ void Image::Draw(DrawContext& dc, const UiDrawState& state) {
             DrawFilled(dc, state, r, c);
             break;
     }
+}
+
+Rect Image::Fitted(Rect r) const {
+    const engine::Image* picture =
+        preserveAspect && !sprite.empty() ? textures().Find(sprite) : nullptr;
+    if (!picture || picture->width <= 0 || picture->height <= 0 || r.width <= 0 || r.height <= 0)
+        return r;
+    const float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    const RectTransform* rt = rectTransform();
+    const Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return {r.x + (r.width - w) * pivot.x, r.y, w, r.height};
+    }
+    const float h = r.width / aspect;
+    return {r.x, r.y + (r.height - h) * pivot.y, r.width, h};
 }
 
 void Image::DrawSliced(DrawContext& dc, const UiDrawState& state, Rect r, Color c) {

@@ -23,6 +23,9 @@ class Image : public Graphic {
     bool fillClockwise = true;
     /// Sliced: border in texture pixels (one canvas unit each) kept unstretched.
     float sliceBorder = 0;
+    /// Simple and Filled: the picture keeps its shape, as large as fits in
+    /// the rectangle, placed by the pivot (centred for a centred pivot).
+    bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
     /// Clamped to 0..1 (a NaN counts as 0).
@@ -31,6 +34,9 @@ class Image : public Graphic {
     void Draw(DrawContext& dc, const UiDrawState& state) override;
 
   private:
+    // The rectangle the picture covers: `r`, or the part of it of the
+    // picture's shape with preserveAspect.
+    Rect Fitted(Rect r) const;
     void DrawSliced(DrawContext& dc, const UiDrawState& state, Rect r, Color c);
     void DrawFilled(DrawContext& dc, const UiDrawState& state, Rect r, Color c);
     void DrawRadial(DrawContext& dc, const UiDrawState& state, Rect r, Color c);

@@ -15,13 +15,27 @@ Text::Layout Text::LayOut(DrawContext& dc, const UiDrawState& state) const {
     const Rect box = state.Quad(rt->rect()).dst;
     out.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * state.PixelScale().y)));
     const Color base = DrawColor(state);
-    const std::vector<TextRun> runs =
-        richText ? ParseRichText(text, base) : std::vector<TextRun>{{text, base}};
-    const int px = out.pixelSize;
-    out.lines = LayoutLines(runs, wrap ? std::max(box.width, 1.f) : 0.f,
-                            [&](std::string_view s) { return dc.MeasureText(s, px, bold).x; });
-    float lh = dc.MeasureText(" ", px, bold).y;
-    if (lh <= 0) lh = px * 1.2f;
+    const float width = wrap ? std::max(box.width, 1.f) : 0.f;
+    LineCache& c = cache_;
+    if (c.dc != &dc || c.text != text || c.color != base || c.pixelSize != out.pixelSize ||
+        c.width != width || c.bold != bold || c.wrap != wrap || c.richText != richText) {
+        const std::vector<TextRun> runs =
+            richText ? ParseRichText(text, base) : std::vector<TextRun>{{text, base}};
+        const int px = out.pixelSize;
+        c = {text,
+             base,
+             px,
+             width,
+             bold,
+             wrap,
+             richText,
+             &dc,
+             LayoutLines(runs, width,
+                         [&](std::string_view s) { return dc.MeasureText(s, px, bold).x; }),
+             dc.MeasureText(" ", px, bold).y};
+    }
+    out.lines = c.lines;
+    const float lh = c.lineHeight > 0 ? c.lineHeight : out.pixelSize * 1.2f;
     out.lineHeight = lh * lineSpacing;
 
     std::size_t count = out.lines.size();

@@ -49,6 +49,21 @@ class Text : public Graphic {
     Layout LayOut(DrawContext& dc, const UiDrawState& state) const;
 
     void Draw(DrawContext& dc, const UiDrawState& state) override;
+
+  private:
+    // The lines of the last layout and what they were made from, so that a
+    // text that does not change is not measured again every frame.
+    struct LineCache {
+        std::string text;
+        Color color;
+        int pixelSize = 0;
+        float width = 0;
+        bool bold = false, wrap = false, richText = false;
+        const DrawContext* dc = nullptr;
+        std::vector<TextLine> lines;
+        float lineHeight = 0;
+    };
+    mutable LineCache cache_;
 };
 
 }  // namespace engine::ui

@@ -96,6 +96,28 @@ TEST_F(ImageTest, ADialSweepsFromItsOrigin) {
     }
 }
 
+TEST_F(ImageTest, ATurnedNeedleAndAPictureThatKeepsItsShape) {
+    Image& needle = Make({});
+    RectTransform* rt = RectOf(needle.gameObject());
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->pivot = {0, 0.5f};
+    rt->sizeDelta = {100, 10};
+    needle.transform().setLocalEulerAngles({0, 0, 150});  // the fuel needle on an empty tank
+    auto images = Draw().Of("image");
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].rect, (Rect{640, 355, 100, 10}));
+    EXPECT_FLOAT_EQ(images[0].degrees, -150) << "counter-clockwise on screen";
+
+    needle.transform().setLocalEulerAngles({});
+    textures().Add("wide", engine::Image(40, 10));
+    needle.sprite = "wide";
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = {100, 100};
+    needle.preserveAspect = true;
+    images = Draw().Of("image");
+    EXPECT_EQ(images[0].rect, (Rect{590, 347.5f, 100, 25}));
+}
+
 TEST_F(ImageTest, SlicedImagesKeepTheirBorder) {
     engine::Image picture(40, 40);
     textures().Add("panel9", picture);
