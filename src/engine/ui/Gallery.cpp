@@ -1,9 +1,12 @@
 #include "engine/ui/Gallery.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +21,37 @@
 
 namespace engine::ui {
 namespace {
+
+// Pictures of the gallery's own, drawn here so that it needs no art: a disc
+// for the dial and a framed square for the sliced panel.
+void AddPictures() {
+    if (!textures().Has("ui_gallery_disc")) {
+        engine::Image disc(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+                std::uint8_t* p = disc.pixel(x, y);
+                p[0] = p[1] = p[2] = 255;
+                p[3] = dx * dx + dy * dy <= 31.f * 31.f ? 255 : 0;
+            }
+        }
+        textures().Add("ui_gallery_disc", std::move(disc));
+    }
+    if (!textures().Has("ui_gallery_frame")) {
+        engine::Image frame(24, 24);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                const bool edge = x < 4 || y < 4 || x >= 20 || y >= 20;
+                std::uint8_t* p = frame.pixel(x, y);
+                p[0] = edge ? 250 : 60;
+                p[1] = edge ? 200 : 70;
+                p[2] = edge ? 80 : 90;
+                p[3] = 255;
+            }
+        }
+        textures().Add("ui_gallery_frame", std::move(frame));
+    }
+}
 
 // Puts an element with its upper-left corner at (x, y) from the upper-left
 // corner of its parent (y down), keeping its size.
@@ -115,13 +149,18 @@ void Gauges(Transform& root, Scene& scene) {
 
     Caption(root, "Fills", 860, 245);
     Image& track = At(CreateImage(root, "HullTrack", {240, 28}, {0.2f, 0.2f, 0.22f, 1}), 860, 280);
+    Image& sliced =
+        At(CreateImage(root, "Sliced", {240, 36}, {1, 1, 1, 1}, "ui_gallery_frame"), 860, 318);
+    sliced.type = Image::Type::Sliced;
+    sliced.sliceBorder = 4;
     Image& bar = CreateImage(track.transform(), "Hull", {0, 0}, {0.3f, 0.85f, 0.35f, 1});
     RectOf(bar.gameObject())->StretchToParent();
     bar.type = Image::Type::Filled;
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.setFillAmount(0.65f);
 
-    Image& dial = At(CreateImage(root, "FuelDial", {96, 96}, {1, 0.7f, 0.2f, 1}), 1130, 250);
+    Image& dial = At(CreateImage(root, "FuelDial", {96, 96}, {1, 0.7f, 0.2f, 1}, "ui_gallery_disc"),
+                     1130, 250);
     dial.type = Image::Type::Filled;
     dial.fillMethod = Image::FillMethod::Radial360;
     dial.fillOrigin = 2;
@@ -152,6 +191,7 @@ void Gauges(Transform& root, Scene& scene) {
 }  // namespace
 
 GameObject& BuildGallery(Scene& scene) {
+    AddPictures();
     Canvas& canvas = CreateCanvas(scene, "Gallery", {1280, 720});
     canvas.gameObject().GetComponent<CanvasScaler>()->screenMatchMode =
         CanvasScaler::ScreenMatchMode::Expand;
