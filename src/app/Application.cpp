@@ -2,13 +2,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <random>
 
 #include "art/Sprites.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
 #include "engine/Storage.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/UiBridge.h"
 #include "engine/render/DrawContext.h"
@@ -25,6 +31,30 @@ namespace app {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 300;
+// The player's language, kept with the settings.
+constexpr const char* kLanguageKey = "Language";
+
+// Installs the texts in the stored (or asked-for) language. Returns the exit
+// status to stop with, or 0 to go on.
+int SetUpTexts(const Options& options, engine::Localization& texts, engine::Prefs& settings) {
+    std::string error;
+    if (!texts.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) {
+        std::fprintf(stderr, "moltrax: cannot read the game's texts: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string language =
+        !options.language.empty() ? options.language : settings.GetString(kLanguageKey);
+    if (!language.empty() && !texts.SetLanguage(language)) {
+        if (!options.language.empty()) {
+            std::fprintf(stderr, "moltrax: --lang: '%s' is not English, Italian or Spanish\n\n%s",
+                         language.c_str(), Usage().c_str());
+            return 2;
+        }
+        engine::log::Warning("the stored language '" + language + "' is unknown; using English");
+    }
+    settings.SetString(kLanguageKey, texts.CurrentLanguage());
+    return 0;
+}
 
 // Reads and checks the play script; nullptr after printing why.
 std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine::Input& input,
@@ -55,10 +85,21 @@ int Run(const Options& options) {
                                                               : options.dataDir);
     engine::log::SetFile(engine::storage::DataDirectory() / "moltrax.log");
 
+    engine::Prefs prefs(engine::storage::DataDirectory() / engine::Prefs::kFileName);
+    engine::ScopedCurrent<engine::Prefs> installedPrefs(prefs);
+    if (options.resetSettings && prefs.Reset()) {
+        std::printf("moltrax: every stored setting was reset\n");
+    }
+    engine::Localization texts;
+    if (const int status = SetUpTexts(options, texts, prefs)) return status;
+    engine::ScopedCurrent<engine::Localization> installedTexts(texts);
+
     // Headless runs repeat themselves unless asked otherwise; a player's mine is new each time.
     const std::uint64_t seed =
         options.seedGiven ? options.seed : options.headless ? 1 : std::random_device{}();
     engine::Scene scene(seed);
+    // What a frame changed in the settings reaches the disk once, at its end.
+    scene.SetFrameEndHandler([&prefs] { prefs.Flush(); });
 
     engine::HostSettings settings;
     settings.headless = options.headless;
@@ -78,6 +119,8 @@ int Run(const Options& options) {
         }
         return 1;
     }
+
+    if (options.mute) host->audio().mixer().SetMasterMuted(true);
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.script.empty()) {
@@ -128,6 +171,7 @@ int Run(const Options& options) {
         maxFrames = kDefaultHeadlessFrames;
     }
     const int frames = host->Run(scene, script.get(), maxFrames);
+    prefs.Flush();
 
     if (options.headless) {
         std::printf("moltrax: ran %d frames headless (%.2f s of game time), seed %llu, %zu objects, data in %s\n",

@@ -154,6 +154,7 @@ void Scene::Step(double realSeconds) {
     Phase("endOfFrame");
     scheduler_.ResumeEndOfFrame();
     FlushDestroyed();
+    if (frameEnd_) frameEnd_();
 }
 
 void Scene::SetApplicationFocus(bool focused) {

@@ -10,7 +10,8 @@
 //   7. triggers       zone overlaps found and delivered
 //   8. tweens
 //   9. render         the platform's renderer
-//  10. end of frame   routines waiting for it; then objects marked for destruction go
+//  10. end of frame   routines waiting for it; then objects marked for destruction go;
+//                     then the frame-end handler
 // Destroying the scene ends every component, so tests never leak state.
 
 #include <cstdint>
@@ -63,6 +64,9 @@ public:
 
     void SetInputHandler(std::function<void()> handler) { input_ = std::move(handler); }
     void SetRenderer(std::function<void()> renderer) { render_ = std::move(renderer); }
+    /// Runs last in every frame, after destroyed objects are gone (the
+    /// settings store writes what the frame changed).
+    void SetFrameEndHandler(std::function<void()> handler) { frameEnd_ = std::move(handler); }
 
     /// Watches the frame loop (tests record its order): called with the name of
     /// each phase as it begins.
@@ -107,7 +111,7 @@ private:
     double fixedAccumulator_ = 0;
     bool tearingDown_ = false;
 
-    std::function<void()> input_, render_;
+    std::function<void()> input_, render_, frameEnd_;
     std::function<void(std::string_view)> phaseObserver_;
 };
 

@@ -119,6 +119,7 @@ TEST(Scene, FrameRunsItsPhasesInOrder) {
     scene.clock().fixedDeltaTime = 0.1f;
     scene.SetInputHandler([&] { log.push_back("input"); });
     scene.SetRenderer([&] { log.push_back("render"); });
+    scene.SetFrameEndHandler([&] { log.push_back("frame end"); });
     scene.SetPhaseObserver([&](std::string_view phase) { log.push_back("[" + std::string(phase) + "]"); });
     scene.CreateObject("o").AddComponent<EveryHook>(log);
     scene.Step(0.1);
@@ -126,7 +127,7 @@ TEST(Scene, FrameRunsItsPhasesInOrder) {
                        "[input]", "input", "[start]", "Start", "[fixedUpdate]", "FixedUpdate",
                        "[update]", "Update", "[delayedCalls]", "delayed call", "[routines]",
                        "[lateUpdate]", "LateUpdate", "[triggers]", "[tweens]", "[render]",
-                       "render", "[endOfFrame]"}));
+                       "render", "[endOfFrame]", "frame end"}));
 }
 
 TEST(Scene, FocusReachesEveryActiveComponentOnly) {

@@ -55,9 +55,20 @@ std::size_t AudioMixer::voiceCount() const {
     return voices_.size();
 }
 
+void AudioMixer::SetMasterMuted(bool muted) {
+    std::lock_guard lock(mutex_);
+    masterMuted_ = muted;
+}
+
+bool AudioMixer::masterMuted() const {
+    std::lock_guard lock(mutex_);
+    return masterMuted_;
+}
+
 void AudioMixer::Render(std::int16_t* out, int frames) {
     std::lock_guard lock(mutex_);
     Mix(out, frames);
+    if (masterMuted_ && out) std::fill(out, out + static_cast<std::size_t>(frames) * 2, std::int16_t{0});
 }
 
 void AudioMixer::Advance(int frames) {

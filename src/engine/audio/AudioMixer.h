@@ -25,6 +25,9 @@ class AudioMixer {
     void SetOwnerMuted(std::uint32_t owner, bool muted);
     void SetOwnerVolume(std::uint32_t owner, float volume);
 
+    /// Silences everything (the player's --mute) while the voices play on.
+    void SetMasterMuted(bool muted);
+    bool masterMuted() const;
     bool IsPlaying(VoiceId voice) const;
     bool OwnerPlaying(std::uint32_t owner) const;
     std::size_t voiceCount() const;
@@ -50,6 +53,7 @@ class AudioMixer {
     std::vector<Voice> voices_;
     std::vector<std::int32_t> scratch_;
     VoiceId nextId_ = 1;
+    bool masterMuted_ = false;
 };
 
 }  // namespace engine
