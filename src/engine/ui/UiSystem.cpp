@@ -353,6 +353,18 @@ void Collect(GameObject& g, std::string_view handler, std::vector<Selectable*>& 
     for (Transform* child : g.transform().children()) Collect(child->gameObject(), handler, out);
 }
 
+// Whether the pixel lies inside every mask above `g` (a row scrolled out of
+// its list is not on screen, whatever lies at its place).
+bool InsideMasks(GameObject& g, Vec2 pixel) {
+    for (Transform* t = g.transform().parent(); t; t = t->parent()) {
+        GameObject& up = t->gameObject();
+        RectTransform* rt = RectOf(up);
+        if (!rt) break;
+        if (FirstEnabled<RectMask>(up) && !rt->ContainsScreenPoint(pixel)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool UiSystem::IsFrontMostAt(Selectable& control, Vec2 pixel) {
@@ -371,6 +383,7 @@ std::optional<UiSystem::FoundControl> UiSystem::FindControl(std::string_view han
         if (!rt || !s->IsInteractable() || CanvasGroup::AlphaOf(s->gameObject()) <= 0) continue;
         const Vec2 c = rt->ScreenCenter();
         if (c.x < 0 || c.y < 0 || c.x >= screen_.x || c.y >= screen_.y) continue;
+        if (!InsideMasks(s->gameObject(), c)) continue;
         if (IsFrontMostAt(*s, c)) return FoundControl{s, c};
         if (!best) best = FoundControl{s, c};
     }

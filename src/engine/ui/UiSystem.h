@@ -89,7 +89,8 @@ class UiSystem : public PointerSink, public UiAutomation {
         Selectable* control = nullptr;
         Vec2 center;  // screen pixels
     };
-    /// A visible (active, not faded out, its centre on screen) and
+    /// A visible (active, not faded out, its centre on screen and not clipped
+    /// away by a mask) and
     /// interactable control whose handler is `handler`; the one a press at
     /// its centre reaches if there are several.
     std::optional<FoundControl> FindControl(std::string_view handler);

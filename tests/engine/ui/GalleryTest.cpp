@@ -35,6 +35,7 @@ TEST(GalleryTest, ShowsEveryKindOfElement) {
     EXPECT_FALSE(ui.LocateControl("LoadGameClick", why));
     EXPECT_TRUE(ui.LocateControl("Mission1", why)) << why;
     EXPECT_FALSE(ui.LocateControl("Mission30", why)) << "scrolled out of the view";
+    EXPECT_NE(why.find("hidden"), std::string::npos) << why;
     EXPECT_TRUE(ui.TypeText("UserNameField", "minero", why)) << why;
 }
 
