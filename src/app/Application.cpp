@@ -8,6 +8,7 @@
 #include <random>
 
 #include "art/Sprites.h"
+#include "scene/GameScene.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -97,10 +98,6 @@ int Run(const Options& options) {
     // Headless runs repeat themselves unless asked otherwise; a player's mine is new each time.
     const std::uint64_t seed =
         options.seedGiven ? options.seed : options.headless ? 1 : std::random_device{}();
-    engine::Scene scene(seed);
-    // What a frame changed in the settings reaches the disk once, at its end.
-    scene.SetFrameEndHandler([&prefs] { prefs.Flush(); });
-
     engine::HostSettings settings;
     settings.headless = options.headless;
     settings.fullscreen = options.fullscreen;
@@ -119,6 +116,11 @@ int Run(const Options& options) {
         }
         return 1;
     }
+
+    // Made after the host and gone before it: the scene's components use its input and sound.
+    engine::Scene scene(seed);
+    // What a frame changed in the settings reaches the disk once, at its end.
+    scene.SetFrameEndHandler([&prefs] { prefs.Flush(); });
 
     if (options.mute) host->audio().mixer().SetMasterMuted(true);
 
@@ -154,6 +156,16 @@ int Run(const Options& options) {
             }
             widgets->SetActive(!showPictures);
         });
+    }
+    if (!options.gallery) {
+        GameScene::RegisterArt();
+        const auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
+        if (!assets) {
+            std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
+            return 1;
+        }
+        GameScene::Build(scene, *assets);
+        if (script) GameScene::AddDumpFields(*script);
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();

@@ -1,0 +1,290 @@
+#include "scene/GameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "art/Clips.h"
+#include "art/Sprites.h"
+#include "economy/MoneyManage.h"
+#include "economy/UpgradeItemIndex.h"
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Textures.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "vehicle/ActionEvents.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleHooks.h"
+#include "vehicle/VehicleRig.h"
+#include "world/MineData.h"
+#include "world/MineHooks.h"
+#include "world/MineTileTemplate.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridSpawner.h"
+
+namespace {
+
+// Sorting orders of the world, back to front.
+constexpr int kBackgroundOrder = -100;
+constexpr int kSurfaceOrder = -50;
+constexpr int kVehicleOrder = 20;
+
+// The art is drawn at 50 pixels per world unit: a 64-pixel tile is 1.28 units.
+constexpr float kUnitsPerPixel = 1.f / 50.f;
+
+// What the game camera sees: ten tile rows from top to bottom.
+constexpr float kCameraSize = 6.4f;
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite,
+                                  int order, engine::Vec2 pixels, bool resting) {
+    auto& s = object.AddComponent<engine::SpriteRenderer>();
+    s.sprite = sprite;
+    s.sortingOrder = order;
+    s.size = {pixels.x * kUnitsPerPixel, pixels.y * kUnitsPerPixel};
+    s.resting = resting;
+    if (const art::SpriteInfo* info = art::FindSpriteInfo(sprite)) {
+        s.pivot = {info->pivot.x / pixels.x, 1.f - info->pivot.y / pixels.y};
+    }
+    return s;
+}
+
+engine::GameObject& Decoration(engine::Scene& scene, const std::string& name,
+                               const std::string& sprite, engine::Vec3 at, engine::Vec2 pixels,
+                               int order) {
+    engine::GameObject& g = scene.CreateObject(name);
+    g.transform().setPosition(at);
+    AddSprite(g, sprite, order, pixels, true);
+    return g;
+}
+
+// The surface base: sky, the ground strip along the top of the mine and the
+// five stations near the vehicle's start column.
+void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
+    const float d = mine.gridTileDistanceOffset;
+    const float width = mine.GridCollumns * d;
+    const float groundTop = d / 2 + 64 * kUnitsPerPixel;  // the strip above row 0
+    engine::GameObject& sky = scene.CreateObject("surfaceSky");
+    sky.transform().setPosition({width / 2 - d / 2, groundTop + 4.f, 0});
+    auto& skySprite = AddSprite(sky, "surface/sky", kSurfaceOrder - 10, {512, 256}, true);
+    skySprite.size = {width + 40, 8.f};
+    skySprite.material = std::make_shared<engine::Material>();
+    skySprite.material->texture = "surface/sky";
+    skySprite.material->mainTextureScale = {(width + 40) / 10.24f, 1};
+
+    engine::GameObject& ground = scene.CreateObject("surfaceGround");
+    ground.transform().setPosition({width / 2 - d / 2, d / 2 + 32 * kUnitsPerPixel, 0});
+    auto& groundSprite = AddSprite(ground, "surface/ground", kSurfaceOrder, {256, 64}, true);
+    groundSprite.size = {width + 40, 64 * kUnitsPerPixel};
+    groundSprite.material = std::make_shared<engine::Material>();
+    groundSprite.material->texture = "surface/ground";
+    groundSprite.material->mainTextureScale = {(width + 40) / (256 * kUnitsPerPixel), 1};
+
+    // Stations stand on the strip; the vehicle starts between the second and third.
+    const int start = mine.GridCollumns / 2;
+    const struct {
+        const char* sprite;
+        int column;
+    } stations[] = {{"station/mission", start - 9}, {"station/upgrade", start - 5},
+                    {"station/teleport", start + 4}, {"station/sell", start + 8},
+                    {"station/bazar", start + 12}};
+    for (const auto& s : stations) {
+        Decoration(scene, std::string(s.sprite), s.sprite, {s.column * d, groundTop, 0}, {192, 160},
+                   kSurfaceOrder + 5);
+    }
+}
+
+// The mine: grid builder, mine lists, row container, the tile at the centre of
+// cell (0, 0) and the tiled background behind the tiles.
+engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
+                              engine::ObjectId loadingPanel, engine::ObjectId gameLoader,
+                              engine::ObjectId mapLoader, engine::ObjectId playOverlay) {
+    const MineConfig& mine = assets.mine;
+    MineTileTemplate::Register(scene.prefabs(), mine.tile, MineTileTemplate::StandardArt());
+
+    engine::GameObject& first = scene.CreateObject("firstTile");
+    engine::GameObject& rows = scene.CreateObject("gridRowsContainer");
+    rows.AddComponent<NewGridRowContainer>();
+
+    engine::GameObject& bg = scene.CreateObject("bgTile");
+    auto& bgSprite = bg.AddComponent<engine::SpriteRenderer>();
+    bgSprite.sortingOrder = kBackgroundOrder;
+    bgSprite.resting = true;
+    bgSprite.material = std::make_shared<engine::Material>();
+    bgSprite.material->texture = "bg/underground";
+
+    engine::GameObject& manager = scene.CreateObject("GridManager");
+    auto& spawner = manager.AddComponent<NewGridSpawner>();
+    mine.Apply(spawner);
+    spawner.firstTile = first.id();
+    spawner.gridRowsContainer = rows.id();
+    spawner.bgTile = bg.id();
+    spawner.bgMat = bgSprite.material;
+    spawner.loadingPanelObject = loadingPanel;
+    spawner.gameloaderImage = gameLoader;
+    spawner.mapLoaderImage = mapLoader;
+    spawner.loadObjectForGamePlay = playOverlay;
+    auto& data = manager.AddComponent<MineData>();
+    mine.Apply(data);
+    return manager;
+}
+
+// The vehicle with its art: body, drill and tyres of the first look.
+engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
+                                 engine::GameObject& camera) {
+    engine::GameObject& player = VehicleRig::Create(scene, camera.id());
+    auto& movement = *player.GetComponent<PlayerMovement>();
+    movement.moveValue = mine.gridTileDistanceOffset;
+    mine.Apply(*player.GetComponent<PlayerData>());
+
+    engine::Transform& model = scene.Find(movement.player3DObj)->transform();
+    AddSprite(model.gameObject(), "vehicle/body_0", kVehicleOrder, {160, 96}, false);
+    for (engine::Transform* part : model.children()) {
+        engine::GameObject& g = part->gameObject();
+        if (g.name() == "drill") {
+            // The drill sits at the body's nose.
+            g.transform().setLocalPosition({(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
+            AddSprite(g, "vehicle/drill_0_0", kVehicleOrder - 1, {64, 48}, false);
+        }
+    }
+    // Four tyres, two of them visible from the side: front and back pairs overlap.
+    const float tyreX[] = {44, 114, 44, 114};
+    int i = 0;
+    for (engine::Transform* part : model.children()) {
+        engine::GameObject& g = part->gameObject();
+        if (g.name().rfind("tyre_", 0) != 0 || i >= 4) continue;
+        g.transform().setLocalPosition({(tyreX[i] - 80) * kUnitsPerPixel, (56 - 80) * kUnitsPerPixel, 0});
+        AddSprite(g, "vehicle/tyre_0", kVehicleOrder + 1, {36, 36}, false);
+        ++i;
+    }
+    return player;
+}
+
+// The loading screen shown while the mine is built, and the overlay that
+// covers the screen while a game is set up.
+struct LoadingScreens {
+    engine::ObjectId panel, gameLoader, mapLoader, playOverlay;
+};
+
+engine::ui::Image& ProgressBar(engine::Transform& parent, const std::string& name, float y) {
+    engine::ui::Image& frame =
+        engine::ui::CreateImage(parent, name + "Frame", {520, 28}, {0.08f, 0.07f, 0.06f, 0.9f});
+    frame.rectTransform()->anchoredPosition = {0, y};
+    engine::ui::Image& fill =
+        engine::ui::CreateImage(frame.transform(), name, {512, 20}, {0.98f, 0.72f, 0.18f, 1});
+    fill.type = engine::ui::Image::Type::Filled;
+    fill.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    fill.setFillAmount(0);
+    return fill;
+}
+
+engine::GameObject& Screen(engine::Transform& canvas, const std::string& name,
+                           const std::string& term) {
+    engine::ui::Image& panel =
+        engine::ui::CreateImage(canvas, name, {1280, 720}, {0.05f, 0.04f, 0.06f, 1});
+    panel.rectTransform()->anchorMin = {0, 0};
+    panel.rectTransform()->anchorMax = {1, 1};
+    panel.rectTransform()->sizeDelta = {0, 0};
+    engine::ui::Text& title = engine::ui::CreateText(panel.transform(), "Title", "MOLTRAX", 96, {900, 140});
+    title.bold = true;
+    title.color = {0.98f, 0.72f, 0.18f, 1};
+    title.rectTransform()->anchoredPosition = {0, 120};
+    engine::ui::Text& label = engine::ui::CreateText(panel.transform(), "Label", "", 30, {900, 50});
+    label.rectTransform()->anchoredPosition = {0, -40};
+    label.gameObject().AddComponent<engine::ui::LocalizedText>().setTerm(term);
+    return panel.gameObject();
+}
+
+LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
+    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
+    LoadingScreens out;
+    engine::GameObject& building = Screen(canvas.transform(), "loadingPanelObject", "loading");
+    out.panel = building.id();
+    out.gameLoader = ProgressBar(building.transform(), "gameloaderImage", -110).gameObject().id();
+
+    engine::GameObject& play = Screen(canvas.transform(), "loadObjectForGamePlay", "loading");
+    out.mapLoader = ProgressBar(play.transform(), "mapLoaderImage", -110).gameObject().id();
+    out.playOverlay = play.id();
+    play.SetActive(false);
+    return out;
+}
+
+}  // namespace
+
+std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& assetDir,
+                                                std::string* error) {
+    GameAssets assets;
+    auto mine = MineConfig::Load(assetDir / "config" / MineConfig::kFileName, error);
+    if (!mine) return std::nullopt;
+    assets.mine = std::move(*mine);
+    return assets;
+}
+
+void GameScene::RegisterArt() {
+    for (const std::string& name : art::SpriteNames()) {
+        if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
+    }
+    for (const std::string& name : art::ClipNames()) {
+        if (!engine::audioClips().Find(name)) engine::audioClips().Add(art::Clip(name));
+    }
+}
+
+void GameScene::ResetStatics() {
+    ActionEvents::Reset();
+    VehicleHooks::Reset();
+    MineHooks::Reset();
+    MoneyManage::Reset();
+    UpgradeItemIndex::Reset();
+}
+
+void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
+    ResetStatics();
+    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.orthographicSize = kCameraSize;
+    cam.backgroundColor = {0.42f, 0.62f, 0.86f, 1};
+
+    const LoadingScreens loading = BuildLoadingScreens(scene);
+    BuildSurface(scene, assets.mine);
+    BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
+    engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
+    player.GetComponent<PlayerMovement>()->mineGrid =
+        scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
+    camera.transform().setPosition({assets.mine.GridCollumns / 2 * assets.mine.gridTileDistanceOffset,
+                                    assets.mine.gridTileDistanceOffset, 0});
+}
+
+void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    script.AddDumpField("screen", [] {
+        if (!NewGridSpawner::instance || !NewGridSpawner::instance->isGridBuilt()) return "loading";
+        return "menu";
+    });
+    script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
+    script.AddDumpField("language", [] { return engine::localization().CurrentLanguage(); });
+    script.AddDumpField("upgrades", [] {
+        return nlohmann::json::array({UpgradeItemIndex::fuelUp_index, UpgradeItemIndex::cargoUp_index,
+                                      UpgradeItemIndex::drillUp_index, UpgradeItemIndex::speedUp_index,
+                                      UpgradeItemIndex::healthHullUp_index,
+                                      UpgradeItemIndex::coolerUp_index});
+    });
+    script.AddDumpField("fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });
+    script.AddDumpField("fuelCapacity",
+                        [] { return PlayerData::instance ? PlayerData::instance->StoreFuelCapacity : 0.f; });
+    script.AddDumpField("hull", [] { return PlayerData::instance ? PlayerData::instance->totalHealth : 0.f; });
+    script.AddDumpField("hullCapacity",
+                        [] { return PlayerData::instance ? PlayerData::instance->healthCapacity : 0.f; });
+    script.AddDumpField("depth", [] { return PlayerData::instance ? PlayerData::instance->deepMeter : 0; });
+    script.AddDumpField("cargo", [] { return PlayerData::instance ? PlayerData::instance->totalItemStore : 0; });
+    script.AddDumpField("cargoSlots", [] {
+        return PlayerData::instance ? nlohmann::json(PlayerData::instance->MineItem) : nlohmann::json::array();
+    });
+    script.AddDumpField("row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
+    script.AddDumpField("col", [] { return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1; });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one scene of the game, built in code: what a scene file would hold.
+// The world (camera, surface base, mine, vehicle), the loading screens and,
+// as each feature brings its screen, the menu, the in-game screen and the
+// message pop-ups. The only place that knows every component.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "world/MineConfig.h"
+
+namespace engine {
+class Scene;
+class ScriptRunner;
+}  // namespace engine
+
+/// Everything the game reads from assets/config/ at start-up.
+struct GameAssets {
+    MineConfig mine;
+};
+
+class GameScene {
+  public:
+    /// Reads the configuration; nullopt with the first problem (file, field,
+    /// expectation) in `error`. The game never starts half-configured.
+    static std::optional<GameAssets> LoadAssets(const std::filesystem::path& assetDir,
+                                                std::string* error);
+
+    /// Registers the game's pictures and sounds with the platform, once per run.
+    static void RegisterArt();
+
+    /// Clears every static holder and link of the game, for a new scene.
+    static void ResetStatics();
+
+    /// Builds the scene. The mine starts building on the first frame.
+    static void Build(engine::Scene& scene, const GameAssets& assets);
+
+    /// The game's state in the play script's `dump`.
+    static void AddDumpFields(engine::ScriptRunner& script);
+};
