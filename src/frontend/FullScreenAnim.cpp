@@ -1,0 +1,32 @@
+#include "frontend/FullScreenAnim.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/UiTweens.h"
+#include "frontend/MenuHooks.h"
+
+void FullScreenAnim::OnEnable() {
+    if (engine::ui::Image* first = pictures[0].get()) first->setEnabled(true);
+    for (const auto& ref : pictures) {
+        if (engine::ui::Image* picture = ref.get())
+            engine::ui::Fade(scene().tweens(), *picture, 0.f, kFadeSeconds)
+                .SetEase(engine::Ease::Linear)
+                .SetIgnoreTimeScale();
+    }
+    Invoke("EnableDisableTopController", kTopControllerDelay,
+           [] { MenuHooks::Run(MenuHooks::EnableDisableTopController); });
+}
+
+void FullScreenAnim::OnDisable() {
+    engine::TweenSystem& tweens = scene().tweens();
+    tweens.KillTarget(gameObject().id());
+    for (const auto& ref : pictures) {
+        engine::ui::Image* picture = ref.get();
+        if (!picture) continue;
+        // The fades belong to the pictures; left running they would carry
+        // the reset hints back to nothing.
+        tweens.KillTarget(picture->gameObject().id());
+        picture->color = {1, 1, 1, kRestAlpha};
+    }
+    CancelInvoke("EnableDisableTopController");
+}

@@ -1,0 +1,243 @@
+#include "frontend/SelectGame.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/OpenAddress.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "frontend/MenuHooks.h"
+#include "persistence/PrefKeys.h"
+#include "world/MineData.h"
+
+SelectGame* SelectGame::instance = nullptr;
+
+namespace {
+
+int Get(const PrefKey& key) { return engine::prefs().GetInt(key.key); }
+void Set(const PrefKey& key, int value) { engine::prefs().SetInt(key.key, value); }
+
+bool IsOn(const SelectGame::ToggleRef& t) { return t && t->isOn(); }
+
+// Settings checks put a switch in the stored state without running its
+// handler: the handler would click and write the same value back.
+void ShowState(const SelectGame::ToggleRef& t, bool on) {
+    if (t) t->SetIsOnWithoutNotify(on);
+}
+
+AudioManager* Sound() { return AudioManager::instance; }
+
+}  // namespace
+
+void SelectGame::Awake() {
+    instance = this;
+    if (Get(PrefKeys::FirstTimeGame) != 0) return;
+    Set(PrefKeys::Music, 1);
+    Set(PrefKeys::Sound, 1);
+    Set(PrefKeys::vibration, 1);
+    NewGamePlaySet();
+}
+
+void SelectGame::Start() { SoundCheck(); }
+
+void SelectGame::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SelectGame::SetActive(engine::ObjectId id, bool active) const {
+    if (engine::GameObject* g = scene().Find(id)) g->SetActive(active);
+}
+
+void SelectGame::ShowLook(const Pair& pair, bool on) const {
+    SetActive(pair[0], !on);
+    SetActive(pair[1], on);
+}
+
+void SelectGame::SetUsable(bool usable, float alpha) const {
+    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) {
+        g->interactable = usable;
+        g->alpha = alpha;
+    }
+}
+
+void SelectGame::SetUsable(bool usable) const {
+    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) g->interactable = usable;
+}
+
+void SelectGame::NewGamePlaySet() {
+    SetActive(firstNewGameObj, true);
+    SetActive(firstLoadGameObj, true);
+    if (engine::GameObject* g = scene().Find(firstLoadGameObj)) {
+        if (auto* b = g->GetComponent<engine::ui::Button>()) b->interactable = false;
+    }
+    SetActive(newGameObj, false);
+    SetActive(loadGameObj, false);
+}
+
+void SelectGame::SetButtons() {
+    SetActive(firstNewGameObj, false);
+    SetActive(firstLoadGameObj, false);
+    SetActive(newGameObj, true);
+    SetActive(loadGameObj, true);
+    if (engine::GameObject* g = scene().Find(firstLoadGameObj)) {
+        if (auto* b = g->GetComponent<engine::ui::Button>()) b->interactable = true;
+    }
+}
+
+void SelectGame::SoundCheck() {
+    const bool tune = Get(PrefKeys::Sound) == 1;
+    const bool effects = Get(PrefKeys::Music) == 1;
+    const bool vibrate = Get(PrefKeys::vibration) == 1;
+
+    ShowLook(sound_bg, tune);
+    if (AudioManager* a = Sound()) a->SetBackgroundMute(!tune);
+    ShowState(soundTgl, tune);
+
+    ShowLook(music_bg, effects);
+    ShowState(musicTgl, effects);
+    if (AudioManager* a = Sound()) a->SetEffectsMute(!effects);
+
+    ShowLook(vibration_bg, vibrate);
+    GamePlayManage::isVibration = vibrate;
+    ShowState(vibrationTgl, vibrate);
+
+    const bool firstSet = Get(PrefKeys::Controller) == 0;
+    ShowState(controllerTgl, firstSet);
+    ShowLook(controller_bg, firstSet);
+
+    // The type toggles do run their handler: it gives the in-game screen the
+    // stored control type again.
+    switch (Get(PrefKeys::ControllerType)) {
+        case 2:
+            if (divideTgl) divideTgl->setIsOn(true);
+            break;
+        case 1:
+            if (fullTgl) fullTgl->setIsOn(true);
+            break;
+        case 0:
+            if (defaultTgl) defaultTgl->setIsOn(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void SelectGame::NewGameClick() {
+    ClickEvent();
+    SetActive(loadingObj, true);
+    MenuHooks::Run(MenuHooks::StopAutoLogin);
+    Set(PrefKeys::FirstTimeGame, 1);
+    Set(PrefKeys::Music, 1);
+    Set(PrefKeys::Sound, 1);
+    Set(PrefKeys::newGameInstall, 0);
+    // The switches keep their look until the next settings check.
+    if (AudioManager* a = Sound()) a->ResetSoundAndMusic();
+    Invoke("NewGame", 0.2f, [this] { NewGame(); });
+}
+
+void SelectGame::NewGame() {
+    Set(PrefKeys::Startgame, 0);
+    SetButtons();
+    StartGame();
+}
+
+void SelectGame::LoadGameClick() {
+    ClickEvent();
+    SetActive(loadingObj, true);
+    MenuHooks::Run(MenuHooks::StopAutoLogin);
+    Invoke("LoadGame", 0.2f, [this] { LoadGame(); });
+}
+
+void SelectGame::LoadGame() {
+    if (Get(PrefKeys::Startgame) == 1) {
+        StartGame();
+    } else {
+        NewGame();
+    }
+}
+
+void SelectGame::StartGame() const {
+    if (MineData::instance) MineData::instance->GameStartAndLoad();
+}
+
+void SelectGame::SoundToggleClick() {
+    ClickEvent();
+    const bool on = IsOn(soundTgl);
+    Set(PrefKeys::Sound, on ? 1 : 0);
+    if (AudioManager* a = Sound()) a->SetBackgroundMute(!on);
+    ShowLook(sound_bg, on);
+}
+
+void SelectGame::MusicToggleClick() {
+    // The click starts before its source is muted, so switching off is still heard.
+    ClickEvent();
+    const bool on = IsOn(musicTgl);
+    Set(PrefKeys::Music, on ? 1 : 0);
+    if (AudioManager* a = Sound()) a->SetEffectsMute(!on);
+    ShowLook(music_bg, on);
+}
+
+void SelectGame::VibarationToggleClick() {
+    ClickEvent();
+    const bool on = IsOn(vibrationTgl);
+    Set(PrefKeys::vibration, on ? 1 : 0);
+    GamePlayManage::isVibration = on;
+    ShowLook(vibration_bg, on);
+}
+
+void SelectGame::ControllerSet() {
+    ClickEvent();
+    const bool on = IsOn(controllerTgl);
+    Set(PrefKeys::Controller, on ? 0 : 1);
+    ShowLook(controller_bg, on);
+}
+
+void SelectGame::ControllerTypeSet() {
+    ClickEvent();
+    const bool on = IsOn(controllerTypeTgl);
+    ShowLook(controller_Type_bg, on);
+    MenuHooks::Run(MenuHooks::SetFullScreen, !on);
+    Set(PrefKeys::ControllerTypeSet, on ? 0 : 1);
+    SetUsable(on, on ? 1.f : 0.5f);
+}
+
+void SelectGame::SelectControllerNo(int /*no*/) {
+    int type;
+    if (IsOn(defaultTgl)) {
+        type = 0;
+    } else if (IsOn(fullTgl)) {
+        type = 1;
+    } else if (IsOn(divideTgl)) {
+        type = 2;
+    } else {
+        return;
+    }
+    MenuHooks::Run(MenuHooks::SetFullScreen, type == 1);
+    MenuHooks::Run(MenuHooks::SetDivideScreen, type == 2);
+    SetUsable(type != 1);
+    Set(PrefKeys::ControllerType, type);
+}
+
+void SelectGame::ClickEvent() {
+    if (AudioManager* a = Sound()) a->ClickEvent();
+}
+
+void SelectGame::GameLaunchCount() {
+    const int launches = Get(PrefKeys::ttlGameLaunch) + 1;
+    Set(PrefKeys::ttlGameLaunch, launches);
+    if (launches % 5 == 0) MenuHooks::Run(MenuHooks::OpenRatePopUp);
+}
+
+void SelectGame::OpenLink(const std::string& address) const {
+    if (address.empty()) {
+        engine::log::Warning("menu: this outside link has no address (see links.json)");
+        return;
+    }
+    engine::openAddress().Open(address);
+}
+
+void SelectGame::StudioLink() { OpenLink(links.studio); }
+void SelectGame::DesignLink() { OpenLink(links.designer); }
+void SelectGame::PromotionLink() { OpenLink(links.promotion); }
