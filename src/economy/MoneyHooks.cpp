@@ -1,12 +1,10 @@
 #include "economy/MoneyHooks.h"
 
-std::function<void()> MoneyHooks::SaveData;
 std::function<void(int, int)> MoneyHooks::UpdateMission;
 std::function<void(const std::string&, const std::string&, const std::string&, float)>
     MoneyHooks::GemPopUpShow;
 
 void MoneyHooks::Reset() {
-    SaveData = nullptr;
     UpdateMission = nullptr;
     GemPopUpShow = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The money operations' links to features that live elsewhere: the save,
-// the missions and the gem pop-up. The scene wires each link to its owner;
+// The money operations' links to features that live elsewhere: the
+// missions and the gem pop-up. The scene wires each link to its owner;
 // a link nobody wired does nothing, and the money itself is always handled.
 // Reset() unwires them all (a new scene, each test).
 
@@ -9,8 +9,6 @@
 
 class MoneyHooks {
   public:
-    /// SaveAndLoadData.SaveData: write the save file.
-    static std::function<void()> SaveData;
     /// MissionManage.UpdateMission.
     static std::function<void(int CodeIndex, int value)> UpdateMission;
     /// GeneralMessagePopUp.GemPopUpShow: the timed gem pop-up (skipped while

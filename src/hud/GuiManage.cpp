@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "economy/MoneyHooks.h"
 #include "economy/MoneyManage.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -13,8 +12,11 @@
 #include "engine/ui/Text.h"
 #include "missions/LeaderboardManage.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
+#include "powers/playerTravelPosition.h"
 
 GuiManage* GuiManage::instance = nullptr;
+int GuiManage::totalOsmiumCollect = 0;
 
 namespace {
 
@@ -34,7 +36,9 @@ void ReportScore(int balance) {
 void GuiManage::Awake() { instance = this; }
 
 void GuiManage::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    totalOsmiumCollect = 0;
 }
 
 void GuiManage::Store(int balance) {
@@ -80,8 +84,21 @@ void GuiManage::UpdateCoins() {
     Invoke("SavingLoad", 1.75f, [this] { SavingLoad(); });
 }
 
-void GuiManage::SaveProcess() { MoneyHooks::Run(MoneyHooks::SaveData); }
+void GuiManage::SaveProcess() { SaveAndLoadData::SaveGame(); }
 
 void GuiManage::SavingLoad() {
     if (engine::GameObject* overlay = scene().Find(savingLoadObj)) overlay->SetActive(false);
+}
+
+void GuiManage::LoadTeleportObj() {
+    engine::GameObject* marker = scene().Find(teleporterPoint);
+    if (!marker) return;
+    const engine::Vec3 point = playerTravelPosition::playerTravelPoinSet;
+    marker->transform().setPosition({point.x, point.y, 10});
+}
+
+void GuiManage::CheckFlyOutbtn() {
+    if (engine::GameObject* button = scene().Find(flyOutBtn)) {
+        button->SetActive(engine::prefs().GetInt(PrefKeys::flyOut.key) == 1);
+    }
 }

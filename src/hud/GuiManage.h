@@ -1,7 +1,8 @@
 #pragma once
 // The in-game screen controller. For now it holds the money operations —
 // every change of the coin balance goes through them — and the two coin
-// counters ("$ " followed by plain digits: $ 1500). A single instance,
+// counters ("$ " followed by plain digits: $ 1500), the osmium count of the
+// game, the teleport marker and the fly-out button. A single instance,
 // reached through `instance`.
 
 #include "engine/Component.h"
@@ -17,6 +18,13 @@ class GuiManage : public engine::Component {
     engine::ObjectId ttlMoneyAtStationBayTxt;
     /// The saving overlay shown while a save runs.
     engine::ObjectId savingLoadObj;
+    /// The marker shown in the mine at the teleport point.
+    engine::ObjectId teleporterPoint;
+    /// The button that flies the vehicle out once all osmium is collected.
+    engine::ObjectId flyOutBtn;
+
+    /// Osmium deposits collected in this game (0 in a new game); saved.
+    static int totalOsmiumCollect;
 
     void Awake() override;
     void OnDestroy() override;
@@ -37,6 +45,12 @@ class GuiManage : public engine::Component {
 
     void SaveProcess();
     void SavingLoad();
+
+    /// Puts the teleport marker on the teleport point (x, y of
+    /// playerTravelPosition.playerTravelPoinSet, z 10).
+    void LoadTeleportObj();
+    /// Shows the fly-out button when the preference "flyOut" is 1, else hides it.
+    void CheckFlyOutbtn();
 
   private:
     void Store(int balance);

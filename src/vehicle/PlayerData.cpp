@@ -17,6 +17,7 @@
 #include "engine/Prefs.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
+#include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleHooks.h"
 
@@ -358,7 +359,7 @@ void PlayerData::GameOverCalculate() {
     VehicleHooks::Run(VehicleHooks::GameOverAndResetData);
     ResetStoreItems();
     MeterShow(-1);
-    VehicleHooks::Run(VehicleHooks::SaveData);
+    SaveAndLoadData::SaveGame();
     VehicleHooks::Run(VehicleHooks::PlayerPositionSet);
 }
 

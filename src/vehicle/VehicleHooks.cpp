@@ -25,7 +25,6 @@ VehicleHooks::Call VehicleHooks::SetLowFuelMessageShow;
 std::function<void(int, int)> VehicleHooks::LaserBlastTile;
 VehicleHooks::Call VehicleHooks::ShowPlayOverlay;
 VehicleHooks::Call VehicleHooks::GameOverAndResetData;
-VehicleHooks::Call VehicleHooks::SaveData;
 VehicleHooks::Call VehicleHooks::PlayerPositionSet;
 
 void VehicleHooks::Reset() {
@@ -39,5 +38,5 @@ void VehicleHooks::Reset() {
     MineralAnim = nullptr;
     ShowFullScreenTopButton = SetLowFuelMessageShow = nullptr;
     LaserBlastTile = nullptr;
-    ShowPlayOverlay = GameOverAndResetData = SaveData = PlayerPositionSet = nullptr;
+    ShowPlayOverlay = GameOverAndResetData = PlayerPositionSet = nullptr;
 }

@@ -48,7 +48,6 @@ class VehicleHooks {
     // The steps of a recovery after game over that other parts own.
     static Call ShowPlayOverlay;       // the overlay that covers the screen meanwhile
     static Call GameOverAndResetData;  // charge refuel and repair, fill the tank, mend the hull
-    static Call SaveData;              // save the game
     static Call PlayerPositionSet;     // back to the start position on the surface
 
     static void Reset();

@@ -1,6 +1,7 @@
 #include "world/MineConfig.h"
 
 #include "engine/ConfigFile.h"
+#include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerData.h"
 #include "world/MineData.h"
 #include "world/NewGridSpawner.h"
@@ -165,6 +166,10 @@ void MineConfig::Apply(MineData& data) const {
     data.mineObj = mineObj;
     data.mineralsSpawnObj = mineralsSpawnObj;
     data.classification = classification;
+}
+
+void MineConfig::Apply(SaveAndLoadData& save) const {
+    save.shadowTileStartRow = shadowTileStartRow;
 }
 
 void MineConfig::Apply(PlayerData& vehicle) const {

@@ -38,6 +38,7 @@ class ConfigFile;
 class MineData;
 class NewGridSpawner;
 class PlayerData;
+class SaveAndLoadData;
 
 class MineConfig {
   public:
@@ -72,6 +73,8 @@ class MineConfig {
     void Apply(MineData& data) const;
     /// The four classification lists onto the vehicle's data component.
     void Apply(PlayerData& vehicle) const;
+    /// The rows a new game starts revealed with onto the save.
+    void Apply(SaveAndLoadData& save) const;
 
   private:
     static std::optional<MineConfig> Read(const engine::ConfigFile& file, std::string* error);

@@ -4,12 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "account/PlayerLoginData.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/render/Screen.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
 #include "world/MineHooks.h"
 #include "world/NewGridSpawner.h"
 
@@ -31,6 +33,14 @@ bool GridSize(int& columns, int& rows) {
     return true;
 }
 
+// The save, or nullptr (logged) when the scene has none.
+SaveAndLoadData* Save(const char* step) {
+    if (!SaveAndLoadData::instance) {
+        engine::log::Error(std::string("MineData: no SaveAndLoadData in the scene; ") + step);
+    }
+    return SaveAndLoadData::instance;
+}
+
 }  // namespace
 
 void MineData::Awake() {
@@ -47,7 +57,7 @@ void MineData::GameStartAndLoad() {
     MineHooks::Run(MineHooks::LoadPrimaryAds);
     engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::Startgame.key) != 0) {
-        MineHooks::Run(MineHooks::LoadData);
+        if (SaveAndLoadData* save = Save("the saved game was not loaded")) save->LoadData();
         return;
     }
 
@@ -61,9 +71,8 @@ void MineData::GameStartAndLoad() {
     prefs.SetInt(PrefKeys::NewUpdate.key, 1);
 
     int credit = kStartingMoney;
-    if (MineHooks::Read(MineHooks::isLogin)) {
-        const int coins = MineHooks::totalCoins ? MineHooks::totalCoins() : 0;
-        const long long start = static_cast<long long>(coins) + kStartingMoney;
+    if (PlayerLoginData::isLogin) {
+        const long long start = static_cast<long long>(PlayerLoginData::totalCoins) + kStartingMoney;
         prefs.SetInt(PrefKeys::SaveMoney.key, static_cast<int>(std::clamp<long long>(
                                                   start, 0, std::numeric_limits<int>::max())));
         credit = prefs.GetInt(PrefKeys::SaveMoney.key);
@@ -89,7 +98,7 @@ void MineData::MineIndexSet() {
     if (!GridSize(columns, rows)) return;
     ClearPlacement();
     for (const MineralsSpawnRange& band : mineralsSpawnObj) PlaceBand(band, columns);
-    MineHooks::Run(MineHooks::TileListData);
+    if (SaveAndLoadData* save = Save("the new game was not saved")) save->TileListData();
 }
 
 void MineData::NewUpdateTiles() {
@@ -108,7 +117,7 @@ void MineData::NewUpdateTiles() {
     for (std::size_t i = prevMineralSpawnNo; i < mineralsSpawnObj.size(); ++i) {
         PlaceBand(mineralsSpawnObj[i], columns);
     }
-    MineHooks::Run(MineHooks::NewTileUpdate);
+    if (SaveAndLoadData* save = Save("the new rows were not saved")) save->NewTileUpdate();
 }
 
 void MineData::PlaceBand(const MineralsSpawnRange& band, int C) {

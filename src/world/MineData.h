@@ -43,7 +43,7 @@ class MineData : public engine::Component {
     /// exists, otherwise a new game with the starting money and fresh placement.
     void GameStartAndLoad();
     /// Scatters every band over a new game's mine, then hands the mine lists to
-    /// the save (MineHooks::TileListData).
+    /// the save (SaveAndLoadData::TileListData).
     void MineIndexSet();
     /// Puts `setIndex` on `noOfGenerate` distinct tiles drawn uniformly from
     /// minCapacity <= k < maxCapacity that this placement has not given
@@ -52,7 +52,7 @@ class MineData : public engine::Component {
                                     int setIndex);
     /// A loaded save of the 300-row mine: both lists grow to the whole grid
     /// (new tiles earth and hidden), the bands from prevMineralSpawnNo on are
-    /// placed, and the save takes the new rows (MineHooks::NewTileUpdate).
+    /// placed, and the save takes the new rows (SaveAndLoadData::NewTileUpdate).
     void NewUpdateTiles();
 
   private:

@@ -12,14 +12,8 @@ MineHooks::Call MineHooks::ShowWelcomeMessage;
 MineHooks::Call MineHooks::SetUpControls;
 MineHooks::Call MineHooks::DailyRewardCheck;
 MineHooks::Call MineHooks::LoadPrimaryAds;
-MineHooks::Flag MineHooks::isLogin;
-std::function<int()> MineHooks::totalCoins;
 std::function<void(int, int)> MineHooks::UpdateMission;
 MineHooks::Call MineHooks::FirstMissionSet;
-MineHooks::Call MineHooks::LoadData;
-MineHooks::Call MineHooks::TileListData;
-MineHooks::Call MineHooks::NewTileUpdate;
-std::function<void(int, int)> MineHooks::TileColorChange;
 std::function<void(NewGridTile&, int)> MineHooks::SpecialPowerSet;
 
 void MineHooks::Reset() {
@@ -29,11 +23,7 @@ void MineHooks::Reset() {
     PlayMainMusic = StartGameSounds = nullptr;
     ShowLoginMessage = ShowWelcomeMessage = SetUpControls = nullptr;
     DailyRewardCheck = LoadPrimaryAds = nullptr;
-    isLogin = nullptr;
-    totalCoins = nullptr;
     UpdateMission = nullptr;
     FirstMissionSet = nullptr;
-    LoadData = TileListData = NewTileUpdate = nullptr;
-    TileColorChange = nullptr;
     SpecialPowerSet = nullptr;
 }

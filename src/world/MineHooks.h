@@ -1,7 +1,7 @@
 #pragma once
 // The mine's links to features that live elsewhere in the game: the vehicle,
-// the save, missions, messages, sounds, the daily reward, the account and the
-// advertising. The scene wires each link to its owner (for example
+// missions, messages, sounds, the daily reward and the advertising. The scene
+// wires each link to its owner (for example
 // `BoundrySet = [] { PlayerMovement::instance->BoundrySet(); }`); a link
 // nobody wired reads false / 0 or does nothing, and the mine carries on with
 // its own part of the work. Reset() unwires them all (a new scene, each test).
@@ -33,21 +33,13 @@ class MineHooks {
     static Call ShowWelcomeMessage;  // the welcome sequence from its first page, skip shown
     static Call SetUpControls;       // multi-touch off, the chosen on-screen controls set up
 
-    // Daily reward, advertising, account.
-    static Call DailyRewardCheck;            // DailyReward's check of the calendar
-    static Call LoadPrimaryAds;              // PrimaryAdvertise caches a rewarded video
-    static Flag isLogin;                     // PlayerLoginData.isLogin
-    static std::function<int()> totalCoins;  // PlayerLoginData.totalCoins
+    // Daily reward, advertising.
+    static Call DailyRewardCheck;  // DailyReward's check of the calendar
+    static Call LoadPrimaryAds;    // PrimaryAdvertise caches a rewarded video
 
     // Missions (MissionManage).
     static std::function<void(int CodeIndex, int value)> UpdateMission;
     static Call FirstMissionSet;  // a new game's missions
-
-    // Save and load (SaveAndLoadData).
-    static Call LoadData;       // read the save file and hand every value to its owner
-    static Call TileListData;   // a new game's saved state, then the tile set-up pass and the save
-    static Call NewTileUpdate;  // the deeper rows into the saved dictionaries, then the save
-    static std::function<void(int Tindex, int Cindex)> TileColorChange;
 
     // Tile contents: the special-power button of a power tile (spawned or re-armed).
     static std::function<void(NewGridTile& tile, int mIndex)> SpecialPowerSet;

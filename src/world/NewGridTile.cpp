@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "persistence/SaveAndLoadData.h"
 #include "world/MineData.h"
 #include "world/MineHooks.h"
 
@@ -120,7 +121,7 @@ void NewGridTile::SetTileSprite(int index) {
     if (index == kDrilled && !MineHooks::Read(MineHooks::isMazeSpecial)) {
         MineHooks::Run(MineHooks::UpdateMission, kTilesClearedMission, 1);
     }
-    MineHooks::Run(MineHooks::TileColorChange, tileIndex, index);
+    if (SaveAndLoadData::instance) SaveAndLoadData::instance->TileColorChange(tileIndex, index);
 }
 
 void NewGridTile::MinimapColorSet(int index) {

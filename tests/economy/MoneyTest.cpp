@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "hud/GuiManage.h"
 #include "missions/LeaderboardManage.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
 
 namespace {
 
@@ -124,8 +128,15 @@ TEST_F(MoneyTest, ReloadingTheCoinsShowsTheOverlayAndSavesAFifthOfASecondLater) 
     engine::GameObject& overlay = scene_.CreateObject("savingLoadObj");
     overlay.SetActive(false);
     gui_->savingLoadObj = overlay.id();
-    int saves = 0;
-    MoneyHooks::SaveData = [&] { ++saves; };
+    // The save of a one-tile game in progress, writing into this test's directory.
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("money-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto& save = scene_.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
+    save.saveFile = dir / "PlayerInfo.dat";
+    save.gridIndex.Add(0, 0);
+    save.gridColor.Add(0, 1);
+    const auto saved = [&] { return std::filesystem::exists(save.saveFile); };
     MoneyManage::totalMoney(40);
     prefs_.SetInt("SaveMoney", 2500);
 
@@ -136,14 +147,16 @@ TEST_F(MoneyTest, ReloadingTheCoinsShowsTheOverlayAndSavesAFifthOfASecondLater) 
     EXPECT_EQ(stationBay_->text, "$ 2500");
     EXPECT_TRUE(overlay.activeSelf());
     scene_.Step(0.19);
-    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(saved());
     scene_.Step(0.02);
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(saved());
+    std::filesystem::remove(save.saveFile);
     for (int i = 0; i < 15; ++i) scene_.Step(0.1);  // 1.71 s
     EXPECT_TRUE(overlay.activeSelf());
     scene_.Step(0.05);
     EXPECT_FALSE(overlay.activeSelf());
-    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(saved());  // saved once only
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MoneyTest, AnAbsentBalanceReloadsAsZero) {

@@ -160,8 +160,9 @@ TEST_F(PlayerDataTest, SuperchargeBlocksStonesButNotRadiation) {
 }
 
 TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
-    std::vector<std::string> recovery;
-    VehicleHooks::SaveData = [&] { recovery.push_back("save"); };
+    int recoveries = 0;
+    const SaveAndLoadData& save = MakeSave();
+    VehicleHooks::PlayerPositionSet = [&] { ++recoveries; };
     pd->totalHealth = 1;
     pd->CargoStore(9);
     RunFor(1.01);
@@ -170,7 +171,8 @@ TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
     EXPECT_FALSE(pd->isActiveRadiation);
     pd->DecreaseHealth(5);  // a second loss before the recovery recovers nothing more
     RunFor(1.1);
-    EXPECT_EQ(recovery.size(), 1u);
+    EXPECT_EQ(recoveries, 1);
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     EXPECT_EQ(pd->totalItemStore, 0);
 }
 

@@ -149,8 +149,11 @@ TEST_F(PlayerMovementTest, HoldingDriveTileAfterTileWithoutAPause) {
 
 TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     std::vector<std::string> recovery;
-    VehicleHooks::PlayerPositionSet = [&] { recovery.push_back("spawn"); };
-    VehicleHooks::SaveData = [&] { recovery.push_back("save"); };
+    const SaveAndLoadData& save = MakeSave();
+    // The game is saved before the vehicle goes back to the surface.
+    VehicleHooks::PlayerPositionSet = [&] {
+        recovery.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
+    };
     pd->fuelCapacity = 4;
     pm->DownClick(true);
     Step();
@@ -167,7 +170,7 @@ TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     Step(static_cast<int>(0.99 / kFrame));
     EXPECT_TRUE(recovery.empty());
     Step(static_cast<int>(0.02 / kFrame) + 1);
-    EXPECT_EQ(recovery, (std::vector<std::string>{"save", "spawn"}));
+    EXPECT_EQ(recovery, (std::vector<std::string>{"saved, spawn"}));
     EXPECT_EQ(pm->isMove, 0);
     EXPECT_EQ(pd->deepMeter, 0);
     EXPECT_EQ(pd->totalItemStore, 0);

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
+#include "persistence/SaveAndLoadData.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -73,11 +77,28 @@ class VehicleTest : public ::testing::Test {
 
     void TearDown() override {
         scene_.reset();
+        if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
         mine_.reset();
         ActionEvents::Reset();
         VehicleHooks::Reset();
         UpgradeItemIndex::Reset();
     }
+
+    /// The save of a one-tile game in progress, writing "PlayerInfo.dat" into
+    /// a fresh directory of this test.
+    SaveAndLoadData& MakeSave() {
+        saveDir_ = std::filesystem::path(::testing::TempDir()) /
+                   ("vehicle-save-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveDir_);
+        std::filesystem::create_directories(saveDir_);
+        auto& save = scene_->CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
+        save.saveFile = saveDir_ / "PlayerInfo.dat";
+        save.gridIndex.Add(0, 0);
+        save.gridColor.Add(0, 1);
+        return save;
+    }
+    std::filesystem::path saveDir_;
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene_->Step(kFrame);

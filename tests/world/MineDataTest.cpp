@@ -8,6 +8,7 @@
 #include "MineFixture.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
+#include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
 
 namespace {
@@ -105,11 +106,14 @@ TEST_F(MineDataTest, ABandReachingBelowTheMineUsesOnlyTheRowsThatExist) {
     EXPECT_TRUE(log.Contains("outside the mine"));
 }
 
-TEST_F(MineDataTest, ThePlacementHandsTheListsToTheSaveOnce) {
-    std::vector<std::size_t> handedOver;
-    MineHooks::TileListData = [&] { handedOver.push_back(Holding(Minerals::Coal).size()); };
+TEST_F(MineDataTest, ThePlacementHandsTheListsToTheSave) {
+    SaveAndLoadData& save = MakeSave();
     Place({Band(Minerals::Coal, 5, 1, 12)});
-    EXPECT_EQ(handedOver, std::vector<std::size_t>{5});
+    ASSERT_EQ(save.gridIndex.size(), 120u);
+    int coal = 0;
+    for (const auto& [tile, content] : save.gridIndex.pairs) coal += content == Minerals::Coal;
+    EXPECT_EQ(coal, 5);
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
 }
 
 // The game start.
@@ -119,25 +123,27 @@ class GameStartTest : public MineDataTest {
         MineDataTest::SetUp();
         gui_ = &MakeGui();
         data_->mineralsSpawnObj = {Band(Minerals::Coal, 5, 1, 3)};
+        save_ = &MakeSave();
         MineHooks::FirstMissionSet = [this] { calls_.push_back("missions"); };
-        MineHooks::TileListData = [this] { calls_.push_back("save"); };
-        MineHooks::LoadData = [this] { calls_.push_back("load"); };
         MineHooks::LoadPrimaryAds = [this] { calls_.push_back("ads"); };
     }
     GuiManage* gui_ = nullptr;
+    SaveAndLoadData* save_ = nullptr;
     std::vector<std::string> calls_;
 };
 
 TEST_F(GameStartTest, ANewGameGetsStartingMoneyMissionsAndPlacement) {
     data_->mineTileNo = {7, 7};  // whatever was there before
     data_->GameStartAndLoad();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"ads", "missions", "save"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"ads", "missions"}));
+    EXPECT_TRUE(std::filesystem::exists(save_->saveFile));  // the placement was saved
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 200);
     EXPECT_EQ(prefs_.GetInt("Startgame"), 1);
     EXPECT_EQ(prefs_.GetInt("NewUpdate"), 1);
     EXPECT_EQ(data_->mineTileNo.size(), 120u);
-    EXPECT_EQ(data_->mineColorIndex, std::vector<int>(120, 0));
+    // Hidden but for the three rows a new game starts revealed.
+    for (std::size_t i = 0; i < 120; ++i) EXPECT_EQ(data_->mineColorIndex[i], i < 30 ? 1 : 0) << i;
     EXPECT_EQ(Holding(Minerals::Coal).size(), 5u);
     EXPECT_EQ(Holding(7).size(), 0u);
 }
@@ -151,23 +157,30 @@ TEST_F(GameStartTest, ALoggedInPlayerStartsWithTheAccountsCoinsAndTwoHundred) {
         MoneyManage::Reset();
         prefs_.SetInt("Startgame", 0);
         prefs_.SetInt("SaveMoney", 999);
-        MineHooks::isLogin = [] { return true; };
-        MineHooks::totalCoins = [&] { return c.accountCoins; };
+        PlayerLoginData::isLogin = true;
+        PlayerLoginData::totalCoins = c.accountCoins;
         data_->GameStartAndLoad();
         EXPECT_EQ(MoneyManage::totalMoney(), c.expected);
         EXPECT_EQ(prefs_.GetInt("SaveMoney"), c.expected);
     }
 }
 
-TEST_F(GameStartTest, ASavedGameIsLoadedWithoutMoneyOrPlacement) {
+TEST_F(GameStartTest, ASavedGameIsLoadedWithoutStartingMoneyOrPlacement) {
+    playerDataStore saved;
+    for (int k = 0; k < 120; ++k) {
+        saved.gridData.Add(k, Minerals::Stone);
+        saved.gridColorData.Add(k, 2);
+    }
+    saved.storeMoney = 700;
+    std::string error;
+    ASSERT_TRUE(WritePlayerInfo(save_->saveFile, saved, error)) << error;
     prefs_.SetInt("Startgame", 1);
-    prefs_.SetInt("SaveMoney", 700);
-    data_->mineTileNo.assign(120, Minerals::Stone);
+    prefs_.SetInt("NewUpdate", 1);
     data_->GameStartAndLoad();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"ads", "load"}));
-    EXPECT_EQ(MoneyManage::totalMoney(), 0);
-    EXPECT_EQ(prefs_.GetInt("SaveMoney"), 700);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"ads"}));
+    EXPECT_EQ(MoneyManage::totalMoney(), 700);  // the saved balance, nothing added
     EXPECT_EQ(Holding(Minerals::Stone).size(), 120u);
+    EXPECT_EQ(data_->mineColorIndex, std::vector<int>(120, 2));
 }
 
 TEST_F(MineFixture, MineDataKeepsTheScreenAwakeAtThirtyFrames) {
@@ -188,11 +201,11 @@ TEST_F(MineFixture, AnOldSaveGrowsByTheDeeperRowsAndOnlyTheirBandsArePlaced) {
     data.mineralsSpawnObj.assign(MineData::prevMineralSpawnNo, Band(Minerals::Stone, 50, 1, 300));
     data.mineralsSpawnObj.push_back(Band(Minerals::Gold, 4, 301, 305));
     data.mineralsSpawnObj.push_back(Band(Minerals::Silver, 100, 301, 305));
-    int updates = 0;
-    MineHooks::NewTileUpdate = [&] { ++updates; };
+    SaveAndLoadData& save = MakeSave();
 
     data.NewUpdateTiles();
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(save.gridColor.size(), 610u);  // the save took every tile
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     ASSERT_EQ(data.mineTileNo.size(), 610u);
     ASSERT_EQ(data.mineColorIndex.size(), 610u);
     EXPECT_EQ(std::count(data.mineTileNo.begin(), data.mineTileNo.begin() + 600, Minerals::Coal),

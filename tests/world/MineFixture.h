@@ -1,16 +1,27 @@
 #pragma once
 // A small mine scene for the world tests: a grid builder with its row
-// container and tile template, the mine lists' owner, the money counters and
-// a fresh in-memory preference store, all unwired from the rest of the game.
+// container and tile template, the mine lists' owner, the money counters,
+// the save (writing into a directory of the test's own) and a fresh
+// in-memory preference store, all unwired from the rest of the game.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
+#include "account/PlayerLoginData.h"
+#include "economy/InventoryManage.h"
 #include "economy/MoneyHooks.h"
 #include "economy/MoneyManage.h"
+#include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "hud/GuiManage.h"
+#include "persistence/SaveAndLoadData.h"
+#include "powers/playerTravelPosition.h"
+#include "powers/specialPowerManage.h"
 #include "world/MineData.h"
 #include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
@@ -25,16 +36,25 @@ class MineFixture : public ::testing::Test {
     static constexpr engine::Vec3 kOrigin{2, 3, 0};  // centre of cell (0, 0)
 
     MineFixture() : installed_(prefs_) {
-        MineHooks::Reset();
-        MoneyHooks::Reset();
-        MoneyManage::Reset();
+        ResetStatics();
         MineTileTemplate::Register(scene_.prefabs(), {kSpacing, 8, 11},
                                    MineTileTemplate::StandardArt());
     }
     ~MineFixture() override {
+        ResetStatics();
+        if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
+    }
+
+    // Everything a game start or a new game's reset changes outside the scene.
+    static void ResetStatics() {
         MineHooks::Reset();
         MoneyHooks::Reset();
         MoneyManage::Reset();
+        PlayerLoginData::Reset();
+        UpgradeItemIndex::Reset();
+        InventoryManage::Reset();
+        playerTravelPosition::Reset();
+        specialPowerManage::Reset();
     }
 
     /// The grid builder of a rows x columns mine; it builds on the first frame.
@@ -61,6 +81,18 @@ class MineFixture : public ::testing::Test {
 
     GuiManage& MakeGui() { return scene_.CreateObject("GuiManage").AddComponent<GuiManage>(); }
 
+    /// The save, writing "PlayerInfo.dat" into a fresh directory of this test.
+    SaveAndLoadData& MakeSave() {
+        saveDir_ = std::filesystem::path(::testing::TempDir()) /
+                   ("mine-save-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveDir_);
+        std::filesystem::create_directories(saveDir_);
+        auto& save = scene_.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
+        save.saveFile = saveDir_ / "PlayerInfo.dat";
+        return save;
+    }
+
     /// Runs frames of 1/100 s until the scene's clock reaches `time`.
     void RunUntil(double time) {
         while (scene_.clock().time + 1e-9 < time) {
@@ -72,4 +104,5 @@ class MineFixture : public ::testing::Test {
     engine::ScopedCurrent<engine::Prefs> installed_;
     engine::Scene scene_{7};
     NewGridRowContainer* container_ = nullptr;
+    std::filesystem::path saveDir_;
 };

@@ -101,8 +101,8 @@ TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {
 }
 
 TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
-    std::vector<std::pair<int, int>> recorded, missions;
-    MineHooks::TileColorChange = [&](int t, int c) { recorded.emplace_back(t, c); };
+    std::vector<std::pair<int, int>> missions;
+    SaveAndLoadData& save = MakeSave();
     MineHooks::UpdateMission = [&](int code, int v) { missions.emplace_back(code, v); };
     NewGridTile& tile = Set(2, 0, Minerals::Silver, 0);
 
@@ -114,7 +114,10 @@ TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
     EXPECT_EQ(tile.colorIndex, 2);
     EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
     EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapTint(2));
-    EXPECT_EQ(recorded, (std::vector<std::pair<int, int>>{{4, 1}, {4, 2}}));
+    // Two rises reached the save's dictionary and the mine list.
+    EXPECT_EQ(save.gridColor.pairs, (std::vector<IntDictionary::Pair>{{4, 2}}));
+    EXPECT_EQ(save.gridColor.version, 2);
+    EXPECT_EQ(data_->mineColorIndex[4], 2);
     EXPECT_EQ(missions, (std::vector<std::pair<int, int>>{{14, 1}}));
 
     // In the maze, drilling counts no cleared tile.

@@ -1,0 +1,126 @@
+// Saving and loading the full 500 x 100 game: SaveData (every owner's values
+// into the record, the file written whole, the previous save checked and
+// kept as the backup) and LoadData (the file read, every value handed to its
+// owner, the mine lists and dictionaries rebuilt). Aim: each well under
+// 20 ms. Also the file read alone, and a new game's saved state
+// (TileListData, ending in its save).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "economy/MoneyManage.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
+#include "hud/GuiManage.h"
+#include "missions/MissionManage.h"
+#include "persistence/PlayerInfoFile.h"
+#include "persistence/SaveAndLoadData.h"
+#include "vehicle/ActionEvents.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/VehicleRig.h"
+#include "world/MineConfig.h"
+#include "world/MineData.h"
+#include "world/NewGridSpawner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const MineConfig& RealConfig() {
+    static const MineConfig config = [] {
+        std::string error;
+        auto c = MineConfig::Load(std::string(MOLTRAX_ASSET_DIR) + "/config/mine.json", &error);
+        if (!c) {
+            engine::log::Error(error);
+            std::abort();
+        }
+        return *c;
+    }();
+    return config;
+}
+
+// A game scene with the real mine's size and bands, the owners of every saved
+// value, and a new game already saved. The grid builder has no rows: building
+// 50,000 tile objects is the mine's benchmark, not the save's.
+struct Game {
+    engine::Prefs prefs{""};
+    engine::ScopedCurrent<engine::Prefs> usePrefs{prefs};
+    fs::path dir;
+    engine::Scene scene{11};
+    MineData* mine = nullptr;
+    SaveAndLoadData* save = nullptr;
+
+    Game() {
+        dir = fs::temp_directory_path() / ("moltrax-bench-saveload-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const MineConfig& config = RealConfig();
+        config.Apply(scene.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>());
+        mine = &scene.CreateObject("MineData").AddComponent<MineData>();
+        config.Apply(*mine);
+        scene.CreateObject("GuiManage").AddComponent<GuiManage>();
+        scene.CreateObject("missions").AddComponent<MissionManage>().missionData.assign(40, 3);
+        engine::GameObject& camera = scene.CreateObject("camera");
+        engine::GameObject& player = VehicleRig::Create(scene, camera.id());
+        player.transform().setPosition({-50, 50, 0});
+        save = &scene.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
+        config.Apply(*save);
+        save->saveFile = dir / kPlayerInfoFileName;
+        engine::log::SetLevel(engine::log::Level::Off);  // "no row container" and the like
+        scene.Step(0);
+        mine->GameStartAndLoad();  // a new game, saved
+        engine::log::SetLevel(engine::log::Level::Warning);
+        save->SaveData();  // and a backup of it
+    }
+    ~Game() {
+        fs::remove_all(dir);
+        ActionEvents::Reset();
+        MoneyManage::Reset();
+    }
+};
+
+void BM_SaveData(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) game.save->SaveData();
+    state.counters["bytes"] = static_cast<double>(fs::file_size(game.save->saveFile));
+}
+BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond);
+
+void BM_LoadData(benchmark::State& state) {
+    Game game;
+    engine::log::SetLevel(engine::log::Level::Off);  // the set-up pass finds no rows
+    for (auto _ : state) {
+        MoneyManage::Reset();  // quit to the menu, Load Game again
+        game.save->LoadData();
+    }
+    engine::log::SetLevel(engine::log::Level::Warning);
+    if (game.mine->mineTileNo.size() != 50'000) state.SkipWithError("the mine was not loaded");
+}
+BENCHMARK(BM_LoadData)->Unit(benchmark::kMillisecond);
+
+// The file read alone (reading and decoding), for what LoadData adds to it.
+void BM_ReadSaveFile(benchmark::State& state) {
+    Game game;
+    std::string error;
+    for (auto _ : state) {
+        auto record = ReadPlayerInfo(game.save->saveFile, error);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_ReadSaveFile)->Unit(benchmark::kMillisecond);
+
+void BM_NewGameSavedState(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) game.save->TileListData();
+}
+BENCHMARK(BM_NewGameSavedState)->Unit(benchmark::kMillisecond);
+
+}  // namespace

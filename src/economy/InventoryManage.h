@@ -1,0 +1,30 @@
+#pragma once
+// The consumable items the player owns: how many of each of the seven kinds
+// (item positions 0 pulse, 1 repair kit, 2 fuel pack, 3 speed boost,
+// 4 teleport, 5 semi nuke, 6 big nuke — the same order in the shop, the item
+// bar, the save and the rewards). The shop and the advertisement rewards add
+// to the counts, the item bar spends them; a new game starts with none.
+
+#include <array>
+
+class InventoryManage {
+  public:
+    static int ttlPulse;
+    static int ttlRepair;
+    static int ttlFuelpack;
+    static int ttlSpeed;
+    static int ttlTeleport;
+    static int ttlSeminuke;
+    static int ttlBigNuke;
+
+    static constexpr int kItemCount = 7;
+    using Counts = std::array<int, kItemCount>;
+
+    /// The seven counts in item order (what the save stores).
+    static Counts ItemCounts();
+    /// Sets the seven counts from a list in item order (a loaded save).
+    static void SetItemCounts(const Counts& counts);
+
+    /// Every count back to 0 (a new game, a new scene, each test).
+    static void Reset();
+};

@@ -1,0 +1,474 @@
+#include "persistence/SaveAndLoadData.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "account/PlayerLoginData.h"
+#include "economy/InventoryManage.h"
+#include "economy/UpgradeItemIndex.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Storage.h"
+#include "frontend/GamePlayManage.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
+#include "missions/MissionManage.h"
+#include "persistence/PlayerInfoFile.h"
+#include "persistence/PrefKeys.h"
+#include "persistence/SaveHooks.h"
+#include "powers/SpecialPower.h"
+#include "powers/playerTravelPosition.h"
+#include "powers/specialPowerManage.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleHooks.h"
+#include "world/MineData.h"
+#include "world/NewGridSpawner.h"
+
+SaveAndLoadData* SaveAndLoadData::instance = nullptr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRatingBonus = 200;
+// A save with at most this many tile pairs describes the 300-row mine.
+constexpr std::size_t kMaxPairsOf300RowSave = 49'999;
+
+constexpr const char* kProblemTitle = "save_problem";
+
+/// The mine lists' owner, or nullptr (logged: the scene lacks its mine).
+MineData* Mine(const char* operation) {
+    if (!MineData::instance) {
+        engine::log::Error(std::string("SaveAndLoadData.") + operation +
+                           ": no MineData in the scene, the mine lists cannot be kept");
+    }
+    return MineData::instance;
+}
+
+bool InRange(int index, const std::vector<int>& list) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+}  // namespace
+
+void SaveAndLoadData::Awake() { instance = this; }
+
+void SaveAndLoadData::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+fs::path SaveAndLoadData::File() const { return saveFile.empty() ? PlayerInfoPath() : saveFile; }
+
+// [SECTION] Tile changes while playing
+
+void SaveAndLoadData::TileMineValueChange(int Tindex, int Mindex) {
+    MineData* mine = Mine("TileMineValueChange");
+    if (!mine) return;
+    if (!InRange(Tindex, mine->mineTileNo)) {
+        // A tile outside the mine would add a pair no tile owns.
+        engine::log::Warning("SaveAndLoadData: tile " + std::to_string(Tindex) +
+                             " is outside the mine; its content is not recorded");
+        return;
+    }
+    gridIndex.Set(Tindex, Mindex);
+    mine->mineTileNo[static_cast<std::size_t>(Tindex)] = Mindex;
+}
+
+void SaveAndLoadData::TileColorChange(int Tindex, int Cindex) {
+    MineData* mine = Mine("TileColorChange");
+    if (!mine) return;
+    if (!InRange(Tindex, mine->mineColorIndex)) {
+        engine::log::Warning("SaveAndLoadData: tile " + std::to_string(Tindex) +
+                             " is outside the mine; its colour is not recorded");
+        return;
+    }
+    gridColor.Set(Tindex, Cindex);
+    mine->mineColorIndex[static_cast<std::size_t>(Tindex)] = Cindex;
+}
+
+// [SECTION] Saving
+
+void SaveAndLoadData::SaveData() {
+    if (gridIndex.empty()) {
+        engine::log::Warning(
+            "SaveAndLoadData: no game started or loaded; the save is left as it is");
+        return;
+    }
+    engine::Prefs& prefs = engine::prefs();
+    if (PlayerLoginData::isLogin && prefs.GetInt(PrefKeys::newGameInstall.key) == 0) {
+        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
+    }
+
+    playerDataStore r;
+    // The dictionaries lend their pairs to the record for the write and get
+    // them back whatever happens: a save copies none of the 100,000 pairs.
+    r.gridData = std::move(gridIndex);
+    r.gridColorData = std::move(gridColor);
+    struct GiveBack {
+        playerDataStore& r;
+        SaveAndLoadData& self;
+        ~GiveBack() {
+            self.gridIndex = std::move(r.gridData);
+            self.gridColor = std::move(r.gridColorData);
+        }
+    } giveBack{r, *this};
+
+    if (PlayerData* vehicle = PlayerData::instance) {
+        r.MineStoreValue.emplace(vehicle->MineItem.begin(), vehicle->MineItem.end());
+        r.fuelCapacityStr = playerDataStore::TruncateFuel(vehicle->fuelCapacity);
+        r.healthCapacityStr = vehicle->totalHealth;
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no vehicle in the scene; the save has no hold, fuel or hull");
+    }
+    r.storeMoney = prefs.GetInt(PrefKeys::SaveMoney.key);
+    r.totalOsmiumCollect = GuiManage::totalOsmiumCollect;
+    r.fuel_UGIndex = UpgradeItemIndex::fuelUp_index;
+    r.cargo_UGIndex = UpgradeItemIndex::cargoUp_index;
+    r.drill_UGIndex = UpgradeItemIndex::drillUp_index;
+    r.speed_UGIndex = UpgradeItemIndex::speedUp_index;
+    r.health_UGIndex = UpgradeItemIndex::healthHullUp_index;
+    r.cooler_UGIndex = UpgradeItemIndex::coolerUp_index;
+    if (MissionManage::instance) {
+        r.missionList = IntList::FromItems(MissionManage::instance->missionData);
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no mission list in the scene; the save has no missions");
+    }
+    const InventoryManage::Counts items = InventoryManage::ItemCounts();
+    std::copy(items.begin(), items.end(), r.inventoryItemData.begin());
+    const engine::Vec3 point = playerTravelPosition::playerTravelPoinSet;
+    r.telePos = {point.x, point.y, point.z};
+    r.isTeleportUse = playerTravelPosition::isUseTeleportItem;
+    r.currentMazeNo = specialPowerManage::currentMazeNo;
+
+    std::string error;
+    if (!Write(File(), r, error)) {
+        // The file on disk is untouched: the last save stays the one to load.
+        engine::log::Error("SaveAndLoadData: the game could not be saved: " + error);
+        GeneralMessagePopUp::Show(kProblemTitle, "save_failed");
+        return;
+    }
+    engine::log::Info("SaveData");
+}
+
+std::optional<SaveAndLoadData::FileStamp> SaveAndLoadData::StampOf(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    const fs::file_time_type time = fs::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return FileStamp{size, time};
+}
+
+bool SaveAndLoadData::LinkAsBackup(const fs::path& file) {
+    const fs::path backup = PlayerInfoBackupPath(file);
+    const fs::path temp = backup.string() + ".tmp";
+    std::error_code ec;
+    fs::remove(temp, ec);
+    // A second name for the same file, swapped in whole: the backup is never
+    // half there, and the new save then replaces only the main name.
+    fs::create_hard_link(file, temp, ec);
+    if (!ec) fs::rename(temp, backup, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec && fs::exists(backup, ec);
+}
+
+bool SaveAndLoadData::Write(const fs::path& file, const playerDataStore& record,
+                            std::string& error) {
+    // The full check reads and decodes the old save before it may become the
+    // backup. A save this run wrote or read, unchanged since, is known to be
+    // good: it becomes the backup as it is.
+    const std::optional<FileStamp> now = StampOf(file);
+    bool written = false;
+    if (now && goodFile_ && *now == *goodFile_ && LinkAsBackup(file)) {
+        written = engine::storage::ReplaceFile(file, EncodePlayerInfo(record), &error);
+    } else {
+        written = WritePlayerInfo(file, record, error);
+    }
+    goodFile_ = written ? StampOf(file) : std::nullopt;
+    return written;
+}
+
+void SaveAndLoadData::SaveGame() {
+    if (instance) {
+        instance->SaveData();
+    } else {
+        engine::log::Error("the game was not saved: no SaveAndLoadData in the scene");
+    }
+}
+
+// [SECTION] Loading
+
+void SaveAndLoadData::LoadData() {
+    lastLoadProblem = LoadProblem::None;
+    keptAsideFile.clear();
+    const fs::path file = File();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        SetNewGame();
+        engine::log::Info("LoadData");
+        return;
+    }
+    if (!Mine("LoadData")) return;
+    std::optional<playerDataStore> record = ReadSave(file);
+    if (!record) return;
+    ApplyRecord(*record);
+    engine::log::Info("LoadData");
+}
+
+std::optional<playerDataStore> SaveAndLoadData::ReadSave(const fs::path& file) {
+    std::string error;
+    std::optional<playerDataStore> record = ReadPlayerInfo(file, error);
+    if (record) {
+        goodFile_ = StampOf(file);
+        return record;
+    }
+    goodFile_.reset();
+    engine::log::Error("SaveAndLoadData: the save cannot be read: " + error);
+
+    const fs::path backup = PlayerInfoBackupPath(file);
+    std::error_code ec;
+    const bool hasBackup = fs::exists(backup, ec);
+    std::optional<std::vector<std::uint8_t>> backupBytes;
+    std::optional<playerDataStore> restored;
+    if (hasBackup) {
+        std::string why;
+        backupBytes = engine::storage::ReadFile(backup, &why);
+        if (backupBytes) restored = DecodePlayerInfo(*backupBytes, why);
+        if (!restored)
+            engine::log::Error("SaveAndLoadData: the backup cannot be read either: " + why);
+    }
+
+    // The unreadable file is the player's: it goes aside, never under a new save.
+    keptAsideFile = engine::storage::KeepAside(file);
+    if (restored && !keptAsideFile.empty()) {
+        std::string why;
+        if (engine::storage::ReplaceFile(file, *backupBytes, &why)) {
+            goodFile_ = StampOf(file);
+            engine::log::Warning("SaveAndLoadData: the save was kept as " + keptAsideFile.string() +
+                                 " and the backup restored in its place");
+            lastLoadProblem = LoadProblem::BackupRestored;
+            GeneralMessagePopUp::Show(kProblemTitle, "save_restored");
+            return restored;
+        }
+        engine::log::Error("SaveAndLoadData: the backup could not be restored: " + why);
+    }
+    // A backup that does not read would be pushed out by the next good save:
+    // it is kept aside as well.
+    if (hasBackup && !restored) engine::storage::KeepAside(backup);
+
+    lastLoadProblem = LoadProblem::Unreadable;
+    // Nothing of a previous game in this run may be saved as this one, and
+    // Load Game now offers a new game.
+    gridIndex = IntDictionary{};
+    gridColor = IntDictionary{};
+    engine::prefs().SetInt(PrefKeys::Startgame.key, 0);
+    GeneralMessagePopUp::Show(kProblemTitle, "save_unreadable");
+    return std::nullopt;
+}
+
+void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
+    engine::Prefs& prefs = engine::prefs();
+
+    // Money. Logged in with the account's coins not merged yet, the balance
+    // the login merged is kept and the save's figure is not used.
+    if (!PlayerLoginData::isLogin || prefs.GetInt(PrefKeys::newGameInstall.key) != 0) {
+        prefs.SetInt(PrefKeys::SaveMoney.key, r.storeMoney);
+    } else {
+        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
+    }
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->AddMoney(prefs.GetInt(PrefKeys::SaveMoney.key));
+        if (GamePlayManage::isRateMoneyAdd == 1) {
+            gui->AddMoney(kRatingBonus);
+            GamePlayManage::isRateMoneyAdd = 0;
+        }
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no GuiManage in the scene; the balance was not credited");
+    }
+
+    // The mine lists are rebuilt from the stored order alone.
+    const std::size_t savedPairs = r.gridData.size();
+    MineData& mine = *MineData::instance;
+    mine.mineTileNo.clear();
+    mine.mineColorIndex.clear();
+    mine.mineTileNo.reserve(r.gridData.size());
+    mine.mineColorIndex.reserve(r.gridColorData.size());
+    GuiManage::totalOsmiumCollect = r.totalOsmiumCollect;
+    for (const auto& pair : r.gridData.pairs) mine.mineTileNo.push_back(pair.second);
+    for (const auto& pair : r.gridColorData.pairs) mine.mineColorIndex.push_back(pair.second);
+    // Adding the stored pairs one by one to new dictionaries is what FromPairs
+    // records (the reader refused repeated keys).
+    gridIndex = IntDictionary::FromPairs(std::move(r.gridData.pairs));
+    gridColor = IntDictionary::FromPairs(std::move(r.gridColorData.pairs));
+
+    UpgradeItemIndex::fuelUp_index = r.fuel_UGIndex;
+    UpgradeItemIndex::cargoUp_index = r.cargo_UGIndex;
+    UpgradeItemIndex::drillUp_index = r.drill_UGIndex;
+    UpgradeItemIndex::speedUp_index = r.speed_UGIndex;
+    UpgradeItemIndex::healthHullUp_index = r.health_UGIndex;
+    UpgradeItemIndex::coolerUp_index = r.cooler_UGIndex;
+    if (PlayerData* vehicle = PlayerData::instance) {
+        vehicle->SetAndLoadAllCapacity();
+        vehicle->fuelCapacity = static_cast<float>(r.fuelCapacityStr);
+        VehicleHooks::Run(VehicleHooks::FuelMeterSet, r.fuelCapacityStr);
+        // A record never filled by a game has no hold: it loads empty.
+        vehicle->LoadMineStoreData(
+            r.MineStoreValue ? std::vector<int>(r.MineStoreValue->begin(), r.MineStoreValue->end())
+                             : std::vector<int>(PlayerData::kCargoSlots, 0));
+        vehicle->totalHealth = r.healthCapacityStr;
+        VehicleHooks::Run(VehicleHooks::HealthMeterShow, vehicle->totalHealth);
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no vehicle in the scene; fuel, hull and hold not loaded");
+    }
+    SaveHooks::Run(SaveHooks::PlayerUpagrade);
+
+    if (MissionManage* missions = MissionManage::instance) {
+        missions->missionData = r.missionList.items;
+        SaveHooks::Run(SaveHooks::LoadMissionValue);
+    } else {
+        engine::log::Error("SaveAndLoadData: no mission list in the scene; missions not loaded");
+    }
+
+    InventoryManage::Counts items{};
+    std::copy(r.inventoryItemData.begin(), r.inventoryItemData.end(), items.begin());
+    InventoryManage::SetItemCounts(items);
+
+    playerTravelPosition::playerTravelPoinSet = {r.telePos[0], r.telePos[1], r.telePos[2]};
+    playerTravelPosition::isUseTeleportItem = r.isTeleportUse;
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->LoadTeleportObj();
+        gui->CheckFlyOutbtn();
+    }
+
+    specialPowerManage::currentMazeNo = r.currentMazeNo;
+    SpecialPower::MazeLevelSetforPlayer();
+
+    if (prefs.GetInt(PrefKeys::NewUpdate.key) == 0 && savedPairs <= kMaxPairsOf300RowSave) {
+        // A save of the 300-row mine: the deeper rows are placed, join the
+        // dictionaries and are saved (NewTileUpdate) before the set-up pass.
+        mine.NewUpdateTiles();
+        prefs.SetInt(PrefKeys::NewUpdate.key, 1);
+    }
+    SpawnItems();
+}
+
+// [SECTION] New game
+
+void SaveAndLoadData::SetNewGame() {
+    engine::Prefs& prefs = engine::prefs();
+    prefs.SetInt(PrefKeys::FirstTimeGame.key, 1);
+    prefs.SetInt(PrefKeys::newGameInstall.key, 0);
+    prefs.SetInt(PrefKeys::Startgame.key, 0);
+    if (MineData* mine = Mine("SetNewGame")) mine->GameStartAndLoad();
+}
+
+void SaveAndLoadData::TileListData() {
+    MineData* mine = Mine("TileListData");
+    if (!mine) return;
+    if (!NewGridSpawner::instance) {
+        engine::log::Error("SaveAndLoadData.TileListData: no NewGridSpawner in the scene");
+        return;
+    }
+    const int C = NewGridSpawner::instance->GridCollumns;
+    totalTile = NewGridSpawner::instance->GridRows * C;
+    const auto total = static_cast<std::size_t>(std::max(totalTile, 0));
+    if (mine->mineTileNo.size() != total || mine->mineColorIndex.size() != total) {
+        engine::log::Warning(
+            "SaveAndLoadData.TileListData: the mine lists do not match the grid; "
+            "they are fitted to it");
+        mine->mineTileNo.resize(total, 0);
+        mine->mineColorIndex.resize(total, 0);
+    }
+
+    gridIndex = IntDictionary{};
+    gridColor = IntDictionary{};
+    gridIndex.pairs.reserve(total);
+    gridColor.pairs.reserve(total);
+    const int revealed = shadowTileStartRow * C;
+    for (int i = 0; i < totalTile; ++i) {
+        const int colour = i < revealed ? 1 : 0;
+        gridColor.Add(i, colour);
+        mine->mineColorIndex[static_cast<std::size_t>(i)] = colour;
+        gridIndex.Add(i, mine->mineTileNo[static_cast<std::size_t>(i)]);
+    }
+
+    ResetAllData();
+    NewGridSpawner::instance->SetGameData();
+    if (PlayerData::instance) {
+        PlayerData::instance->NewGameData();
+    } else {
+        engine::log::Error("SaveAndLoadData.TileListData: no vehicle in the scene");
+    }
+    SpecialPower::MazeLevelSetforPlayer();
+    SaveData();
+}
+
+void SaveAndLoadData::NewTileUpdate() {
+    MineData* mine = Mine("NewTileUpdate");
+    if (!mine) return;
+    if (!NewGridSpawner::instance) {
+        engine::log::Error("SaveAndLoadData.NewTileUpdate: no NewGridSpawner in the scene");
+        return;
+    }
+    const int C = NewGridSpawner::instance->GridCollumns;
+    totalTile = NewGridSpawner::instance->GridRows * C;
+    if (mine->mineTileNo.size() < static_cast<std::size_t>(totalTile) ||
+        mine->mineColorIndex.size() < static_cast<std::size_t>(totalTile)) {
+        engine::log::Error("SaveAndLoadData.NewTileUpdate: the mine lists were not extended");
+        return;
+    }
+    // Every tile not in the dictionaries yet joins them in index order: the
+    // rows below the old mine hidden, and tiles a save came in short of with
+    // what the mine lists hold. Which keys are there is looked up once; a
+    // search per new tile would cost seconds.
+    const int oldTiles = MineData::prevTotalRows * C;
+    const auto present = [&](const IntDictionary& d) {
+        std::vector<bool> has(static_cast<std::size_t>(totalTile), false);
+        for (const auto& [key, value] : d.pairs) {
+            if (key >= 0 && key < totalTile) has[static_cast<std::size_t>(key)] = true;
+        }
+        return has;
+    };
+    const std::vector<bool> hasColour = present(gridColor);
+    const std::vector<bool> hasContent = present(gridIndex);
+    for (int i = 0; i < totalTile; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!hasColour[k]) {
+            const int colour = i < oldTiles ? mine->mineColorIndex[k] : 0;
+            gridColor.Add(i, colour);
+            mine->mineColorIndex[k] = colour;
+        }
+        if (!hasContent[k]) gridIndex.Add(i, mine->mineTileNo[k]);
+    }
+    SaveData();
+}
+
+void SaveAndLoadData::ResetAllData() {
+    specialPowerManage::currentMazeNo = 0;
+    PlayerMovement::playerUpgradeIndex = 0;
+    if (PlayerMovement::instance) PlayerMovement::instance->PlayerSPChange(0);
+    playerTravelPosition::NewGameTravelPoint();
+    UpgradeItemIndex::Reset();
+    InventoryManage::Reset();
+    GuiManage::totalOsmiumCollect = 0;
+    engine::Prefs& prefs = engine::prefs();
+    for (const PrefKey& key : PrefKeys::all) {
+        if (key.resetAtNewGame) prefs.SetInt(key.key, 0);
+    }
+}
+
+void SaveAndLoadData::SpawnItems() {
+    if (!NewGridSpawner::instance) {
+        engine::log::Error("SaveAndLoadData.SpawnItems: no NewGridSpawner in the scene");
+        return;
+    }
+    NewGridSpawner::instance->SetGameData();
+}
