@@ -49,13 +49,20 @@ const std::filesystem::path& DataDirectory() {
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file,
                                                   std::string* error) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         if (error) *error = Errno("cannot open", file);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::vector<std::uint8_t> bytes;
+    if (size > 0) {
+        // One read of the whole file; a file that grows meanwhile is read as it was.
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         if (error) *error = Errno("cannot read", file);
         return std::nullopt;
