@@ -12,9 +12,9 @@ MineHooks::Call MineHooks::ShowWelcomeMessage;
 MineHooks::Call MineHooks::SetUpControls;
 MineHooks::Call MineHooks::DailyRewardCheck;
 MineHooks::Call MineHooks::LoadPrimaryAds;
-std::function<void(int, int)> MineHooks::UpdateMission;
 MineHooks::Call MineHooks::FirstMissionSet;
-std::function<void(NewGridTile&, int)> MineHooks::SpecialPowerSet;
+MineHooks::Call MineHooks::ShowOsmiumPopUp;
+MineHooks::Call MineHooks::HideFullScreenTopButton;
 
 void MineHooks::Reset() {
     BoundrySet = playerPosSet = CameraBydefaultSet = nullptr;
@@ -23,7 +23,6 @@ void MineHooks::Reset() {
     PlayMainMusic = StartGameSounds = nullptr;
     ShowLoginMessage = ShowWelcomeMessage = SetUpControls = nullptr;
     DailyRewardCheck = LoadPrimaryAds = nullptr;
-    UpdateMission = nullptr;
     FirstMissionSet = nullptr;
-    SpecialPowerSet = nullptr;
+    ShowOsmiumPopUp = HideFullScreenTopButton = nullptr;
 }

@@ -8,8 +8,6 @@
 
 #include <functional>
 
-class NewGridTile;
-
 class MineHooks {
   public:
     using Call = std::function<void()>;
@@ -38,11 +36,11 @@ class MineHooks {
     static Call LoadPrimaryAds;    // PrimaryAdvertise caches a rewarded video
 
     // Missions (MissionManage).
-    static std::function<void(int CodeIndex, int value)> UpdateMission;
     static Call FirstMissionSet;  // a new game's missions
 
-    // Tile contents: the special-power button of a power tile (spawned or re-armed).
-    static std::function<void(NewGridTile& tile, int mIndex)> SpecialPowerSet;
+    // In-game screen (GuiManage).
+    static Call ShowOsmiumPopUp;          // an osmium was collected: the counter and its pop-up
+    static Call HideFullScreenTopButton;  // on the surface: the full-screen top button's image goes
 
     static void Reset();
 

@@ -8,6 +8,9 @@
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "powers/PowerStart.h"
+#include "world/OsmiumCollect.h"
+#include "world/TileEffect.h"
 
 std::shared_ptr<const NewGridTile::Art> MineTileTemplate::StandardArt() {
     auto look = std::make_shared<NewGridTile::Art>();
@@ -21,6 +24,13 @@ std::shared_ptr<const NewGridTile::Art> MineTileTemplate::StandardArt() {
         look->spColors[static_cast<std::size_t>(k)] = art::TileTint(k);
         look->miniSpColors[static_cast<std::size_t>(k)] = art::MinimapTint(k);
     }
+    look->drilMine = "fx/dust_earth";
+    look->drilStone = "fx/dust_stone";
+    look->drillMineSmoke = "fx/smoke_earth";
+    look->drilStoneSmoke = "fx/smoke_stone";
+    look->blastExploParti = "fx/explosion";
+    look->sonarPulseParti = "fx/sonar";
+    look->laserBlastParti = "fx/laser_hit";
     return look;
 }
 
@@ -53,4 +63,7 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
             tile.AddComponent<NewGridTile>().SetArt(art);
             return tile;
         });
+    TileEffect::Register(prefabs, settings.tileSize);
+    OsmiumCollect::Register(prefabs, settings.tileSize);
+    PowerStart::Register(prefabs, settings.tileSize);
 }

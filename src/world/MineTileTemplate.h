@@ -25,10 +25,13 @@ class MineTileTemplate {
     };
 
     /// The game's own tile art: sprites "tile/<content name>" and "tile/top",
-    /// tints and minimap colours of the art module; no effect templates yet.
+    /// tints and minimap colours of the art module, and the effect templates
+    /// of TileEffect.
     static std::shared_ptr<const NewGridTile::Art> StandardArt();
 
-    /// Registers (or replaces) the template under kName.
+    /// Registers (or replaces) the template under kName, and with it the
+    /// templates a tile spawns: the effects (TileEffect) and the two buttons
+    /// ("OsmiumCollect_Btn", "SpecialPower_Btn"), all `settings.tileSize` across.
     static void Register(engine::Prefabs& prefabs, Settings settings,
                          std::shared_ptr<const NewGridTile::Art> art);
 };

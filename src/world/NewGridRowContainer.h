@@ -18,8 +18,11 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     std::vector<NewGridRow*> gridRows;  // children of this object, by row
     int totalRow = 0;
     int totalColom = 0;
-    int blastRange = 5;                 // half-width of a blast, in tiles
-    static constexpr int RowIndex = 3;  // rows revealed ahead of the vehicle
+    int blastRange = 5;  // half-width of a blast, in tiles
+    /// How far around its path the moving vehicle reveals the mine (Manhattan
+    /// distance); the sonar power widens it while it runs.
+    static constexpr int kRevealDistance = 3;
+    static int RowIndex;
 
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
@@ -27,6 +30,20 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.
     NewGridTile* TileAt(int row, int colom) const;
+
+    /// The vehicle's front zone entered (row, colom) moving in direction
+    /// `playerMoveindex` (1 down, 2 right, 3 left, 4 up): the cells at
+    /// distance RowIndex on that side are revealed, so every tile within
+    /// RowIndex of the vehicle's path is.
+    void showTile(int row, int colom, int playerMoveindex);
+    /// Reveals the tile of (row, colomIndex); a cell outside the grid is skipped.
+    void ShowTileIndex(int row, int colomIndex);
+    /// The laser: the vehicle's tile and the next three in direction
+    /// `playerMoveindex`, nearest first, each through LaserBlastTile.
+    void LaserTiledestroy(int row, int colom, int playerMoveindex);
+    /// One tile under the laser: one holding a mineral, barrel, gem or power
+    /// is only revealed; any other is cut open (NewGridTile::LaserBlast).
+    void LaserBlastTile(int row, int colomIndex);
 
     /// The grid builder gives the container the grid's width and spacing.
     void SetLayout(int columns, float spacing) {

@@ -2,19 +2,52 @@
 
 #include <string>
 
+#include "economy/GemManage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/AudioManager.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/PowerStart.h"
+#include "powers/playerTravelPosition.h"
+#include "vehicle/ActionEvents.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleHooks.h"
+#include "vehicle/VehicleRig.h"
 #include "world/MineData.h"
 #include "world/MineHooks.h"
+#include "world/NewGridRowContainer.h"
+#include "world/OsmiumCollect.h"
+#include "world/Spawner.h"
 
 namespace {
 
+constexpr int kRevealed = 1;
 constexpr int kDrilled = 2;
+constexpr float kColorChangeDelay = 0.2f;
+
+// Mission codes.
+constexpr int kOsmiumCollectedMission = 5;
 constexpr int kTilesClearedMission = 14;
-constexpr std::string_view kPowerButton = "SpecialPower_Btn";
+constexpr int kTilesTravelledMission = 15;
+constexpr int kStoneMission = 20;
+constexpr int kHeavyStoneMission = 21;
+
+constexpr float kOsmiumBreakDamage = 5;
+constexpr int kFirstPower = Minerals::Sonar_SP;
+constexpr engine::Vec3 kPowerButtonOffset{0, 0, -28};
+
+enum FirstTimeMessage { kFirstMineral = 0, kFirstRock = 1, kMineEnd = 2 };
+
+void PlaySound(const engine::AudioClip* AudioManager::*clip) {
+    if (AudioManager* sound = AudioManager::instance) sound->PlayerSound(sound->*clip);
+}
 
 }  // namespace
 
@@ -84,14 +117,19 @@ void NewGridTile::TileSet() {
             }
         } else if (kinds.IsSpecialPower(m)) {
             isSpecialPower = true;
-            MineHooks::Run(MineHooks::SpecialPowerSet, *this, m);
+            SpecialPowerSet(m);
         }
     }
 
-    // A power button left over from the tile's previous content goes.
-    if (!isSpecialPower && transform().childCount() > 1) {
-        engine::GameObject& second = transform().GetChild(1)->gameObject();
-        if (second.name().find(kPowerButton) != std::string::npos) scene().Destroy(second);
+    // A button left from the tile's previous game goes: a power button when
+    // the tile holds no power now, and always an osmium button, which is
+    // never saved (set-up osmium is drawn as stone and must be drilled again).
+    if (engine::GameObject* button = scene().Find(powerSpawnObj)) {
+        const bool power = button->GetComponent<PowerStart>() != nullptr;
+        if (!power || !isSpecialPower) {
+            scene().Destroy(*button);
+            powerSpawnObj = {};
+        }
     }
 
     if (spriteRenderer) {
@@ -119,9 +157,25 @@ void NewGridTile::SetTileSprite(int index) {
     Tint(index);
     MinimapColorSet(index);
     if (index == kDrilled && !MineHooks::Read(MineHooks::isMazeSpecial)) {
-        MineHooks::Run(MineHooks::UpdateMission, kTilesClearedMission, 1);
+        MissionManage::Report(kTilesClearedMission, 1);
     }
-    if (SaveAndLoadData::instance) SaveAndLoadData::instance->TileColorChange(tileIndex, index);
+    RecordColor(index);
+}
+
+void NewGridTile::RecordColor(int Cindex) {
+    if (SaveAndLoadData::instance) SaveAndLoadData::instance->TileColorChange(tileIndex, Cindex);
+}
+
+void NewGridTile::RecordContent(int Mindex) {
+    if (SaveAndLoadData::instance)
+        SaveAndLoadData::instance->TileMineValueChange(tileIndex, Mindex);
+}
+
+void NewGridTile::TilecolorChange(int index) {
+    StartRoutine("TilecolorChange", [](NewGridTile* tile, int target) -> engine::Routine {
+        co_await engine::WaitForSeconds{kColorChangeDelay};
+        tile->SetTileSprite(target);
+    }(this, index));
 }
 
 void NewGridTile::MinimapColorSet(int index) {
@@ -132,3 +186,266 @@ void NewGridTile::MinimapColorSet(int index) {
         minimapSPRenderer->color = colors[static_cast<std::size_t>(entry)];
     }
 }
+
+// [SECTION] The vehicle arrives
+
+void NewGridTile::OnTriggerEnter2D(engine::TriggerZone& other) {
+    const int layer = other.layer();
+    if (layer == VehicleRig::kFrontLayer) {
+        FrontZoneEnter();
+    } else if (layer == VehicleRig::kBodyLayer) {
+        BodyZoneEnter();
+    }
+}
+
+void NewGridTile::FrontZoneEnter() {
+    if (colorIndex <= kRevealed) {
+        ActionEvents::OnPlayerDrillAction();
+        PlaySound(&AudioManager::drilling);
+    }
+    if (isStone) {
+        DrillStone();
+    } else if (colorIndex <= kRevealed) {
+        DrillMine();
+    }
+
+    PlayerMovement* vehicle = PlayerMovement::instance;
+    if (MineHooks::Read(MineHooks::isMazeSpecial)) {
+        // The maze keeps its own position and burns no fuel.
+        if (vehicle) {
+            vehicle->MazecurrentRow = rowIndex;
+            vehicle->MazecurentColom = colomIndex;
+            vehicle->Setspeed(colorIndex);
+        }
+        return;
+    }
+
+    playerTravelPosition::SetTeleportValue(transform().position(), rowIndex, colomIndex);
+    engine::Transform* row = transform().parent();
+    engine::Transform* grid = row ? row->parent() : nullptr;
+    if (auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr) {
+        rows->showTile(rowIndex, colomIndex, PlayerMovement::moveIndex);
+        if (VehicleHooks::Read(VehicleHooks::isLaserSpecial)) {
+            rows->LaserTiledestroy(rowIndex, colomIndex, PlayerMovement::moveIndex);
+        }
+    }
+    if (vehicle) {
+        vehicle->currentRow = rowIndex;
+        vehicle->curentColom = colomIndex;
+        vehicle->Setspeed(colorIndex);
+    }
+    if (PlayerData::instance) PlayerData::instance->FuelMeterShow(colorIndex < kDrilled ? 4 : 2);
+    EndStep();
+}
+
+void NewGridTile::BodyZoneEnter() {
+    if (AudioManager* sound = AudioManager::instance) {
+        if (sound->playerSource) sound->playerSource->Stop();
+    }
+    if (isStone) {
+        SmokeDrillStone();
+    } else if (colorIndex <= kRevealed) {
+        SmokeDrillMine();
+    }
+    if (MineHooks::Read(MineHooks::isMazeSpecial)) {
+        SetTileSprite(kDrilled);
+        return;
+    }
+
+    if (!isSpecialPower && colorIndex <= kRevealed && !isOsmium) {
+        SetTileSprite(kDrilled);
+        MissionManage::Report(kTilesTravelledMission, 1);
+    }
+    PlayerData* vehicle = PlayerData::instance;
+    if (vehicle) vehicle->MeterShow(rowIndex);
+    // Content 0 is recorded before the content is handed out, so a second
+    // visit finds earth. Osmium not collected yet keeps its record: it is
+    // recorded as osmium below (or already was), and a save made before
+    // the button is pressed must still hold it.
+    if (!isSpecialPower && !isOsmium) RecordContent(Minerals::none);
+
+    if (isMine && mineValue > 0) {
+        if (vehicle) vehicle->CargoStore(mineValue);
+        mineValue = 0;
+        isMine = false;
+        if (engine::prefs().GetInt("FirstMine") == 0) {
+            engine::prefs().SetInt("FirstMine", 1);
+            GeneralMessage(kFirstMineral);
+        }
+    }
+    if (isStone && !isOsmium) {
+        float damage = 0;
+        switch (mineValue) {
+            case Minerals::Stone:
+                damage = 5;
+                MissionManage::Report(kStoneMission, 1);
+                break;
+            case Minerals::HeavyStone:
+                damage = 10;
+                MissionManage::Report(kHeavyStoneMission, 1);
+                break;
+            case Minerals::newStone1:
+                damage = 13;
+                break;
+            case Minerals::newStone2:
+                damage = 16;
+                break;
+            default:
+                break;
+        }
+        if (vehicle && damage > 0) vehicle->DecreaseHealth(damage);
+        mineValue = 0;
+        isStone = false;
+    }
+    if (isFuel && mineValue > 0) {
+        PlaySound(&AudioManager::oilBarrel);
+        if (vehicle) vehicle->AddFuelBarrel(mineValue);
+        mineValue = 0;
+        isFuel = false;
+    }
+    if (isGem) {
+        if (GemManage::instance) GemManage::instance->GemPopUpShow(mineValue);
+        PlaySound(&AudioManager::gemsCollect);
+        isGem = false;
+    }
+    if (isOsmium && isStone) {
+        OsmiumSetAndSpawn();
+        return;
+    }
+    EndStep();
+}
+
+void NewGridTile::EndStep() {
+    if (colorIndex != kDrilled) return;
+    mineValue = 0;
+    isMine = isStone = isFuel = isGem = false;
+}
+
+// [SECTION] Special powers and osmium
+
+engine::GameObject* NewGridTile::SpawnButton(const char* templateName, engine::Vec3 localPosition) {
+    engine::GameObject* button = scene().Instantiate(templateName);
+    if (!button) return nullptr;
+    button->transform().setPosition(transform().position());
+    button->transform().SetParent(&transform());
+    button->transform().setLocalPosition(localPosition);
+    button->transform().setLocalScale({1, 1, 1});
+    powerSpawnObj = button->id();
+    return button;
+}
+
+void NewGridTile::SpecialPowerSet(int mIndex) {
+    if (engine::GameObject* existing = scene().Find(powerSpawnObj)) {
+        if (auto* pickup = existing->GetComponent<PowerStart>()) {
+            pickup->ActiveBtn();
+            return;
+        }
+    }
+    engine::GameObject* button = SpawnButton(PowerStart::kTemplateName, kPowerButtonOffset);
+    auto* pickup = button ? button->GetComponent<PowerStart>() : nullptr;
+    const int powerNo = mIndex - kFirstPower;
+    if (pickup && mIndex >= kFirstPower && mIndex <= Minerals::SuperCharge_SP) {
+        pickup->PowerImageSet(powerNo);
+    }
+}
+
+void NewGridTile::UseSpecialPower() {
+    isSpecialPower = false;
+    RecordContent(Minerals::none);
+    SetTileSprite(kDrilled);
+}
+
+void NewGridTile::OsmiumSetAndSpawn() {
+    Tint(kRevealed);
+    RecordColor(kRevealed);
+    if (spriteRenderer && static_cast<std::size_t>(Minerals::Osmium) < mineSp.size()) {
+        spriteRenderer->sprite = mineSp[Minerals::Osmium];
+    }
+    RecordContent(Minerals::Osmium);
+    isStone = false;
+    mineValue = Minerals::Osmium;
+    if (PlayerData::instance) PlayerData::instance->DecreaseHealth(kOsmiumBreakDamage);
+    SpawnOsmium();
+}
+
+void NewGridTile::SpawnOsmium() {
+    if (scene().Find(powerSpawnObj)) return;
+    SpawnButton(OsmiumCollect::kTemplateName, {0, 0, 0});
+}
+
+void NewGridTile::OsmiumCollect() {
+    isOsmium = false;
+    colorIndex = kRevealed;
+    RecordContent(Minerals::none);
+    SetTileSprite(kDrilled);
+    MissionManage::Report(kOsmiumCollectedMission, 1);
+    MineHooks::Run(MineHooks::ShowOsmiumPopUp);
+}
+
+void NewGridTile::GeneralMessage(int index) {
+    switch (index) {
+        case kFirstMineral:
+            GeneralMessagePopUp::Show("", "first_dig _resource");
+            break;
+        case kFirstRock:
+            GeneralMessagePopUp::Show("", "hitting_rock");
+            break;
+        case kMineEnd:
+            GeneralMessagePopUp::Show("", "reach_end_message");
+            break;
+        default:
+            break;
+    }
+}
+
+// [SECTION] Maze tiles
+
+void NewGridTile::SaveMazeData() {
+    mazeIsMine = isMine;
+    mazeMineValue = mineValue;
+    mazeColorIndex = colorIndex;
+    mazeIsStone = isStone;
+    if (minimapSPRenderer && mineValue >= 0 &&
+        static_cast<std::size_t>(mineValue) < mineralClr.size()) {
+        minimapSPRenderer->color = mineralClr[static_cast<std::size_t>(mineValue)];
+    }
+}
+
+void NewGridTile::LoadMazeData() {
+    isMine = mazeIsMine;
+    mineValue = mazeMineValue;
+    colorIndex = mazeColorIndex;
+    isStone = mazeIsStone;
+    Tint(colorIndex);
+    MinimapColorSet(colorIndex);
+}
+
+// [SECTION] Laser
+
+void NewGridTile::LaserBlast() {
+    if (colorIndex == kDrilled) return;
+    LaserParticle();
+    SetTileSprite(kDrilled);
+    mineValue = 0;
+    isMine = isStone = isFuel = isGem = false;
+}
+
+// [SECTION] Effects
+
+void NewGridTile::Effect(std::string_view templateName) {
+    if (templateName.empty()) return;
+    engine::GameObject* effect =
+        Spawner::Spawn(scene(), std::string(templateName), transform().position(), {0, 0, 0});
+    if (!effect) return;
+    effect->transform().SetParent(&transform());
+    effect->transform().setLocalPosition({0, 0, 0});
+    effect->transform().setLocalScale({1, 1, 1});
+}
+
+void NewGridTile::DrillMine() { Effect(drilMine); }
+void NewGridTile::DrillStone() { Effect(drilStone); }
+void NewGridTile::SmokeDrillMine() { Effect(drillMineSmoke); }
+void NewGridTile::SmokeDrillStone() { Effect(drilStoneSmoke); }
+void NewGridTile::SonarParticle() { Effect(sonarPulseParti); }
+void NewGridTile::BlastExplositionParicle() { Effect(blastExploParti); }
+void NewGridTile::LaserParticle() { Effect(laserBlastParti); }

@@ -9,6 +9,14 @@
 // a resting SpriteRenderer and a resting TriggerZone on the tile, and a first
 // child carrying the minimap dot's SpriteRenderer; a special-power or osmium
 // button spawned later becomes a further child.
+//
+// When the vehicle comes, its front zone (layer 10) reaches the tile first,
+// as the move towards it starts: drilling effects, the reveal around, the
+// vehicle's grid position and speed, the fuel burnt. Its body zone (layer 9)
+// arrives halfway: the tile turns drilled, the depth is shown, and the
+// content is taken once (cargo, hull damage, fuel, gem, osmium), with every
+// change recorded for the save. A power tile keeps its content until its
+// button is used.
 
 #include <array>
 #include <memory>
@@ -22,8 +30,9 @@
 #include "world/Minerals.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 class NewGridTile : public engine::Component {
   public:
@@ -80,9 +89,9 @@ class NewGridTile : public engine::Component {
     void Awake() override;
 
     /// Sets the tile up from MineData's two lists at `tileIndex`: kind flags,
-    /// content, colour index, sprite, tint and minimap dot. A button left on a
-    /// tile that no longer holds a power is removed; a power tile gets its
-    /// button through MineHooks::SpecialPowerSet.
+    /// content, colour index, sprite, tint and minimap dot. A power tile gets
+    /// (or re-arms) its button; a button left from before on any other tile,
+    /// and an osmium button on any tile, is removed.
     void TileSet();
 
     /// Raises the colour index to `index` (tint, minimap dot, the change
@@ -94,6 +103,60 @@ class NewGridTile : public engine::Component {
     /// else entry `index` of miniSpColors.
     void MinimapColorSet(int index);
 
+    /// SetTileSprite(index) 0.2 s later (the reveals and blasts of many tiles).
+    void TilecolorChange(int index);
+
+    /// The vehicle's zones reach the tile (see the file comment).
+    void OnTriggerEnter2D(engine::TriggerZone& other) override;
+
+    /// Spawns the special-power pickup for content `mIndex` (22 + power
+    /// number), or re-arms the one already on the tile.
+    void SpecialPowerSet(int mIndex);
+    /// The power of this tile was taken: an empty drilled tile, saved as such.
+    void UseSpecialPower();
+
+    /// Drilled osmium: shown revealed with its collect button, saved as
+    /// osmium revealed; the break costs the hull 5 points.
+    void OsmiumSetAndSpawn();
+    /// The collect button on the tile, unless one is there already.
+    void SpawnOsmium();
+    /// The collect button was pressed: the osmium is counted and the tile
+    /// becomes an empty drilled tile.
+    void OsmiumCollect();
+
+    /// A first-time message with no title: 0 the first mineral, 1 the first
+    /// rock, 2 the end of the mine; other indexes show nothing.
+    void GeneralMessage(int index);
+
+    /// A maze tile keeps its configured state (called when the maze grid is
+    /// made) and gets it back when the maze starts again; there the colour
+    /// index may go down.
+    void SaveMazeData();
+    void LoadMazeData();
+
+    /// Laser cut: an undrilled tile is drilled at once and emptied in memory,
+    /// stones without damage to the vehicle.
+    void LaserBlast();
+
+    // Effects from the pool, on the tile; a tile art without the template shows none.
+    void DrillMine();
+    void DrillStone();
+    void SmokeDrillMine();
+    void SmokeDrillStone();
+    void SonarParticle();
+    void BlastExplositionParicle();
+    void LaserParticle();
+
   private:
     void Tint(int index);
+    void FrontZoneEnter();
+    void BodyZoneEnter();
+    /// Clears what a drilled tile no longer holds.
+    void EndStep();
+    void Effect(std::string_view templateName);
+    /// A copy of `templateName` placed on the tile at `localPosition`; nullptr
+    /// for a template nobody registered.
+    engine::GameObject* SpawnButton(const char* templateName, engine::Vec3 localPosition);
+    void RecordContent(int Mindex);
+    void RecordColor(int Cindex);
 };

@@ -3,6 +3,8 @@
 #include "MineFixture.h"
 #include "art/TileArt.h"
 #include "engine/render/SpriteRenderer.h"
+#include "missions/MissionManage.h"
+#include "powers/PowerStart.h"
 
 namespace {
 
@@ -74,15 +76,17 @@ TEST_F(NewGridTileTest, ContentAndColourDecideTheKind) {
     }
 }
 
-TEST_F(NewGridTileTest, APowerTileAsksForItsButtonAndALeftoverButtonGoes) {
-    std::vector<int> asked;
-    MineHooks::SpecialPowerSet = [&](NewGridTile& tile, int m) {
-        asked.push_back(m);
-        scene_.CreateObject("SpecialPower_Btn(Clone)", &tile.transform());
-    };
+TEST_F(NewGridTileTest, APowerTileGetsItsButtonAndALeftoverButtonGoes) {
     NewGridTile& tile = Set(2, 1, Minerals::Laser_SP, 1);
     EXPECT_EQ(Flags(tile), "power ");
-    EXPECT_EQ(asked, std::vector<int>{Minerals::Laser_SP});
+    engine::GameObject* button = scene_.Find(tile.powerSpawnObj);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->name(), "SpecialPower_Btn");
+    EXPECT_EQ(button->transform().parent(), &tile.transform());
+    EXPECT_EQ(button->GetComponent<PowerStart>()->powerIndex, 1);
+
+    Set(2, 1, Minerals::Laser_SP, 1);  // set up again: the same button is re-armed
+    EXPECT_EQ(scene_.Find(tile.powerSpawnObj), button);
     ASSERT_EQ(tile.transform().childCount(), 2);
 
     Set(2, 1, Minerals::none, 2);  // the power was taken in an earlier game
@@ -101,9 +105,11 @@ TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {
 }
 
 TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
-    std::vector<std::pair<int, int>> missions;
+    auto& missions = scene_.CreateObject("missions").AddComponent<MissionManage>();
+    missions.missionObj.resize(1);
+    missions.missionObj[0].missionIndex = Missions::clearMap;  // code 14
+    missions.missionObj[0].total = 1000;
     SaveAndLoadData& save = MakeSave();
-    MineHooks::UpdateMission = [&](int code, int v) { missions.emplace_back(code, v); };
     NewGridTile& tile = Set(2, 0, Minerals::Silver, 0);
 
     tile.SetTileSprite(1);
@@ -118,13 +124,13 @@ TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
     EXPECT_EQ(save.gridColor.pairs, (std::vector<IntDictionary::Pair>{{4, 2}}));
     EXPECT_EQ(save.gridColor.version, 2);
     EXPECT_EQ(data_->mineColorIndex[4], 2);
-    EXPECT_EQ(missions, (std::vector<std::pair<int, int>>{{14, 1}}));
+    EXPECT_EQ(missions.missionObj[0].collect, 1);
 
     // In the maze, drilling counts no cleared tile.
     bool maze = true;
     MineHooks::isMazeSpecial = [&] { return maze; };
     Set(2, 1, Minerals::none, 0).SetTileSprite(2);
-    EXPECT_EQ(missions.size(), 1u);
+    EXPECT_EQ(missions.missionObj[0].collect, 1);
 }
 
 TEST_F(NewGridTileTest, CellsOutsideTheGridHaveNoTile) {

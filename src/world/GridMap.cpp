@@ -1,0 +1,32 @@
+#include "world/GridMap.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "world/NewGridTile.h"
+
+GridMap* GridMap::instance = nullptr;
+
+namespace {
+
+void Collect(const engine::Transform& node, std::vector<NewGridTile*>& out) {
+    if (auto* tile = node.gameObject().GetComponent<NewGridTile>()) {
+        out.push_back(tile);
+        return;  // a tile's children are its dot and buttons, never tiles
+    }
+    for (const engine::Transform* child : node.children()) Collect(*child, out);
+}
+
+}  // namespace
+
+void GridMap::Awake() { instance = this; }
+
+void GridMap::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GridMap::CreateGridMap() {
+    tiles.clear();
+    for (engine::ObjectId root : gridRoots) {
+        if (const engine::GameObject* grid = scene().Find(root)) Collect(grid->transform(), tiles);
+    }
+}

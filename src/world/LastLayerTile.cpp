@@ -1,0 +1,41 @@
+#include "world/LastLayerTile.h"
+
+#include <algorithm>
+
+#include "economy/UpgradeItemIndex.h"
+#include "engine/Triggers.h"
+#include "frontend/GamePlayManage.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleRig.h"
+#include "world/MineHooks.h"
+
+namespace {
+constexpr int kSurfaceRow = -1;
+constexpr int kTunnelSpeed = 2;  // the speed of a drilled tile
+}  // namespace
+
+float LastLayerTile::RestDelay() const {
+    if (defaultSetTime.empty()) return 0;
+    const int last = static_cast<int>(defaultSetTime.size()) - 1;
+    const int level = std::clamp(UpgradeItemIndex::speedUp_index, 0, last);
+    return defaultSetTime[static_cast<std::size_t>(level)];
+}
+
+void LastLayerTile::OnTriggerEnter2D(engine::TriggerZone& other) {
+    if (other.layer() == VehicleRig::kBodyLayer) {
+        if (PlayerData::instance) PlayerData::instance->MeterShow(kSurfaceRow);
+        return;
+    }
+    if (other.layer() != VehicleRig::kFrontLayer) return;
+    PlayerMovement* vehicle = PlayerMovement::instance;
+    if (!vehicle) return;
+    if (GamePlayManage::isPlayGame) vehicle->CameraResetAtTop();
+    vehicle->PlayerTyreStopMove();
+    vehicle->NextMove(kSurfaceRow, kSurfaceRow);
+    vehicle->Setspeed(kTunnelSpeed);
+    Invoke("PlayerSetDefault", RestDelay(), [] {
+        if (PlayerMovement::instance) PlayerMovement::instance->PlayerSetDefault();
+        MineHooks::Run(MineHooks::HideFullScreenTopButton);
+    });
+}
