@@ -15,6 +15,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
@@ -183,7 +184,7 @@ void PlayerData::CargoStore(int itmIndex) {
         return;
     }
     MissionManage::Report(m->missionCode, 1);
-    VehicleHooks::Run(VehicleHooks::PlayerSound, m->sound);
+    if (AudioManager* a = AudioManager::instance) a->PlayerSound(a->ClipNamed(m->sound));
     if (totalItemStore >= cargoCapacity) return;  // the hold is full: the mineral is lost
 
     totalItemStore += 1;

@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
@@ -166,7 +167,7 @@ bool PlayerMovement::StartMove() {
         }
     }
     if (!isDrill(dir)) {
-        VehicleHooks::Run(VehicleHooks::PlayerSound, "wallCollaps");
+        if (AudioManager* a = AudioManager::instance) a->PlayerSound(a->wallCollaps);
         return false;
     }
 
@@ -372,10 +373,11 @@ void PlayerMovement::OnApplicationFocus(bool hasFocus) {
 }
 
 void PlayerMovement::PlayerMoveInGame(bool value) {
-    const char* clip = !value         ? "moltraxEngineIdle"
-                       : isSpeedPower ? "moltraxEngineOverDrive"
-                                      : "moltraxEngineMotion";
-    VehicleHooks::Run(VehicleHooks::MoltraxEngineSounds, clip);
+    AudioManager* a = AudioManager::instance;
+    if (!a) return;
+    a->MoltraxEngineSounds(!value         ? a->moltraxEngineIdle
+                           : isSpeedPower ? a->moltraxEngineOverDrive
+                                          : a->moltraxEngineMotion);
 }
 
 void PlayerMovement::PlayerTyreMove() { ActionEvents::OnPlayerTyreAction(); }

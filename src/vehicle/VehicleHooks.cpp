@@ -5,8 +5,6 @@ VehicleHooks::Flag VehicleHooks::isMazeSpecial;
 VehicleHooks::Flag VehicleHooks::isLaserSpecial;
 VehicleHooks::Flag VehicleHooks::isSuperChargeSpecial;
 VehicleHooks::Flag VehicleHooks::isShaking;
-std::function<void(std::string_view)> VehicleHooks::PlayerSound;
-std::function<void(std::string_view)> VehicleHooks::MoltraxEngineSounds;
 std::function<void(int)> VehicleHooks::FuelMeterSet;
 std::function<void(float)> VehicleHooks::HealthMeterShow;
 std::function<void(int)> VehicleHooks::CargoMeterShow;
@@ -29,7 +27,6 @@ VehicleHooks::Call VehicleHooks::PlayerPositionSet;
 
 void VehicleHooks::Reset() {
     isPlayGame = isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
-    PlayerSound = MoltraxEngineSounds = nullptr;
     FuelMeterSet = nullptr;
     HealthMeterShow = nullptr;
     CargoMeterShow = DeepMeterShow = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle's links to features that live elsewhere in the game: flags it
-// reads, sounds it plays, gauges it drives and the steps of a recovery that
-// other parts carry out. The scene wires each link to its owner (for example
+// reads, gauges it drives and the steps of a recovery that other parts carry
+// out. The scene wires each link to its owner (for example
 // `isPlayGame = [] { return GamePlayManage::isPlayGame; }`); a link nobody
 // wired reads false or does nothing. Reset() unwires them all (a new scene,
 // each test).
@@ -21,10 +21,6 @@ class VehicleHooks {
     static Flag isLaserSpecial;        // the laser power is active
     static Flag isSuperChargeSpecial;  // the supercharge power is active
     static Flag isShaking;             // the game camera shakes after a blast
-
-    // Sounds of the sound manager, by clip name.
-    static std::function<void(std::string_view clip)> PlayerSound;          // vehicle effects
-    static std::function<void(std::string_view clip)> MoltraxEngineSounds;  // engine loop
 
     // Gauges and warnings of the in-game screen.
     static std::function<void(int remainValue)> FuelMeterSet;

@@ -75,10 +75,10 @@ TEST_F(PlayerDataTest, FullHoldStillReportsTheMineralButKeepsNoMore) {
     EXPECT_EQ(pd->totalItemStore, 9);
     pd->CargoStore(1);  // the tenth fills the hold
     EXPECT_EQ(MessagesWith("cargo_full"), 1);
-    sounds.clear();
+    audio_.ClearRecord();
     pd->CargoStore(1);
     EXPECT_EQ(Progress(0), 2);  // code 2, coal, both times
-    EXPECT_EQ(sounds, std::vector<std::string>{"mineralLoad"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"mineralLoad"});
     EXPECT_EQ(pd->totalItemStore, 10);
     EXPECT_EQ(pd->MineItem[0], 1);
 

@@ -56,7 +56,7 @@ TEST_F(PlayerMovementTest, StoneRefusedAtDrillLevelZeroPlaysWallSoundAndHintsOnc
     mine_->tile(1, 2).mineValue = 13;  // Stone
     EnterRowZero();
     const engine::Vec3 before = Position();
-    sounds.clear();
+    audio_.ClearRecord();
     pm->DownClick(true);
     Step(10);
     EXPECT_EQ(pm->isMove, 0);
@@ -275,10 +275,7 @@ TEST_F(PlayerMovementTest, InputNeedsAGameAndFocusLossReleasesTheButtons) {
 }
 
 TEST_F(PlayerMovementTest, DirectionButtonAndKeysSendOnePressAndOneRelease) {
-    std::vector<std::string> engineSounds;
-    VehicleHooks::MoltraxEngineSounds = [&](std::string_view clip) {
-        engineSounds.emplace_back(clip);
-    };
+    audio_.ClearRecord();
     auto& button = scene_->CreateObject("down").AddComponent<PointerListener>();
     button.Direction = eMovementDirection::Down;
     button.OnPointerDown();
@@ -295,9 +292,10 @@ TEST_F(PlayerMovementTest, DirectionButtonAndKeysSendOnePressAndOneRelease) {
     PlayerMovement::isSpeedPower = true;
     input_.Set(engine::Action::Right, engine::InputSource::Keyboard, 0, false);
     input_.Set(engine::Action::Up, engine::InputSource::Gamepad, 0, true);
-    EXPECT_EQ(engineSounds, (std::vector<std::string>{"moltraxEngineMotion", "moltraxEngineIdle",
-                                                      "moltraxEngineMotion", "moltraxEngineIdle",
-                                                      "moltraxEngineOverDrive"}));
+    EXPECT_EQ(
+        Sounds("playerEngineSource"),
+        (std::vector<std::string>{"moltraxEngineMotion", "moltraxEngineIdle", "moltraxEngineMotion",
+                                  "moltraxEngineIdle", "moltraxEngineOverDrive"}));
 }
 
 TEST_F(PlayerMovementTest, LaserCutsTheFourTilesBeyondOnPressAndRelease) {

@@ -2,7 +2,8 @@
 // A fresh scene for each vehicle test: a 10 x 5 test mine, the vehicle on the
 // surface above the middle column with a new game's gauges, the mission list
 // and the message pop-up, an in-memory preference store and a fake clock.
-// Sounds are recorded; the game counts as being played.
+// The sound manager plays stand-in clips on the null device, whose record
+// the tests read; the game counts as being played.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
@@ -46,17 +50,27 @@ class VehicleTest : public ::testing::Test {
     MissionManage* missions = nullptr;
     GeneralMessagePopUp* popup = nullptr;
     engine::GameObject* camera = nullptr;
-    std::vector<std::string> sounds;
+    engine::AudioSystem audio_;
+    engine::ScopedCurrent<engine::AudioSystem> useAudio_{audio_};
+    std::map<std::string, engine::AudioClip, std::less<>> clips_;
 
     void SetUp() override {
         ActionEvents::Reset();
         VehicleHooks::Reset();
         UpgradeItemIndex::Reset();
         VehicleHooks::isPlayGame = [] { return true; };
-        VehicleHooks::PlayerSound = [this](std::string_view clip) { sounds.emplace_back(clip); };
 
         scene_ = std::make_unique<engine::Scene>();
         engine::Scene& s = *scene_;
+        // The sound manager with a short stand-in for every clip.
+        AudioManager::Create(s, [this](std::string_view name) {
+            auto [it, added] = clips_.try_emplace(std::string(name));
+            if (added) {
+                it->second.name = std::string(name);
+                it->second.samples.assign(441, 0);
+            }
+            return &it->second;
+        });
         missions = &s.CreateObject("missions").AddComponent<MissionManage>();
         popup = &s.CreateObject("popups").AddComponent<GeneralMessagePopUp>();
         camera = &s.CreateObject("camera");
@@ -130,8 +144,16 @@ class VehicleTest : public ::testing::Test {
         ASSERT_EQ(pm->currentRow, 0);
     }
 
+    /// The clips played on the sound manager's `source`, in order.
+    std::vector<std::string> Sounds(const std::string& source = "playerSource") const {
+        std::vector<std::string> out;
+        for (const engine::PlayRecord& r : audio_.played())
+            if (r.source == source) out.push_back(r.clip);
+        return out;
+    }
     int Count(const std::string& clip) const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
+        const std::vector<std::string> s = Sounds();
+        return static_cast<int>(std::count(s.begin(), s.end(), clip));
     }
     int MessagesWith(const std::string& term) const {
         return static_cast<int>(std::count_if(
