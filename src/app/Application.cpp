@@ -24,6 +24,7 @@
 #include "engine/render/Textures.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/sdl/DesktopOpenAddress.h"
 #include "engine/sdl/Host.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
@@ -123,6 +124,9 @@ int Run(const Options& options) {
     scene.SetFrameEndHandler([&prefs] { prefs.Flush(); });
 
     if (options.mute) host->audio().mixer().SetMasterMuted(true);
+    // Outside web pages open in the desktop's browser; headless they are only logged.
+    engine::sdl::DesktopOpenAddress opener(!options.headless);
+    engine::ScopedCurrent<engine::OpenAddress> installedOpener(opener);
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.script.empty()) {

@@ -5,7 +5,18 @@
 
 #include "art/Clips.h"
 #include "art/Sprites.h"
+#include "account/PlayerLoginData.h"
+#include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
+#include "persistence/SaveHooks.h"
+#include "powers/playerTravelPosition.h"
+#include "powers/specialPowerManage.h"
+#include "frontend/AudioManager.h"
+#include "hud/GuiManage.h"
+#include "frontend/GamePlayManage.h"
+#include "frontend/MenuHooks.h"
+#include "frontend/MenuScreen.h"
+#include "persistence/SaveAndLoadData.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
@@ -53,6 +64,7 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string&
     if (const art::SpriteInfo* info = art::FindSpriteInfo(sprite)) {
         s.pivot = {info->pivot.x / pixels.x, 1.f - info->pivot.y / pixels.y};
     }
+    s.Refresh();  // enabled before its size and kind were set
     return s;
 }
 
@@ -65,12 +77,12 @@ engine::GameObject& Decoration(engine::Scene& scene, const std::string& name,
     return g;
 }
 
-// The surface base: sky, the ground strip along the top of the mine and the
-// five stations near the vehicle's start column.
+// The surface base: the sky, and the five stations on the grass of row 0
+// near the vehicle's start column.
 void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     const float d = mine.gridTileDistanceOffset;
     const float width = mine.GridCollumns * d;
-    const float groundTop = d / 2 + 64 * kUnitsPerPixel;  // the strip above row 0
+    const float groundTop = d / 2;  // the grass of row 0
     engine::GameObject& sky = scene.CreateObject("surfaceSky");
     sky.transform().setPosition({width / 2 - d / 2, groundTop + 4.f, 0});
     auto& skySprite = AddSprite(sky, "surface/sky", kSurfaceOrder - 10, {512, 256}, true);
@@ -79,15 +91,7 @@ void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     skySprite.material->texture = "surface/sky";
     skySprite.material->mainTextureScale = {(width + 40) / 10.24f, 1};
 
-    engine::GameObject& ground = scene.CreateObject("surfaceGround");
-    ground.transform().setPosition({width / 2 - d / 2, d / 2 + 32 * kUnitsPerPixel, 0});
-    auto& groundSprite = AddSprite(ground, "surface/ground", kSurfaceOrder, {256, 64}, true);
-    groundSprite.size = {width + 40, 64 * kUnitsPerPixel};
-    groundSprite.material = std::make_shared<engine::Material>();
-    groundSprite.material->texture = "surface/ground";
-    groundSprite.material->mainTextureScale = {(width + 40) / (256 * kUnitsPerPixel), 1};
-
-    // Stations stand on the strip; the vehicle starts between the second and third.
+    // The vehicle starts between the second and the third station.
     const int start = mine.GridCollumns / 2;
     const struct {
         const char* sprite;
@@ -119,6 +123,7 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
     bgSprite.resting = true;
     bgSprite.material = std::make_shared<engine::Material>();
     bgSprite.material->texture = "bg/underground";
+    bgSprite.Refresh();
 
     engine::GameObject& manager = scene.CreateObject("GridManager");
     auto& spawner = manager.AddComponent<NewGridSpawner>();
@@ -133,6 +138,7 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
     spawner.loadObjectForGamePlay = playOverlay;
     auto& data = manager.AddComponent<MineData>();
     mine.Apply(data);
+    mine.Apply(manager.AddComponent<SaveAndLoadData>());
     return manager;
 }
 
@@ -224,6 +230,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto mine = MineConfig::Load(assetDir / "config" / MineConfig::kFileName, error);
     if (!mine) return std::nullopt;
     assets.mine = std::move(*mine);
+    auto links = OutsideLinks::Load(assetDir / "config" / "links.json", error);
+    if (!links) return std::nullopt;
+    assets.links = std::move(*links);
     return assets;
 }
 
@@ -240,8 +249,36 @@ void GameScene::ResetStatics() {
     ActionEvents::Reset();
     VehicleHooks::Reset();
     MineHooks::Reset();
+    MenuHooks::Reset();
     MoneyManage::Reset();
     UpgradeItemIndex::Reset();
+    GamePlayManage::Reset();
+    InventoryManage::Reset();
+    playerTravelPosition::Reset();
+    specialPowerManage::Reset();
+    PlayerLoginData::Reset();
+    SaveHooks::Reset();
+}
+
+// The links of the features to one another that the scene makes.
+void WireLinks(const MenuScreen& menu) {
+    MineHooks::BoundrySet = [] { PlayerMovement::instance->BoundrySet(); };
+    MineHooks::playerPosSet = [] { PlayerMovement::instance->playerPosSet(); };
+    MineHooks::CameraBydefaultSet = [] { PlayerMovement::instance->CameraBydefaultSet(); };
+    VehicleHooks::isPlayGame = [] { return GamePlayManage::isPlayGame; };
+    MineHooks::PlayMainMusic = [] {
+        AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
+    };
+    MineHooks::StartGameSounds = [] { AudioManager::instance->GamePlaySound(); };
+    // The vehicle is on its start: the game is on and the menu goes.
+    engine::ObjectId menuPanel = menu.mainPanelObj->id(), loading = menu.loadingObj->id();
+    engine::Scene* scene = &menu.mainPanelObj->scene();
+    MineHooks::SetIsPlayGame = [scene, menuPanel, loading](bool on) {
+        GamePlayManage::isPlayGame = on;
+        for (engine::ObjectId id : {menuPanel, loading}) {
+            if (engine::GameObject* g = scene->Find(id)) g->SetActive(!on);
+        }
+    };
 }
 
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
@@ -250,13 +287,21 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.orthographicSize = kCameraSize;
     cam.backgroundColor = {0.42f, 0.62f, 0.86f, 1};
+    cam.cullingMask &= ~(1u << assets.mine.tile.minimapLayer);  // the minimap's dots are its own
 
     const LoadingScreens loading = BuildLoadingScreens(scene);
     BuildSurface(scene, assets.mine);
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
+    scene.CreateObject("GuiManage").AddComponent<GuiManage>();
+    AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
+    const MenuScreen menu = BuildMenuScreen(scene, assets.links);
+    menu.loadingObj->SetActive(false);
+    WireLinks(menu);
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
+    NewGridSpawner::instance->playerObj = player.id();
+    NewGridSpawner::instance->upperCollider = scene.CreateObject("upperCollider").id();
     camera.transform().setPosition({assets.mine.GridCollumns / 2 * assets.mine.gridTileDistanceOffset,
                                     assets.mine.gridTileDistanceOffset, 0});
 }
@@ -264,7 +309,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("screen", [] {
         if (!NewGridSpawner::instance || !NewGridSpawner::instance->isGridBuilt()) return "loading";
-        return "menu";
+        return GamePlayManage::isPlayGame ? "game" : "menu";
     });
     script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
     script.AddDumpField("language", [] { return engine::localization().CurrentLanguage(); });

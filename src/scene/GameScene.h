@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/OutsideLinks.h"
 #include "world/MineConfig.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class ScriptRunner;
 /// Everything the game reads from assets/config/ at start-up.
 struct GameAssets {
     MineConfig mine;
+    OutsideLinks links;
 };
 
 class GameScene {
