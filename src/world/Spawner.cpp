@@ -5,8 +5,13 @@
 
 Spawner* Spawner::spawner = nullptr;
 
-void Spawner::Awake() {
-    spawner = this;
+void Spawner::Awake() { spawner = this; }
+
+void Spawner::Start() { InitializeCaches(); }
+
+void Spawner::InitializeCaches() {
+    if (initialized_) return;
+    initialized_ = true;
     std::size_t total = 0;
     for (ObjectCache& cache : caches) {
         cache.Initialize(scene());
@@ -24,6 +29,7 @@ engine::GameObject* Spawner::Spawn(engine::Scene& scene, const std::string& temp
                                    engine::Vec3 position, engine::Vec3 rotation) {
     ObjectCache* cache = nullptr;
     if (spawner && &spawner->scene() == &scene) {
+        spawner->InitializeCaches();
         for (ObjectCache& c : spawner->caches) {
             if (c.templateName == templateName) cache = &c;  // the last one wins
         }

@@ -23,8 +23,10 @@ class Spawner : public engine::Component {
     /// Every object the pool handed out: true while in use, false once returned.
     std::unordered_map<engine::ObjectId, bool> activeCachedObjects;
 
-    /// Fills every cache.
     void Awake() override;
+    /// Fills every cache (configured once the component exists), unless an
+    /// earlier Spawn already has.
+    void Start() override;
     void OnDestroy() override;
 
     /// A ready, active copy of `templateName` at `position` turned by
@@ -35,4 +37,8 @@ class Spawner : public engine::Component {
     /// Gives a copy back: a pooled one is hidden and marked free, any other
     /// is destroyed.
     static void Destroy(engine::GameObject& object);
+
+  private:
+    void InitializeCaches();
+    bool initialized_ = false;
 };
