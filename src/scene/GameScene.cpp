@@ -13,6 +13,7 @@
 #include "powers/specialPowerManage.h"
 #include "frontend/AudioManager.h"
 #include "hud/GuiManage.h"
+#include "missions/MissionManage.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
 #include "frontend/MenuScreen.h"
@@ -294,6 +295,8 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     scene.CreateObject("GuiManage").AddComponent<GuiManage>();
+    // Progress is counted from the start; the mission board brings the missions.
+    scene.CreateObject("MissionManage").AddComponent<MissionManage>();
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
@@ -301,6 +304,10 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
+    // Until a game places it, the vehicle waits where it will start: on the
+    // surface, clear of every tile's zone.
+    const float d = assets.mine.gridTileDistanceOffset;
+    player.transform().setPosition({assets.mine.GridCollumns / 2 * d, d, 0});
     NewGridSpawner::instance->upperCollider = scene.CreateObject("upperCollider").id();
     camera.transform().setPosition({assets.mine.GridCollumns / 2 * assets.mine.gridTileDistanceOffset,
                                     assets.mine.gridTileDistanceOffset, 0});

@@ -16,6 +16,8 @@
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
 #include "vehicle/VehicleHooks.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridSpawner.h"
 
 using engine::Distance;
 using engine::Vec2;
@@ -327,6 +329,8 @@ void PlayerMovement::Click(int direction, bool pressed) {
     const bool vertical = direction == kUp || direction == kDown;
     const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
     if (VehicleHooks::Read(VehicleHooks::isLaserSpecial) && inGrid) {
+        NewGridRowContainer* rows =
+            NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;
         // The four tiles beyond the vehicle, nearest first.
         for (int k = 1; k <= 4; ++k) {
             int r = currentRow, c = curentColom;
@@ -344,7 +348,7 @@ void PlayerMovement::Click(int direction, bool pressed) {
                     c -= k;
                     break;
             }
-            VehicleHooks::Run(VehicleHooks::LaserBlastTile, r, c);
+            if (rows) rows->LaserBlastTile(r, c);
         }
     }
     switch (direction) {

@@ -20,7 +20,6 @@ VehicleHooks::Call VehicleHooks::StopWarningImage;
 std::function<void(const std::string&)> VehicleHooks::MineralAnim;
 VehicleHooks::Call VehicleHooks::ShowFullScreenTopButton;
 VehicleHooks::Call VehicleHooks::SetLowFuelMessageShow;
-std::function<void(int, int)> VehicleHooks::LaserBlastTile;
 VehicleHooks::Call VehicleHooks::ShowPlayOverlay;
 VehicleHooks::Call VehicleHooks::GameOverAndResetData;
 VehicleHooks::Call VehicleHooks::PlayerPositionSet;
@@ -34,6 +33,5 @@ void VehicleHooks::Reset() {
     OverHeatingMessageAnim = StopOverheatMessage = WarningImageAnim = StopWarningImage = nullptr;
     MineralAnim = nullptr;
     ShowFullScreenTopButton = SetLowFuelMessageShow = nullptr;
-    LaserBlastTile = nullptr;
     ShowPlayOverlay = GameOverAndResetData = PlayerPositionSet = nullptr;
 }

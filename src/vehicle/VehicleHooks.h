@@ -38,9 +38,6 @@ class VehicleHooks {
     // The low-fuel hint is up: closing it offers free fuel for an advertisement.
     static Call SetLowFuelMessageShow;
 
-    // Laser cut of one tile of the mine grid (row, column).
-    static std::function<void(int row, int colom)> LaserBlastTile;
-
     // The steps of a recovery after game over that other parts own.
     static Call ShowPlayOverlay;       // the overlay that covers the screen meanwhile
     static Call GameOverAndResetData;  // charge refuel and repair, fill the tank, mend the hull

@@ -298,16 +298,3 @@ TEST_F(PlayerMovementTest, DirectionButtonAndKeysSendOnePressAndOneRelease) {
                                   "moltraxEngineIdle", "moltraxEngineOverDrive"}));
 }
 
-TEST_F(PlayerMovementTest, LaserCutsTheFourTilesBeyondOnPressAndRelease) {
-    DrillAll();
-    EnterRowZero();
-    std::vector<std::pair<int, int>> cut;
-    VehicleHooks::isLaserSpecial = [] { return true; };
-    VehicleHooks::LaserBlastTile = [&](int r, int c) { cut.emplace_back(r, c); };
-    pm->LeftClick(true);
-    pm->LeftClick(false);
-    const std::vector<std::pair<int, int>> four{{0, 1}, {0, 0}, {0, -1}, {0, -2}};
-    std::vector<std::pair<int, int>> twice = four;
-    twice.insert(twice.end(), four.begin(), four.end());
-    EXPECT_EQ(cut, twice);
-}

@@ -248,3 +248,37 @@ TEST_F(TileDrillTest, TheSurfaceStripPutsTheVehicleBackAtRest) {
     EXPECT_EQ(hidden, 1);
     EXPECT_EQ(model->transform().localEulerAngles(), (engine::Vec3{0, 250, 0}));  // resting pose
 }
+
+TEST_F(TileDrillTest, TheLaserCutsAheadOfTheVehicleAndBeyondItOnEachPress) {
+    Put(0, kStartColumn, Minerals::none, 2);
+    Put(1, kStartColumn - 1, Minerals::Stone, 0);
+    Put(1, kStartColumn - 2, Minerals::Coal, 0);
+    Put(3, kStartColumn, Minerals::HeavyStone, 0);
+    StartGame();
+    Drive(kDown);
+    bool laser = true;
+    VehicleHooks::isLaserSpecial = [&] { return laser; };
+    const float hull = pd->totalHealth;
+
+    // The press on row 0 cuts rows 1 to 4; the front zone entering row 1
+    // cuts rows 1 to 4 again; the release, with the vehicle's place already
+    // on row 1, cuts rows 2 to 5. The heavy stone falls without a dent.
+    Drive(kDown);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(Tile(row, kStartColumn).colorIndex, 2) << row;
+    EXPECT_EQ(Tile(6, kStartColumn).colorIndex, 0);
+    EXPECT_FALSE(Tile(3, kStartColumn).isStone);
+    EXPECT_EQ(Counted(21), 0);
+    EXPECT_FLOAT_EQ(pd->totalHealth, hull);
+
+    // Pressing and releasing left cuts the tiles to the left, twice: the
+    // stone is drilled once, the coal only revealed, the cells past the edge skipped.
+    const int cleared = Counted(14);
+    pm->LeftClick(true);
+    pm->LeftClick(false);
+    EXPECT_EQ(Tile(1, kStartColumn - 1).colorIndex, 2);
+    EXPECT_EQ(Tile(1, kStartColumn - 1).mineValue, 0);
+    EXPECT_EQ(Tile(1, kStartColumn - 2).colorIndex, 1);
+    EXPECT_TRUE(Tile(1, kStartColumn - 2).isMine);
+    EXPECT_EQ(Counted(14), cleared + 1);
+    EXPECT_FLOAT_EQ(pd->totalHealth, hull);
+}

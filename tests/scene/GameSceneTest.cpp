@@ -1,0 +1,95 @@
+#include "scene/GameScene.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "economy/MoneyManage.h"
+#include "engine/Localization.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/ScopedCurrent.h"
+#include "engine/Storage.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/GamePlayManage.h"
+#include "persistence/PlayerInfoFile.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "world/NewGridSpawner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole game's scene on the real configuration, played through the menu
+// the way a player does, on the fake clock.
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() : installedPrefs_(prefs_), installedTexts_(texts_) {
+        fs::remove_all(dir_);
+        engine::storage::SetDataDirectory(dir_);
+        std::string error;
+        EXPECT_TRUE(texts_.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) << error;
+        auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
+        EXPECT_TRUE(assets) << error;
+        GameScene::Build(scene_, *assets);
+        ui_.SetScreen({1280, 720});
+    }
+    ~GameSceneTest() override {
+        GameScene::ResetStatics();
+        fs::remove_all(dir_);
+    }
+
+    void RunFor(double seconds) {
+        const double end = scene_.clock().time + seconds;
+        while (scene_.clock().time < end) scene_.Step(1.0 / 30);
+    }
+    // A press and release at the centre of the control, as a player's click.
+    void Click(const char* handler) {
+        std::string why;
+        const auto at = ui_.LocateControl(handler, why);
+        ASSERT_TRUE(at) << handler << ": " << why;
+        ui_.PointerDown(0, *at);
+        ui_.PointerUp(0, *at);
+    }
+
+    fs::path dir_ = fs::path(::testing::TempDir()) / ("scene-" + std::to_string(::getpid()));
+    engine::Prefs prefs_{""};
+    engine::ScopedCurrent<engine::Prefs> installedPrefs_;
+    engine::Localization texts_;
+    engine::ScopedCurrent<engine::Localization> installedTexts_;
+    engine::Scene scene_{3};
+    engine::ui::UiSystem ui_{scene_};
+};
+
+}  // namespace
+
+TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
+    RunFor(7);  // the mine is built behind the loading screen
+    ASSERT_TRUE(NewGridSpawner::instance->isGridBuilt());
+    EXPECT_FALSE(GamePlayManage::isPlayGame);
+
+    Click("NewGameClick");
+    RunFor(8);
+    ASSERT_TRUE(GamePlayManage::isPlayGame);
+    std::string why;
+    EXPECT_FALSE(ui_.LocateControl("NewGameClick", why)) << "the menu is gone in the game";
+    EXPECT_EQ(MoneyManage::totalMoney(), 200);
+    EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat"));
+    const engine::Vec3 start = PlayerMovement::instance->transform().position();
+    EXPECT_FLOAT_EQ(start.x, NewGridSpawner::playerXpos);
+    EXPECT_FLOAT_EQ(start.y, NewGridSpawner::playerYpos);
+    EXPECT_EQ(PlayerData::instance->deepMeter, 0);
+
+    // Down into the mine: three tiles drilled at the first engine speed.
+    const float fuel = PlayerData::instance->fuelCapacity;
+    PlayerMovement::instance->DownClick(true);
+    RunFor(3.2);
+    PlayerMovement::instance->DownClick(false);
+    RunFor(1.5);
+    EXPECT_EQ(PlayerMovement::instance->curentColom, 50);
+    EXPECT_GE(PlayerMovement::instance->currentRow, 2);
+    EXPECT_EQ(PlayerData::instance->deepMeter, PlayerMovement::instance->currentRow * 5 + 5);
+    EXPECT_LT(PlayerData::instance->fuelCapacity, fuel);
+}
