@@ -5,15 +5,32 @@
 #include <limits>
 #include <string>
 
+#include "economy/CargoUpgrade.h"
+#include "economy/CoolerUpgrade.h"
+#include "economy/FuelUpgrade.h"
+#include "economy/HealthHullUpgrade.h"
 #include "economy/MoneyManage.h"
+#include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "hud/HudHooks.h"
 #include "missions/LeaderboardManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/playerTravelPosition.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
 
 GuiManage* GuiManage::instance = nullptr;
 int GuiManage::totalOsmiumCollect = 0;
@@ -31,9 +48,45 @@ void ReportScore(int balance) {
     if (LeaderboardManage::instance) LeaderboardManage::instance->ReportScore(balance);
 }
 
+// Capacities at the owned levels.
+float TankCapacity() {
+    return static_cast<float>(
+        UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, UpgradeItemIndex::fuelUp_index));
+}
+float HoldCapacity() {
+    return UpgradeItemIndex::ValueAt(CargoUpgrade::itemValue, UpgradeItemIndex::cargoUp_index);
+}
+float HullCapacity() {
+    return UpgradeItemIndex::ValueAt(HealthHullUpgrade::itemValue,
+                                     UpgradeItemIndex::healthHullUp_index);
+}
+int CoolerLimit() {
+    return static_cast<int>(
+        UpgradeItemIndex::ValueAt(CoolerUpgrade::itemValue, UpgradeItemIndex::coolerUp_index));
+}
+
+AudioManager* Sound() { return AudioManager::instance; }
+
+void ClickSound() {
+    if (AudioManager* a = Sound()) a->ClickEvent();
+}
+
+constexpr float kNeedleSeconds = 0.3f;
+constexpr float kPulseSeconds = 1.0f;
+constexpr float kFlyerSeconds = 0.7f;
+constexpr int kMoveDown = 1, kMoveUp = 4;  // PlayerMovement.moveIndex
+constexpr int kTopHeatLayer = 6;
+
 }  // namespace
 
 void GuiManage::Awake() { instance = this; }
+
+void GuiManage::Start() {
+    if (engine::GameObject* t = scene().Find(addlMoneyTxt))
+        addmoneyPos = t->transform().localPosition();
+    if (engine::GameObject* t = scene().Find(mineralNameTxt))
+        mineralnamePos = t->transform().localPosition();
+}
 
 void GuiManage::OnDestroy() {
     if (instance != this) return;
@@ -101,4 +154,314 @@ void GuiManage::CheckFlyOutbtn() {
     if (engine::GameObject* button = scene().Find(flyOutBtn)) {
         button->SetActive(engine::prefs().GetInt(PrefKeys::flyOut.key) == 1);
     }
+}
+
+// [SECTION] screen helpers
+
+void GuiManage::SetText(engine::ObjectId text, const std::string& value) {
+    engine::GameObject* object = scene().Find(text);
+    if (!object) return;
+    if (auto* t = object->GetComponent<engine::ui::Text>()) t->text = value;
+}
+
+void GuiManage::SetFill(engine::ObjectId image, float amount) {
+    engine::GameObject* object = scene().Find(image);
+    if (!object) return;
+    if (auto* i = object->GetComponent<engine::ui::Image>()) i->setFillAmount(amount);
+}
+
+void GuiManage::SetShown(engine::ObjectId object, bool shown) {
+    if (engine::GameObject* g = scene().Find(object)) g->SetActive(shown);
+}
+
+void GuiManage::TurnNeedle(engine::ObjectId needle, int& tween, float degrees) {
+    engine::GameObject* object = scene().Find(needle);
+    if (!object) return;
+    // The latest reading wins: the turn still on its way is dropped, not fought.
+    scene().tweens().Kill(tween);
+    tween = engine::RotateZ(scene().tweens(), object->transform(), degrees, kNeedleSeconds).id();
+}
+
+void GuiManage::Pulse(engine::ObjectId graphic, int& handle) {
+    engine::GameObject* object = scene().Find(graphic);
+    if (!object) return;
+    auto* g = object->GetComponent<engine::ui::Graphic>();
+    if (!g) return;
+    // A warning started twice (the hold counted full again) keeps one pulse,
+    // so that its stop really stops it.
+    scene().tweens().Kill(handle);
+    handle = engine::ui::Fade(scene().tweens(), *g, 1, kPulseSeconds)
+                 .SetLoops(-1, engine::LoopType::PingPong)
+                 .id();
+}
+
+void GuiManage::StopPulse(engine::ObjectId graphic, int& handle, float alpha, float seconds) {
+    // A stopped pulse is never resumed: it is ended rather than kept paused.
+    scene().tweens().Kill(handle);
+    handle = 0;
+    engine::GameObject* object = scene().Find(graphic);
+    if (!object) return;
+    auto* g = object->GetComponent<engine::ui::Graphic>();
+    if (!g) return;
+    if (seconds <= 0) {
+        g->color.a = alpha;
+    } else {
+        engine::ui::Fade(scene().tweens(), *g, alpha, seconds);
+    }
+}
+
+void GuiManage::ShowHeatLayer(int index, bool shown) {
+    if (index < 0 || index >= static_cast<int>(heatMeterObj.size())) return;
+    SetShown(heatMeterObj[static_cast<std::size_t>(index)], shown);
+}
+
+int GuiManage::HeatStep() { return CoolerLimit() / 6; }
+
+// [SECTION] gauges
+
+void GuiManage::FuelMeterSet(int remainValue) {
+    const float angle = 150.f - static_cast<float>(remainValue) / TankCapacity() * 150.f;
+    TurnNeedle(fuelMeterObj, fuelNeedleID_, angle);
+}
+
+void GuiManage::CargoMeterShow(int caValue) {
+    const float angle = -1.f - static_cast<float>(caValue) / HoldCapacity() * 150.f;
+    TurnNeedle(cargoMeterObj, cargoNeedleID_, angle);
+}
+
+void GuiManage::HealthMeterShow(float remainHealth) {
+    SetFill(healthMeter, remainHealth / HullCapacity());
+}
+
+void GuiManage::DeepMeterShow(int deepMeter) {
+    SetText(MeterTxt, std::to_string(deepMeter) + " M");
+    if (deepMeter == 0) return;
+    const int limit = CoolerLimit();
+    const int step = HeatStep();
+    if (step <= 0) return;
+    const int idx = deepMeter / step;
+    const int rem = deepMeter % step;
+    if (rem == 0 && PlayerMovement::moveIndex == kMoveDown && limit >= deepMeter &&
+        idx <= kTopHeatLayer) {
+        ShowHeatLayer(idx, true);
+    }
+    if (rem == step - 5 && PlayerMovement::moveIndex == kMoveUp && deepMeter <= limit &&
+        idx + 1 <= kTopHeatLayer) {
+        ShowHeatLayer(idx + 1, false);
+    }
+}
+
+void GuiManage::TeleportPlayerOverheatLimitShow(int deepMeter) {
+    const int step = HeatStep();
+    if (step <= 0) return;
+    const int last = std::min(deepMeter / step, kTopHeatLayer);
+    for (int i = 0; i <= last; ++i) ShowHeatLayer(i, true);
+}
+
+void GuiManage::ResetHeatLayers() {
+    for (engine::ObjectId layer : heatMeterObj) SetShown(layer, false);
+}
+
+void GuiManage::LowFuelMessageAnim() { Pulse(fuelLowMessage, lowfuelID); }
+
+void GuiManage::StopLowFuelMessage() { StopPulse(fuelLowMessage, lowfuelID, 0, 0.1f); }
+
+void GuiManage::CargoFullMessageAnim() { Pulse(cargoFullMessage, cargofullID); }
+
+void GuiManage::StopCargoMessage() { StopPulse(cargoFullMessage, cargofullID, 0, 0.1f); }
+
+void GuiManage::OverHeatingMessageAnim() {
+    Pulse(overHittingMessage, overheatID);
+    LowHealthWarningImageAnim();
+    if (AudioManager* a = Sound()) {
+        if (a->lowFuelSource) a->lowFuelSource->Play();
+    }
+}
+
+void GuiManage::StopOverheatMessage() {
+    StopPulse(overHittingMessage, overheatID, 0, 0);
+    LowhealthStopWarningImage();
+    if (AudioManager* a = Sound()) {
+        if (a->lowFuelSource) a->lowFuelSource->Stop();
+    }
+}
+
+void GuiManage::LowHealthWarningImageAnim() {
+    if (GamePlayManage::isVibration) HudHooks::Run(HudHooks::Vibrate);
+    SetShown(lowHealthWarningImage, true);
+    Pulse(lowHealthWarningImage, lowFuelwarnID);
+}
+
+void GuiManage::LowhealthStopWarningImage() {
+    StopPulse(lowHealthWarningImage, lowFuelwarnID, 0.5f, 0.1f);
+    SetShown(lowHealthWarningImage, false);
+}
+
+void GuiManage::WarningImageAnim() {
+    SetShown(warningImage, true);
+    Pulse(warningImage, warningID);
+}
+
+void GuiManage::StopWarningImage() {
+    StopPulse(warningImage, warningID, 0.5f, 0.1f);
+    SetShown(warningImage, false);
+}
+
+void GuiManage::ResetAllMessage() {
+    StopLowFuelMessage();
+    StopCargoMessage();
+    StopOverheatMessage();
+}
+
+void GuiManage::MineralAnim(const std::string& orelName) {
+    engine::TweenSystem& tweens = scene().tweens();
+    tweens.Kill(mineralMoveid);
+    tweens.Kill(mineralAlphaId);
+    engine::GameObject* object = scene().Find(mineralNameTxt);
+    if (!object) return;
+    auto* text = object->GetComponent<engine::ui::Text>();
+    auto* rt = engine::ui::RectOf(*object);
+    if (!text || !rt) return;
+    text->text = orelName;
+    object->transform().setLocalPosition(mineralnamePos);
+    text->color = {1, 1, 1, 1};
+    mineralMoveid = engine::ui::AnchorMoveY(tweens, *rt, 200, kFlyerSeconds).id();
+    mineralAlphaId = engine::ui::Fade(tweens, *text, 0, kFlyerSeconds).id();
+}
+
+void GuiManage::AddScoreAnim() {
+    engine::TweenSystem& tweens = scene().tweens();
+    tweens.Kill(moveid);
+    tweens.Kill(alphaId);
+    engine::GameObject* object = scene().Find(addlMoneyTxt);
+    if (!object) return;
+    auto* text = object->GetComponent<engine::ui::Text>();
+    if (!text) return;
+    object->transform().setLocalPosition(addmoneyPos);
+    text->color = {1, 1, 1, 1};
+    moveid =
+        engine::MoveLocalY(tweens, object->transform(), 300, kFlyerSeconds).SetDelay(0.01f).id();
+    alphaId = engine::ui::Fade(tweens, *text, 0, kFlyerSeconds).SetDelay(0.01f).id();
+}
+
+// [SECTION] station
+
+void GuiManage::CheckRefuelAndRepair() {
+    PlayerData* vehicle = PlayerData::instance;
+    if (!vehicle) return;
+    const float tank = TankCapacity();
+    const float hull = HullCapacity();
+    refuelPrice = static_cast<int>(RefuelPrice * (tank - vehicle->fuelCapacity));
+    SetText(refuelPrice_Txt, "$ " + std::to_string(refuelPrice));
+    SetFill(fuelBarMeter, vehicle->fuelCapacity / tank);
+    repairPrice = static_cast<int>(RepairPrice * (hull - vehicle->totalHealth));
+    SetText(repairPrice_Txt, "$ " + std::to_string(repairPrice));
+    SetFill(repairBarMeter, vehicle->totalHealth / hull);
+}
+
+void GuiManage::RefuelClick() {
+    if (AudioManager* a = Sound()) a->RefuelClickSound();
+    if (MoneyManage::totalMoney() < refuelPrice) return;
+    SetText(refuelPrice_Txt, "$ 0");
+    BuyMoney(refuelPrice);
+    FuelFillFull();
+    refuelPrice = 0;
+}
+
+void GuiManage::RepairClick() {
+    if (AudioManager* a = Sound()) a->RepairClickSound();
+    if (MoneyManage::totalMoney() < repairPrice) return;
+    SetText(repairPrice_Txt, "$ 0");
+    BuyMoney(repairPrice);
+    HealthFillFull();
+    repairPrice = 0;
+}
+
+void GuiManage::FuelFillFull() {
+    if (PlayerData::instance) PlayerData::instance->FuelCapacitySet();
+    SetFill(fuelBarMeter, 1);
+}
+
+void GuiManage::HealthFillFull() {
+    if (PlayerData* vehicle = PlayerData::instance) {
+        vehicle->totalHealth = vehicle->healthCapacity;
+        HealthMeterShow(vehicle->totalHealth);
+    }
+    SetFill(repairBarMeter, 1);
+}
+
+void GuiManage::GameOverAndResetData() {
+    CheckRefuelAndRepair();
+    RefuelAndRepairAfterGameOver();
+    ResetHeatLayers();
+    ResetAllMessage();
+    if (engine::prefs().GetInt(PrefKeys::AfterRecoverMessage.key) == 0)
+        Invoke("RecoverMessageShow", 2.0f, [this] { RecoverMessageShow(); });
+}
+
+void GuiManage::RefuelAndRepairAfterGameOver() {
+    // Both prices together may come to more than the balance: the debit stops at 0.
+    totalFuelAndRepairMoney = Saturate(std::int64_t{refuelPrice} + repairPrice);
+    BuyMoney(totalFuelAndRepairMoney);
+    FuelFillFull();
+    HealthFillFull();
+    SetText(refuelPrice_Txt, "$ 0");
+    SetText(repairPrice_Txt, "$ 0");
+}
+
+void GuiManage::RepairAfterGameOver() {
+    SetText(repairPrice_Txt, "$ 0");
+    BuyMoney(repairPrice);
+    HealthFillFull();
+}
+
+void GuiManage::RecoverMessageShow() {
+    engine::prefs().SetInt(PrefKeys::AfterRecoverMessage.key, 1);
+    GeneralMessagePopUp::Show("", "after_recovery");
+}
+
+// [SECTION] pause
+
+void GuiManage::PauseClick() {
+    ClickSound();
+    SetShown(pausePopUp, true);
+    scene().clock().timeScale = 0;
+}
+
+void GuiManage::ResumeClick() {
+    ClickSound();
+    scene().clock().timeScale = 1;
+    SetShown(pausePopUp, false);
+}
+
+void GuiManage::SaveVisitClick() {
+    scene().clock().timeScale = 1;
+    ClickSound();
+    SetShown(savingLoadObj, true);
+    SetShown(pausePopUp, false);
+    Invoke("SaveProcess", 0.2f, [this] { SaveProcess(); });
+    Invoke("SavingLoad", 1.75f, [this] { SavingLoad(); });
+}
+
+void GuiManage::QuitClick() {
+    scene().clock().timeScale = 1;
+    MoneyManage::totalMoney(0);
+    GamePlayManage::isPlayGame = false;
+    ClickSound();
+    SetShown(mainPanelObj, true);
+    HudHooks::Run(HudHooks::SetMultiTouch, false);
+    BackGame();
+    SetShown(pausePopUp, false);
+}
+
+void GuiManage::BackGame() {
+    if (AudioManager* a = Sound()) a->QuitSound();
+    if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
+    ResetHeatLayers();
+    HudHooks::Run(HudHooks::SecondaryAdvertiseResetData);
+    if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
+    HudHooks::Run(HudHooks::BackGameStopProcess);
+    HudHooks::Run(HudHooks::SpecialPowerStopAllProcess);
+    HudHooks::Run(HudHooks::MazeStopAllProcess);
+    ResetAllMessage();
 }

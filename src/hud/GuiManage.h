@@ -1,11 +1,25 @@
 #pragma once
-// The in-game screen controller. For now it holds the money operations —
-// every change of the coin balance goes through them — and the two coin
-// counters ("$ " followed by plain digits: $ 1500), the osmium count of the
-// game, the teleport marker and the fly-out button. A single instance,
-// reached through `instance`.
+// The in-game screen controller, a single instance reached through
+// `instance`. It holds:
+//   [SECTION] money      every change of the coin balance, and the two coin
+//                        counters ("$ " followed by plain digits: $ 1500)
+//   [SECTION] gauges     the fuel and cargo dials, the hull bar, the depth with
+//                        its seven heat layers, the pulsing warnings and the two
+//                        text flyers; the vehicle decides when they change, this
+//                        only draws
+//   [SECTION] station    refuel and repair at the station bay, and the paid
+//                        recovery after a game over
+//   [SECTION] pause      pause, resume, save and quit to the menu
+// and the osmium count of the game, the teleport marker and the fly-out button.
+//
+// Scene objects are held by handle; one that is missing (a test's bare scene)
+// is skipped, so every operation is safe on a partial screen.
+
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/ObjectId.h"
 
 class GuiManage : public engine::Component {
@@ -26,7 +40,43 @@ class GuiManage : public engine::Component {
     /// Osmium deposits collected in this game (0 in a new game); saved.
     static int totalOsmiumCollect;
 
+    // Gauges. The needles turn about z (degrees, counter-clockwise on
+    // screen); the bar and the heat layers are ui::Image objects, the rest
+    // ui::Text unless said.
+    engine::ObjectId fuelMeterObj;   // 0 at a full tank, 150 at an empty one
+    engine::ObjectId cargoMeterObj;  // -1 at an empty hold, -151 at a full one
+    engine::ObjectId healthMeter;    // filled image: hull over hull capacity
+    engine::ObjectId MeterTxt;       // depth: "35 M"
+    /// The heat gauge's seven layers, cool (0) to hot (6).
+    std::vector<engine::ObjectId> heatMeterObj;
+    engine::ObjectId fuelLowMessage, cargoFullMessage, overHittingMessage;
+    engine::ObjectId lowHealthWarningImage, warningImage;  // ui::Image
+    engine::ObjectId mineralNameTxt, addlMoneyTxt;
+    /// The flyers' starting local positions, taken when the screen starts.
+    engine::Vec3 mineralnamePos, addmoneyPos;
+    // Tween handles (0: none yet).
+    int lowfuelID = 0, cargofullID = 0, overheatID = 0, lowFuelwarnID = 0, warningID = 0;
+    int mineralMoveid = 0, mineralAlphaId = 0, moveid = 0, alphaId = 0;
+
+    // Station bay. Unit prices in coins (scene settings, positive); the prices
+    // of a whole refuel and a whole repair as last computed.
+    float RefuelPrice = 0;
+    float RepairPrice = 0;
+    int refuelPrice = 0;
+    int repairPrice = 0;
+    engine::ObjectId refuelPrice_Txt, repairPrice_Txt;  // "$ " + the price
+    engine::ObjectId fuelBarMeter, repairBarMeter;      // filled images
+    /// What the last game-over recovery charged.
+    int totalFuelAndRepairMoney = 0;
+
+    // Pause menu.
+    engine::ObjectId pausePopUp;
+    /// The main menu, shown on quitting.
+    engine::ObjectId mainPanelObj;
+
     void Awake() override;
+    /// Takes the flyers' starting positions (the screen is set up by then).
+    void Start() override;
     void OnDestroy() override;
 
     /// Credit: any amount is applied as it is; the new balance is stored in
@@ -52,7 +102,96 @@ class GuiManage : public engine::Component {
     /// Shows the fly-out button when the preference "flyOut" is 1, else hides it.
     void CheckFlyOutbtn();
 
+    // [SECTION] gauges. Capacities are the upgrade tables' values at the owned
+    // levels; the needles turn over 0.3 s, the bar changes at once.
+
+    /// Fuel needle to 150 - remainValue / tank x 150 degrees.
+    void FuelMeterSet(int remainValue);
+    /// Cargo needle to -1 - caValue / hold x 150 degrees.
+    void CargoMeterShow(int caValue);
+    /// Hull bar to remainHealth / hull capacity.
+    void HealthMeterShow(float remainHealth);
+    /// The vehicle reached a row at `deepMeter` metres (0: the surface): the
+    /// depth text, and the heat layer of that depth when it is an exact step
+    /// of the cooler's limit going down, or 5 m above one going up.
+    void DeepMeterShow(int deepMeter);
+    /// After a teleport to `deepMeter`: every heat layer down to that depth.
+    void TeleportPlayerOverheatLimitShow(int deepMeter);
+    void ResetHeatLayers();
+
+    // Warnings pulse (alpha to 1 over 1 s and back) until stopped.
+    void LowFuelMessageAnim();
+    void StopLowFuelMessage();
+    void CargoFullMessageAnim();
+    void StopCargoMessage();
+    /// Also the low-health image and the alarm loop.
+    void OverHeatingMessageAnim();
+    void StopOverheatMessage();
+    /// Vibrates once when vibration is on.
+    void LowHealthWarningImageAnim();
+    void LowhealthStopWarningImage();
+    /// Radioactive cargo.
+    void WarningImageAnim();
+    void StopWarningImage();
+    /// Stops the low-fuel, cargo-full and overheating warnings.
+    void ResetAllMessage();
+
+    /// The localized name of a mineral just loaded rises and fades; a second
+    /// one restarts the flyer from its starting place.
+    void MineralAnim(const std::string& orelName);
+    /// The money flyer (its text is the screen's) rises and fades.
+    void AddScoreAnim();
+
+    // [SECTION] station. Prices are truncated coins: unit price x what is missing.
+
+    /// Recomputes both prices, their texts and the two bars.
+    void CheckRefuelAndRepair();
+    /// A whole refuel at the last price; a player who cannot pay hears the
+    /// click and gets nothing.
+    void RefuelClick();
+    /// A whole repair at the last price; the same rule.
+    void RepairClick();
+    void FuelFillFull();
+    void HealthFillFull();
+    /// The recovery after a game over: both prices charged (the balance stops
+    /// at 0), tank and hull restored, heat and warnings cleared, and on the
+    /// first recovery of a game the message "after_recovery" 2 s later.
+    void GameOverAndResetData();
+    void RefuelAndRepairAfterGameOver();
+    /// Charges the repair price and mends the hull (for a control).
+    void RepairAfterGameOver();
+    void RecoverMessageShow();
+
+    // [SECTION] pause
+
+    /// Opens the pause menu and stops game time.
+    void PauseClick();
+    /// Closes it and lets game time run.
+    void ResumeClick();
+    /// Game time runs again, the pause menu closes and the saving overlay
+    /// covers the screen; the game is saved 0.2 s later, the overlay goes at 1.75 s.
+    void SaveVisitClick();
+    /// Leaves the game for the main menu without saving: the balance in
+    /// memory is 0 until the next new game or load.
+    void QuitClick();
+    /// Stops what runs while the vehicle is in the mine (engine sound, depth
+    /// and heat, overheating and radiation, warnings...).
+    void BackGame();
+
   private:
     void Store(int balance);
     void ShowMoney(engine::ObjectId text, int balance);
+    void SetText(engine::ObjectId text, const std::string& value);
+    void SetFill(engine::ObjectId image, float amount);
+    void SetShown(engine::ObjectId object, bool shown);
+    void TurnNeedle(engine::ObjectId needle, int& tween, float degrees);
+    /// Starts a ping-pong pulse of a text's or an image's alpha in `handle`.
+    void Pulse(engine::ObjectId graphic, int& handle);
+    /// Ends the pulse in `handle`, then fades to `alpha` over `seconds`.
+    void StopPulse(engine::ObjectId graphic, int& handle, float alpha, float seconds);
+    void ShowHeatLayer(int index, bool shown);
+    /// The cooler's limit in whole metres divided into six (0 for no limit).
+    static int HeatStep();
+
+    int fuelNeedleID_ = 0, cargoNeedleID_ = 0;
 };

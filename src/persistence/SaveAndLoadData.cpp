@@ -24,7 +24,6 @@
 #include "powers/specialPowerManage.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "world/MineData.h"
 #include "world/NewGridSpawner.h"
 
@@ -317,13 +316,13 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
     if (PlayerData* vehicle = PlayerData::instance) {
         vehicle->SetAndLoadAllCapacity();
         vehicle->fuelCapacity = static_cast<float>(r.fuelCapacityStr);
-        VehicleHooks::Run(VehicleHooks::FuelMeterSet, r.fuelCapacityStr);
+        if (GuiManage* gui = GuiManage::instance) gui->FuelMeterSet(r.fuelCapacityStr);
         // A record never filled by a game has no hold: it loads empty.
         vehicle->LoadMineStoreData(
             r.MineStoreValue ? std::vector<int>(r.MineStoreValue->begin(), r.MineStoreValue->end())
                              : std::vector<int>(PlayerData::kCargoSlots, 0));
         vehicle->totalHealth = r.healthCapacityStr;
-        VehicleHooks::Run(VehicleHooks::HealthMeterShow, vehicle->totalHealth);
+        if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(vehicle->totalHealth);
     } else {
         engine::log::Error(
             "SaveAndLoadData: no vehicle in the scene; fuel, hull and hold not loaded");

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleHooks.h"
+#include "vehicle/VehicleLook.h"
 #include "vehicle/VehicleRig.h"
 #include "world/MineData.h"
 #include "world/MineHooks.h"
@@ -51,6 +53,10 @@ constexpr int kVehicleOrder = 20;
 
 // The art is drawn at 50 pixels per world unit: a 64-pixel tile is 1.28 units.
 constexpr float kUnitsPerPixel = 1.f / 50.f;
+
+// The vehicle's pictures are drawn this much smaller than the mine's, so that
+// its body fits a tunnel one tile high.
+constexpr float kVehicleScale = 0.62f;
 
 // What the game camera sees: ten tile rows from top to bottom.
 constexpr float kCameraSize = 6.4f;
@@ -143,7 +149,8 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
     return manager;
 }
 
-// The vehicle with its art: body, drill and tyres of the first look.
+// The vehicle with its art: body, drill and tyres of the first look, on a
+// view of its own that shows the posed model from the side.
 engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
                                  engine::GameObject& camera) {
     engine::GameObject& player = VehicleRig::Create(scene, camera.id());
@@ -151,25 +158,30 @@ engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
     movement.moveValue = mine.gridTileDistanceOffset;
     mine.Apply(*player.GetComponent<PlayerData>());
 
-    engine::Transform& model = scene.Find(movement.player3DObj)->transform();
-    AddSprite(model.gameObject(), "vehicle/body_0", kVehicleOrder, {160, 96}, false);
-    for (engine::Transform* part : model.children()) {
-        engine::GameObject& g = part->gameObject();
-        if (g.name() == "drill") {
-            // The drill sits at the body's nose.
-            g.transform().setLocalPosition({(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
-            AddSprite(g, "vehicle/drill_0_0", kVehicleOrder - 1, {64, 48}, false);
-        }
+    engine::GameObject& look = scene.CreateObject("vehicleLook", &player.transform());
+    auto& view = look.AddComponent<VehicleLook>();
+    view.size = kVehicleScale;
+    view.model = movement.player3DObj;
+    AddSprite(look, "vehicle/body_0", kVehicleOrder, {160, 96}, false);
+    engine::GameObject& drillPicture = scene.CreateObject("drillPicture", &look.transform());
+    // The drill sits at the body's nose.
+    drillPicture.transform().setLocalPosition({(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
+    AddSprite(drillPicture, "vehicle/drill_0_0", kVehicleOrder - 1, {64, 48}, false);
+    view.drillPicture = drillPicture.id();
+    for (int frame = 0; frame < 4; ++frame) view.drillFrames.push_back("vehicle/drill_0_" + std::to_string(frame));
+
+    // Two tyres show from the side; they follow the front and back spinners.
+    const float tyreX[] = {44, 114};
+    for (engine::Transform* part : scene.Find(movement.player3DObj)->transform().children()) {
+        engine::GameObject& spinner = part->gameObject();
+        if (spinner.name() == "drill") view.drill = spinner.id();
+        if (spinner.name().rfind("tyre_", 0) == 0 && view.tyres.size() < 2) view.tyres.push_back(spinner.id());
     }
-    // Four tyres, two of them visible from the side: front and back pairs overlap.
-    const float tyreX[] = {44, 114, 44, 114};
-    int i = 0;
-    for (engine::Transform* part : model.children()) {
-        engine::GameObject& g = part->gameObject();
-        if (g.name().rfind("tyre_", 0) != 0 || i >= 4) continue;
-        g.transform().setLocalPosition({(tyreX[i] - 80) * kUnitsPerPixel, (56 - 80) * kUnitsPerPixel, 0});
-        AddSprite(g, "vehicle/tyre_0", kVehicleOrder + 1, {36, 36}, false);
-        ++i;
+    for (std::size_t i = 0; i < view.tyres.size(); ++i) {
+        engine::GameObject& tyre = scene.CreateObject("tyrePicture_" + std::to_string(i), &look.transform());
+        tyre.transform().setLocalPosition({(tyreX[i] - 80) * kUnitsPerPixel, (56 - 80) * kUnitsPerPixel, 0});
+        AddSprite(tyre, "vehicle/tyre_0", kVehicleOrder + 1, {36, 36}, false);
+        view.tyrePictures.push_back(tyre.id());
     }
     return player;
 }
@@ -339,4 +351,28 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     });
     script.AddDumpField("row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
     script.AddDumpField("col", [] { return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1; });
+    // The colour index (0 hidden, 1 revealed, 2 drilled) of the tiles around
+    // the vehicle: rows from 0 down to two below it, five columns either side.
+    script.AddDumpField("tileColors", [] {
+        nlohmann::json out = nlohmann::json::object();
+        const MineData* mine = MineData::instance;
+        const NewGridSpawner* grid = NewGridSpawner::instance;
+        if (!mine || !grid || mine->mineColorIndex.empty() || !PlayerMovement::instance) return out;
+        const int columns = grid->GridCollumns;
+        const int centre = std::max(PlayerMovement::instance->curentColom, 0);
+        const int firstColumn = std::clamp(centre - 5, 0, columns - 1);
+        const int lastColumn = std::clamp(centre + 5, 0, columns - 1);
+        const int lastRow = std::clamp(PlayerMovement::instance->currentRow + 2, 0, grid->GridRows - 1);
+        out["firstColumn"] = firstColumn;
+        nlohmann::json rows = nlohmann::json::array();
+        for (int r = 0; r <= lastRow; ++r) {
+            nlohmann::json row = nlohmann::json::array();
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                row.push_back(mine->mineColorIndex[static_cast<std::size_t>(r * columns + c)]);
+            }
+            rows.push_back(std::move(row));
+        }
+        out["rows"] = std::move(rows);
+        return out;
+    });
 }

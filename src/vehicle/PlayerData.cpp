@@ -17,6 +17,7 @@
 #include "engine/Prefs.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerMovement.h"
@@ -155,8 +156,10 @@ void PlayerData::LoadMineStoreData(const std::vector<int>& arry) {
 void PlayerData::CountTotalItem() {
     totalItemStore = 0;
     for (int n : MineItem) totalItemStore += n;
-    if (totalItemStore == cargoCapacity) VehicleHooks::Run(VehicleHooks::CargoFullMessageAnim);
-    VehicleHooks::Run(VehicleHooks::CargoMeterShow, totalItemStore);
+    if (GuiManage* gui = GuiManage::instance) {
+        if (totalItemStore == cargoCapacity) gui->CargoFullMessageAnim();
+        gui->CargoMeterShow(totalItemStore);
+    }
 }
 
 void PlayerData::CheckRadioActive() {
@@ -170,7 +173,7 @@ void PlayerData::CheckRadioActive() {
 
 void PlayerData::MeterShow(int RowIndex) {
     deepMeter = RowIndex * 5 + 5;
-    VehicleHooks::Run(VehicleHooks::DeepMeterShow, deepMeter);
+    if (GuiManage* gui = GuiManage::instance) gui->DeepMeterShow(deepMeter);
     deepMeterTotal = deepMeter;
     MissionManage::Report(kDepthCode, deepMeter);
     if (deepMeter > 1) VehicleHooks::Run(VehicleHooks::ShowFullScreenTopButton);
@@ -189,15 +192,15 @@ void PlayerData::CargoStore(int itmIndex) {
 
     totalItemStore += 1;
     if (totalItemStore == cargoCapacity) {
-        VehicleHooks::Run(VehicleHooks::CargoFullMessageAnim);
+        if (GuiManage* gui = GuiManage::instance) gui->CargoFullMessageAnim();
         ShowOnce("CargoFullmessage", "cargo_full");
     }
     if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
-    VehicleHooks::Run(VehicleHooks::CargoMeterShow, totalItemStore);
+    if (GuiManage* gui = GuiManage::instance) gui->CargoMeterShow(totalItemStore);
 
     MineItem[static_cast<std::size_t>(m->slot)] += 1;
     mineralName = engine::localization().Get(m->nameTerm);
-    VehicleHooks::Run(VehicleHooks::MineralAnim, mineralName);
+    if (GuiManage* gui = GuiManage::instance) gui->MineralAnim(mineralName);
 
     if (m->radiation > 0) {
         radiationLevel = m->radiation;  // the latest radioactive mineral decides
@@ -208,7 +211,7 @@ void PlayerData::CargoStore(int itmIndex) {
 void PlayerData::StartRadiation() {
     isActiveRadiation = true;
     InvokeRepeating(kRadiationTick, 1.0f, 0.75f, [this] { DecreaHealthByRadiation(); });
-    VehicleHooks::Run(VehicleHooks::WarningImageAnim);
+    if (GuiManage* gui = GuiManage::instance) gui->WarningImageAnim();
 }
 
 void PlayerData::DecreaHealthByRadiation() {
@@ -225,7 +228,7 @@ void PlayerData::DecreaHealthByRadiation() {
         default:
             break;
     }
-    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
     if (totalHealth < 0) {
         StopRadiationEffect();
         LoseVehicle();
@@ -236,20 +239,22 @@ void PlayerData::StopRadiationEffect() {
     radiationLevel = 0;
     isActiveRadiation = false;
     CancelInvoke(kRadiationTick);
-    VehicleHooks::Run(VehicleHooks::StopWarningImage);
+    if (GuiManage* gui = GuiManage::instance) gui->StopWarningImage();
 }
 
 void PlayerData::ResetStoreItems() {
     std::fill(MineItem.begin(), MineItem.end(), 0);
     totalItemStore = 0;
     StopRadiationEffect();
-    VehicleHooks::Run(VehicleHooks::StopCargoMessage);
-    VehicleHooks::Run(VehicleHooks::CargoMeterShow, 0);
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->StopCargoMessage();
+        gui->CargoMeterShow(0);
+    }
 }
 
 void PlayerData::FuelMeterShow(int decreaseValue) {
     fuelCapacity = std::max(0.f, fuelCapacity - static_cast<float>(decreaseValue));
-    VehicleHooks::Run(VehicleHooks::FuelMeterSet, static_cast<int>(fuelCapacity));
+    if (GuiManage* gui = GuiManage::instance) gui->FuelMeterSet(static_cast<int>(fuelCapacity));
     CheckFuelMessage();
 }
 
@@ -293,10 +298,10 @@ void PlayerData::CheckFuelMessage() {
             VehicleHooks::Run(VehicleHooks::SetLowFuelMessageShow);
         }
         isFuelMessageShow = 1;
-        VehicleHooks::Run(VehicleHooks::LowFuelMessageAnim);
+        if (GuiManage* gui = GuiManage::instance) gui->LowFuelMessageAnim();
     } else if (isFuelMessageShow == 1 && fuelCapacity > threshold) {
         isFuelMessageShow = 0;
-        VehicleHooks::Run(VehicleHooks::StopLowFuelMessage);
+        if (GuiManage* gui = GuiManage::instance) gui->StopLowFuelMessage();
     }
 }
 
@@ -311,7 +316,7 @@ void PlayerData::WatchPopUpShow() {
 void PlayerData::DecreaseHealth(float value) {
     if (VehicleHooks::Read(VehicleHooks::isSuperChargeSpecial)) return;
     totalHealth -= value;
-    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
     if (totalHealth < 0) {
         LoseVehicle();
         StopRoutine(kOverheatRoutine);
@@ -320,18 +325,18 @@ void PlayerData::DecreaseHealth(float value) {
 
 void PlayerData::HealthCapacitySet() {
     totalHealth = healthCapacity;
-    VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
 }
 
 void PlayerData::OverHeating() {
     if (deepMeter <= overHitingMeter) {
         if (isOverHeat == 1) {
-            VehicleHooks::Run(VehicleHooks::StopOverheatMessage);
+            if (GuiManage* gui = GuiManage::instance) gui->StopOverheatMessage();
             isOverHeat = 0;
             StopRoutine(kOverheatRoutine);
         }
     } else if (isOverHeat == 0) {
-        VehicleHooks::Run(VehicleHooks::OverHeatingMessageAnim);
+        if (GuiManage* gui = GuiManage::instance) gui->OverHeatingMessageAnim();
         StartRoutine(kOverheatRoutine, OverHitingDecrease());
         isOverHeat = 1;
     }
@@ -343,7 +348,7 @@ engine::Routine PlayerData::OverHitingDecrease() {
         const float rate = static_cast<float>(deepMeter - overHitingMeter) / 5.f;
         co_await engine::WaitForSeconds{0.1};
         totalHealth -= rate * 0.2f;
-        VehicleHooks::Run(VehicleHooks::HealthMeterShow, totalHealth);
+        if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
         if (totalHealth < 0) {
             LoseVehicle();
             co_return;
@@ -357,7 +362,7 @@ void PlayerData::GameBackFromQuit() {
 }
 
 void PlayerData::GameOverCalculate() {
-    VehicleHooks::Run(VehicleHooks::GameOverAndResetData);
+    if (GuiManage* gui = GuiManage::instance) gui->GameOverAndResetData();
     ResetStoreItems();
     MeterShow(-1);
     SaveAndLoadData::SaveGame();

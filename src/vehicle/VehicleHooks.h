@@ -1,14 +1,13 @@
 #pragma once
 // The vehicle's links to features that live elsewhere in the game: flags it
-// reads, gauges it drives and the steps of a recovery that other parts carry
-// out. The scene wires each link to its owner (for example
+// reads, the full-screen controls' top button, the low-fuel offer and the
+// steps of a recovery that other parts carry out. The scene wires each link
+// to its owner (for example
 // `isPlayGame = [] { return GamePlayManage::isPlayGame; }`); a link nobody
 // wired reads false or does nothing. Reset() unwires them all (a new scene,
 // each test).
 
 #include <functional>
-#include <string>
-#include <string_view>
 
 class VehicleHooks {
   public:
@@ -22,16 +21,6 @@ class VehicleHooks {
     static Flag isSuperChargeSpecial;  // the supercharge power is active
     static Flag isShaking;             // the game camera shakes after a blast
 
-    // Gauges and warnings of the in-game screen.
-    static std::function<void(int remainValue)> FuelMeterSet;
-    static std::function<void(float remainHealth)> HealthMeterShow;
-    static std::function<void(int caValue)> CargoMeterShow;
-    static std::function<void(int deepMeter)> DeepMeterShow;
-    static Call CargoFullMessageAnim, StopCargoMessage;
-    static Call LowFuelMessageAnim, StopLowFuelMessage;
-    static Call OverHeatingMessageAnim, StopOverheatMessage;
-    static Call WarningImageAnim, StopWarningImage;
-    static std::function<void(const std::string& orelName)> MineralAnim;
     // Below the surface, the full-screen controls show their top button's
     // image again if it was hidden on arrival at the surface.
     static Call ShowFullScreenTopButton;
@@ -39,9 +28,8 @@ class VehicleHooks {
     static Call SetLowFuelMessageShow;
 
     // The steps of a recovery after game over that other parts own.
-    static Call ShowPlayOverlay;       // the overlay that covers the screen meanwhile
-    static Call GameOverAndResetData;  // charge refuel and repair, fill the tank, mend the hull
-    static Call PlayerPositionSet;     // back to the start position on the surface
+    static Call ShowPlayOverlay;    // the overlay that covers the screen meanwhile
+    static Call PlayerPositionSet;  // back to the start position on the surface
 
     static void Reset();
 

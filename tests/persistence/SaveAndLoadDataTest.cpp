@@ -10,6 +10,7 @@
 
 #include "account/PlayerLoginData.h"
 #include "economy/FuelUpgrade.h"
+#include "economy/HealthHullUpgrade.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
 #include "economy/UpgradeItemIndex.h"
@@ -19,6 +20,8 @@
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "engine/Storage.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
@@ -354,10 +357,12 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
         ++missionLoads;
         EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
     };
-    int fuelShown = -1;
-    float hullShown = -1;
-    VehicleHooks::FuelMeterSet = [&](int v) { fuelShown = v; };
-    VehicleHooks::HealthMeterShow = [&](float v) { hullShown = v; };
+    // The fuel needle and the hull bar of the playing screen.
+    engine::GameObject& needle = scene_->CreateObject("fuelMeterObj");
+    gui_->fuelMeterObj = needle.id();
+    auto& hullBar = engine::ui::CreateImage(scene_->CreateObject("screen").transform(),
+                                            "healthMeter", {192, 16}, {1, 1, 1, 1});
+    gui_->healthMeter = hullBar.gameObject().id();
     engine::GameObject& marker = scene_->CreateObject("teleporterPoint");
     gui_->teleporterPoint = marker.id();
     engine::GameObject& flyOut = scene_->CreateObject("flyOutBtn");
@@ -374,9 +379,10 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     EXPECT_EQ(pd_->StoreFuelCapacity,
               static_cast<float>(UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, 2)));
     EXPECT_EQ(pd_->fuelCapacity, 37);
-    EXPECT_EQ(fuelShown, 37);
     EXPECT_EQ(pd_->totalHealth, 12.5f);
-    EXPECT_EQ(hullShown, 12.5f);
+    EXPECT_FLOAT_EQ(hullBar.fillAmount(),
+                    12.5f / UpgradeItemIndex::ValueAt(HealthHullUpgrade::itemValue,
+                                                      UpgradeItemIndex::healthHullUp_index));
     EXPECT_EQ(pd_->MineItem[3], 2);
     EXPECT_EQ(pd_->totalItemStore, 2);
     EXPECT_EQ(looks, 1);
@@ -392,6 +398,7 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
 
     // The tiles are set up from the loaded lists by the staged pass.
     RunFor(3);
+    EXPECT_FLOAT_EQ(needle.transform().localEulerAngles().z, 150.f - 37.f / 480.f * 150.f);
     EXPECT_EQ(ColourOf(3, 5), 2);
     EXPECT_EQ(ColourOf(3, 6), 0);
 

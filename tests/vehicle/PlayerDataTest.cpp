@@ -4,6 +4,9 @@
 
 #include "VehicleFixture.h"
 #include "economy/UpgradeItemIndex.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Text.h"
+#include "hud/GuiManage.h"
 
 namespace {
 
@@ -192,19 +195,22 @@ TEST_F(PlayerDataTest, OverheatingBeyondTheCoolerLimitWearsTheHull) {
 }
 
 TEST_F(PlayerDataTest, LowFuelWarnsAtOneFifthOfTheTank) {
-    int blinking = 0;
-    VehicleHooks::LowFuelMessageAnim = [&] { ++blinking; };
-    VehicleHooks::StopLowFuelMessage = [&] { --blinking; };
+    // The playing screen's low-fuel warning, pulsing while its tween is held.
+    auto& gui = scene_->CreateObject("GuiManage").AddComponent<GuiManage>();
+    engine::ui::Text& warning = engine::ui::CreateText(scene_->CreateObject("screen").transform(),
+                                                       "fuelLowMessage", "", 24, {200, 40});
+    gui.fuelLowMessage = warning.gameObject().id();
+    auto blinking = [&] { return gui.lowfuelID != 0; };
     pd->fuelCapacity = 49;
     pd->FuelMeterShow(0);
     EXPECT_EQ(pd->isFuelMessageShow, 0);
     pd->FuelMeterShow(1);  // 48 of 240
     EXPECT_EQ(pd->isFuelMessageShow, 1);
-    EXPECT_EQ(blinking, 1);
+    EXPECT_TRUE(blinking());
     EXPECT_EQ(MessagesWith("low_fuel"), 1);
     pd->FuelCapacitySet();
     EXPECT_EQ(pd->isFuelMessageShow, 0);
-    EXPECT_EQ(blinking, 0);
+    EXPECT_FALSE(blinking());
 
     // The second warning of the game offers free fuel instead, half a second later.
     pd->fuelCapacity = 10;

@@ -1,0 +1,402 @@
+#include "hud/HudScreen.h"
+
+#include <string>
+
+#include "art/Sprites.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "hud/GuiManage.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using namespace engine::ui;
+
+constexpr Vec2 kReference{1280, 720};
+const Color kWhite{1, 1, 1, 1};
+const Color kInk{0.96f, 0.93f, 0.86f, 1};         // texts on panels and buttons
+const Color kDimInk{0.70f, 0.72f, 0.78f, 1};      // small captions
+const Color kGold{1.f, 0.80f, 0.28f, 1};          // money
+const Color kPlate{1, 1, 1, 0.88f};               // the panels behind the gauges
+const Color kSocket{0.02f, 0.02f, 0.05f, 0.55f};  // an unlit heat layer's place
+const Color kFuelBar{1.f, 0.62f, 0.16f, 1};       // the station's fuel bar (the hull's is green)
+
+// Warning texts start faded out; their pulse brings them in.
+const Color kLowFuelInk{1.f, 0.78f, 0.20f, 0};
+const Color kCargoFullInk{0.55f, 0.85f, 1.f, 0};
+const Color kOverheatInk{1.f, 0.32f, 0.22f, 0};
+
+// [SECTION] layout helpers
+
+enum class Corner { TopLeft, Top, TopRight, Center };
+
+// Holds an element to a corner (or the centre) of its parent, keeping its
+// size: x and y run inward from that corner, y down (the centre: y up).
+RectTransform& Place(GameObject& g, Corner corner, float x, float y) {
+    RectTransform* rt = RectOf(g);
+    switch (corner) {
+        case Corner::TopLeft:
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+            rt->anchoredPosition = {x, -y};
+            break;
+        case Corner::Top:
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+            rt->anchoredPosition = {x, -y};
+            break;
+        case Corner::TopRight:
+            rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+            rt->anchoredPosition = {-x, -y};
+            break;
+        case Corner::Center:
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+            rt->anchoredPosition = {x, y};
+            break;
+    }
+    return *rt;
+}
+
+template <class C>
+C& Place(C& c, Corner corner, float x, float y) {
+    Place(c.gameObject(), corner, x, y);
+    return c;
+}
+
+GameObject& Group(Transform& parent, const std::string& name, Vec2 size) {
+    return CreateUiObject(parent.gameObject().scene(), name, &parent, size);
+}
+
+Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size) {
+    Image& image = CreateImage(parent, name, size, kWhite, sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Plate(Transform& parent, const std::string& name, Vec2 size) {
+    Image& plate = Picture(parent, name, "ui/panel", size);
+    plate.type = Image::Type::Sliced;
+    plate.sliceBorder = 24;
+    plate.color = kPlate;
+    return plate;
+}
+
+// A full-screen shade that takes every press meant for what lies behind it.
+Image& Shade(Transform& parent, const std::string& name, float alpha) {
+    Image& shade = CreateImage(parent, name, {0, 0}, {0, 0, 0, alpha});
+    RectOf(shade.gameObject())->StretchToParent();
+    return shade;
+}
+
+// A text showing `term` in the current language.
+Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize,
+            Vec2 size, Text::Align align, Color color) {
+    Text& t = CreateText(parent, name, "", fontSize, size, align);
+    t.color = color;
+    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
+    return t;
+}
+
+// A text the game writes (counters, prices, the depth).
+Text& Readout(Transform& parent, const std::string& name, const std::string& text, int fontSize,
+              Vec2 size, Text::Align align, Color color) {
+    Text& t = CreateText(parent, name, text, fontSize, size, align);
+    t.color = color;
+    t.bold = true;
+    return t;
+}
+
+// A button of the game's skin with a localized label, calling `click` on
+// the screen's GuiManage.
+Button& HudButton(Transform& parent, const std::string& name, const std::string& term,
+                  const std::string& handler, Vec2 size, int fontSize, void (GuiManage::*click)()) {
+    Button& b = CreateButton(parent, name, "", handler, size);
+    Image* skin = b.gameObject().GetComponent<Image>();
+    skin->sprite = "ui/button";
+    skin->type = Image::Type::Sliced;
+    skin->sliceBorder = 16;
+    skin->color = kWhite;
+    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->color = kInk;
+    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
+    b.onClick.AddListener([click] {
+        if (GuiManage::instance) (GuiManage::instance->*click)();
+    });
+    return b;
+}
+
+// A horizontal bar: the hull frame with its fill 8 units inside, filled from
+// the left; the hull's green picture, or a plain `fill` colour.
+Image& Bar(Transform& parent, const std::string& name, const std::string& fillName,
+           const std::string& sprite, Color fill) {
+    Image& frame = Picture(parent, name, "hud/hull_frame", {208, 32});
+    Image& bar = Picture(frame.transform(), fillName, sprite, {192, 16});
+    bar.type = Image::Type::Filled;
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.fillOrigin = 0;
+    bar.color = fill;
+    Place(bar, Corner::TopLeft, 8, 8);
+    return bar;
+}
+
+// [SECTION] the parts of the screen
+
+// A dial face with its needle over it, the needle turning about the face's centre.
+engine::ObjectId Dial(Transform& plate, const std::string& name, const std::string& face,
+                      const std::string& needle, float x, const std::string& captionTerm) {
+    Image& dial = Picture(plate, name, face, {128, 128});
+    Place(dial, Corner::TopLeft, x, 8);
+    Image& hand = Picture(dial.transform(), name + "Needle", needle, {0, 0});
+    RectOf(hand.gameObject())->StretchToParent();
+    Text& caption = Label(plate, name + "Caption", captionTerm, 18, {128, 22},
+                          Text::Align::MiddleCenter, kDimInk);
+    Place(caption, Corner::TopLeft, x, 136);
+    return hand.gameObject().id();
+}
+
+void Gauges(Transform& root, GuiManage& gui) {
+    Image& plate = Plate(root, "GaugePlate", {304, 204});
+    Place(plate, Corner::TopLeft, 12, 12);
+    Transform& p = plate.transform();
+    gui.fuelMeterObj = Dial(p, "fuelDial", "hud/fuel_dial", "hud/fuel_needle", 16, "hud_fuel");
+    gui.cargoMeterObj =
+        Dial(p, "cargoDial", "hud/cargo_dial", "hud/cargo_needle", 160, "hud_cargo");
+
+    Text& hull =
+        Label(p, "hullCaption", "hud_hull", 16, {70, 32}, Text::Align::MiddleLeft, kDimInk);
+    Place(hull, Corner::TopLeft, 16, 162);
+    Image& frame = Picture(p, "hullFrame", "hud/hull_frame", {208, 32});
+    Place(frame, Corner::TopLeft, 88, 162);
+    Image& fill = Picture(frame.transform(), "healthMeter", "hud/hull_fill", {192, 16});
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    Place(fill, Corner::TopLeft, 8, 8);
+    gui.healthMeter = fill.gameObject().id();
+
+    // The two warning pictures hang under the gauges, hidden until they pulse.
+    Image& health = Picture(root, "lowHealthWarningImage", "hud/warning_health", {96, 96});
+    Place(health, Corner::TopLeft, 28, 228);
+    health.color.a = 0.5f;
+    health.gameObject().SetActive(false);
+    gui.lowHealthWarningImage = health.gameObject().id();
+    Image& radiation = Picture(root, "warningImage", "hud/warning_radiation", {96, 96});
+    Place(radiation, Corner::TopLeft, 140, 228);
+    radiation.color.a = 0.5f;
+    radiation.gameObject().SetActive(false);
+    gui.warningImage = radiation.gameObject().id();
+}
+
+void DepthAndWarnings(Transform& root, GuiManage& gui) {
+    Image& plate = Plate(root, "DepthPlate", {236, 132});
+    Place(plate, Corner::Top, 0, 12);
+    Transform& p = plate.transform();
+
+    // Seven layers stacked from the bottom (0, cool) to the top (6, hot), 2 apart.
+    constexpr float kLayerH = 14, kGap = 2, kTop = 11;
+    gui.heatMeterObj.clear();
+    for (int i = 0; i < art::kHeatLayers; ++i) {
+        const float y = kTop + static_cast<float>(art::kHeatLayers - 1 - i) * (kLayerH + kGap);
+        Image& socket = CreateImage(p, "heatSocket" + std::to_string(i), {40, kLayerH}, kSocket);
+        socket.raycastTarget = false;
+        Place(socket, Corner::TopLeft, 18, y);
+        Image& layer = Picture(socket.transform(), "heatMeterObj" + std::to_string(i),
+                               "hud/heat_" + std::to_string(i), {0, 0});
+        RectOf(layer.gameObject())->StretchToParent();
+        layer.gameObject().SetActive(false);
+        gui.heatMeterObj.push_back(layer.gameObject().id());
+    }
+
+    Text& depth = Readout(p, "MeterTxt", "0 M", 44, {150, 60}, Text::Align::MiddleLeft, kInk);
+    Place(depth, Corner::TopLeft, 74, 18);
+    gui.MeterTxt = depth.gameObject().id();
+    Text& caption =
+        Label(p, "depthCaption", "hud_depth", 18, {150, 24}, Text::Align::MiddleLeft, kDimInk);
+    Place(caption, Corner::TopLeft, 76, 80);
+
+    struct Warning {
+        const char* name;
+        const char* term;
+        Color ink;
+        engine::ObjectId GuiManage::*field;
+    } const warnings[] = {
+        {"fuelLowMessage", "hud_low_fuel", kLowFuelInk, &GuiManage::fuelLowMessage},
+        {"cargoFullMessage", "hud_cargo_full", kCargoFullInk, &GuiManage::cargoFullMessage},
+        {"overHittingMessage", "hud_overheating", kOverheatInk, &GuiManage::overHittingMessage},
+    };
+    float y = 156;
+    for (const Warning& w : warnings) {
+        Text& t = Label(root, w.name, w.term, 32, {560, 42}, Text::Align::MiddleCenter, w.ink);
+        t.bold = true;
+        Place(t, Corner::Top, 0, y);
+        gui.*w.field = t.gameObject().id();
+        y += 44;
+    }
+}
+
+void MoneyAndPause(Transform& root, GuiManage& gui) {
+    Button& pause = CreateButton(root, "pauseButton", "", "PauseClick", {64, 64});
+    Image* skin = pause.gameObject().GetComponent<Image>();
+    skin->sprite = "icon/pause";
+    skin->color = kWhite;
+    skin->preserveAspect = true;
+    Place(pause, Corner::TopRight, 16, 16);
+    pause.onClick.AddListener([] {
+        if (GuiManage::instance) GuiManage::instance->PauseClick();
+    });
+
+    Image& plate = Plate(root, "MoneyPlate", {248, 64});
+    Place(plate, Corner::TopRight, 92, 16);
+    Image& coin = Picture(plate.transform(), "coin", "icon/coin", {44, 44});
+    Place(coin, Corner::TopLeft, 12, 10);
+    Text& money = Readout(plate.transform(), "ttlMoneyTxt", "$ 0", 32, {176, 64},
+                          Text::Align::MiddleLeft, kGold);
+    Place(money, Corner::TopLeft, 64, 0);
+    gui.ttlMoneyTxt = money.gameObject().id();
+}
+
+void Flyers(Transform& root, GuiManage& gui) {
+    // The mineral's name rises from just above the vehicle; the money flyer
+    // from under the counter, towards it.
+    Text& mineral =
+        Readout(root, "mineralNameTxt", "", 34, {600, 48}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    Place(mineral, Corner::Center, 0, 70);
+    gui.mineralNameTxt = mineral.gameObject().id();
+    Text& money =
+        Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    Place(money, Corner::Center, 470, 220);
+    gui.addlMoneyTxt = money.gameObject().id();
+}
+
+void PauseMenu(Transform& root, GuiManage& gui) {
+    Image& shade = Shade(root, "pausePopUp", 0.6f);
+    Image& panel = Plate(shade.transform(), "pausePanel", {440, 420});
+    panel.color = kWhite;
+    Place(panel, Corner::Center, 0, 0);
+    Transform& p = panel.transform();
+    Text& title =
+        Label(p, "pauseTitle", "pause_title", 44, {380, 64}, Text::Align::MiddleCenter, kInk);
+    title.bold = true;
+    Place(title, Corner::Top, 0, 30);
+    struct Row {
+        const char* name;
+        const char* term;
+        const char* handler;
+        void (GuiManage::*click)();
+    } const rows[] = {
+        {"resumeButton", "pause_resume", "ResumeClick", &GuiManage::ResumeClick},
+        {"saveButton", "pause_save", "SaveVisitClick", &GuiManage::SaveVisitClick},
+        {"quitButton", "pause_quit", "QuitClick", &GuiManage::QuitClick},
+    };
+    float y = 120;
+    for (const Row& r : rows) {
+        Button& b = HudButton(p, r.name, r.term, r.handler, {320, 72}, 30, r.click);
+        Place(b, Corner::Top, 0, y);
+        y += 92;
+    }
+    shade.gameObject().SetActive(false);
+    gui.pausePopUp = shade.gameObject().id();
+}
+
+GameObject& StationBay(Transform& root, GuiManage& gui) {
+    Image& panel = Plate(root, "stationBayPanel", {660, 360});
+    panel.color = kWhite;
+    panel.raycastTarget = true;
+    Place(panel, Corner::Center, 0, -60);
+    Transform& p = panel.transform();
+    Text& title = Label(p, "stationBayTitle", "station_refuel_repair", 34, {596, 52},
+                        Text::Align::MiddleLeft, kInk);
+    title.bold = true;
+    Place(title, Corner::TopLeft, 32, 22);
+    Image& coin = Picture(p, "coin", "icon/coin", {36, 36});
+    Place(coin, Corner::TopLeft, 32, 82);
+    Text& money =
+        Readout(p, "ttlMoneyAtStationBayTxt", "$ 0", 26, {200, 44}, Text::Align::MiddleLeft, kGold);
+    Place(money, Corner::TopLeft, 76, 78);
+    gui.ttlMoneyAtStationBayTxt = money.gameObject().id();
+
+    struct Row {
+        const char* name;
+        const char* captionTerm;
+        const char* buttonTerm;
+        const char* handler;
+        void (GuiManage::*click)();
+        const char* sprite;
+        Color fill;
+        engine::ObjectId GuiManage::*bar;
+        engine::ObjectId GuiManage::*price;
+    } const rows[] = {
+        {"refuel", "hud_fuel", "station_refuel", "RefuelClick", &GuiManage::RefuelClick, "",
+         kFuelBar, &GuiManage::fuelBarMeter, &GuiManage::refuelPrice_Txt},
+        {"repair", "hud_hull", "station_repair", "RepairClick", &GuiManage::RepairClick,
+         "hud/hull_fill", kWhite, &GuiManage::repairBarMeter, &GuiManage::repairPrice_Txt},
+    };
+    float y = 140;
+    for (const Row& r : rows) {
+        const std::string name = r.name;
+        Text& caption = Label(p, name + "Caption", r.captionTerm, 18, {124, 72},
+                              Text::Align::MiddleLeft, kDimInk);
+        caption.wrap = false;
+        Place(caption, Corner::TopLeft, 32, y);
+        Image& bar = Bar(p, name + "Bar", name + "BarMeter", r.sprite, r.fill);
+        Place(bar.transform().parent()->gameObject(), Corner::TopLeft, 164, y + 20);
+        gui.*r.bar = bar.gameObject().id();
+        Text& price =
+            Readout(p, name + "Price_Txt", "$ 0", 26, {104, 72}, Text::Align::MiddleLeft, kGold);
+        Place(price, Corner::TopLeft, 384, y);
+        gui.*r.price = price.gameObject().id();
+        Button& b = HudButton(p, name + "Button", r.buttonTerm, r.handler, {140, 64}, 22, r.click);
+        Place(b, Corner::TopLeft, 494, y + 4);
+        y += 96;
+    }
+    panel.gameObject().SetActive(false);
+    return panel.gameObject();
+}
+
+void SavingOverlay(Transform& root, GuiManage& gui) {
+    Image& shade = Shade(root, "savingLoadObj", 0.7f);
+    Text& saving = Label(shade.transform(), "savingText", "hud_saving", 40, {600, 64},
+                         Text::Align::MiddleCenter, kInk);
+    saving.bold = true;
+    Place(saving, Corner::Center, 0, 0);
+    shade.gameObject().SetActive(false);
+    gui.savingLoadObj = shade.gameObject().id();
+}
+
+}  // namespace
+
+HudScreen BuildHudScreen(engine::Scene& scene, const HudConfig& config) {
+    HudScreen out;
+    GameObject& owner = scene.CreateObject("GuiManage");
+    GuiManage& gui = owner.AddComponent<GuiManage>();
+    config.Apply(gui);
+    out.gui = &gui;
+
+    Canvas& canvas =
+        CreateCanvas(scene, "HudCanvas", kReference, 0.5f, HudScreen::kHudSortingOrder);
+    out.canvas = &canvas;
+    Transform& root = canvas.transform();
+
+    GameObject& play = Group(root, "playPanel", kReference);
+    RectOf(play)->StretchToParent();
+    out.playPanel = &play;
+    Transform& p = play.transform();
+    Gauges(p, gui);
+    DepthAndWarnings(p, gui);
+    MoneyAndPause(p, gui);
+    Flyers(p, gui);
+
+    out.stationBayPanel = &StationBay(root, gui);
+    PauseMenu(root, gui);
+    SavingOverlay(root, gui);
+    return out;
+}

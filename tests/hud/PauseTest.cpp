@@ -1,0 +1,128 @@
+// The pause menu: pausing stops game time, saving resumes it and saves behind
+// the overlay, quitting leaves for the menu with the balance zeroed and
+// nothing of the mine left running.
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "HudFixture.h"
+#include "economy/MoneyManage.h"
+#include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
+
+namespace {
+
+class PauseTest : public HudTest {
+  protected:
+    PauseTest() {
+        menu = &scene_->CreateObject("mainPanelObj");
+        menu->SetActive(false);
+        gui->mainPanelObj = menu->id();
+    }
+    ~PauseTest() override {
+        if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
+    }
+
+    /// A save of a one-tile game, writing "PlayerInfo.dat" into a fresh
+    /// directory of this test.
+    SaveAndLoadData& MakeSave() {
+        saveDir_ = std::filesystem::path(::testing::TempDir()) /
+                   ("hud-save-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveDir_);
+        std::filesystem::create_directories(saveDir_);
+        auto& save = scene_->CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
+        save.saveFile = saveDir_ / "PlayerInfo.dat";
+        save.gridIndex.Add(0, 0);
+        save.gridColor.Add(0, 1);
+        return save;
+    }
+
+    float TimeScale() const { return scene_->clock().timeScale; }
+
+    engine::GameObject* menu = nullptr;
+    std::filesystem::path saveDir_;
+};
+
+TEST_F(PauseTest, PauseStopsGameTimeUntilResumed) {
+    int calls = 0;
+    gui->Invoke("probe", 0.5f, [&] { ++calls; });
+    ASSERT_TRUE(Click("PauseClick"));
+    EXPECT_TRUE(Active(gui->pausePopUp));
+    EXPECT_EQ(TimeScale(), 0);
+    EXPECT_FALSE(Click("PauseClick"));  // the menu lies over the playing screen
+    RunFor(2);
+    EXPECT_EQ(calls, 0);
+
+    ASSERT_TRUE(Click("ResumeClick"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Active(gui->pausePopUp));
+    RunFor(0.51);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Played("clickSource"), (std::vector<std::string>{"menuClick", "menuClick"}));
+}
+
+TEST_F(PauseTest, SavingResumesTheGameAndSavesBehindTheOverlay) {
+    const SaveAndLoadData& save = MakeSave();
+    ASSERT_TRUE(Click("PauseClick"));
+    ASSERT_TRUE(Click("SaveVisitClick"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(Active(gui->pausePopUp));
+    EXPECT_TRUE(Active(gui->savingLoadObj));
+    RunFor(0.19);
+    EXPECT_FALSE(std::filesystem::exists(save.saveFile));
+    RunFor(0.02);
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
+    RunFor(1.5);
+    EXPECT_TRUE(Active(gui->savingLoadObj));
+    RunFor(0.05);
+    EXPECT_FALSE(Active(gui->savingLoadObj));
+}
+
+TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
+    const SaveAndLoadData& save = MakeSave();
+    gui->AddMoney(5000);
+    GamePlayManage::isPlayGame = true;
+    std::vector<std::string> stopped;
+    bool multiTouch = true;
+    HudHooks::SetMultiTouch = [&](bool on) { multiTouch = on; };
+    HudHooks::SecondaryAdvertiseResetData = [&] { stopped.push_back("sell bonus"); };
+    HudHooks::BackGameStopProcess = [&] { stopped.push_back("missions"); };
+    HudHooks::SpecialPowerStopAllProcess = [&] { stopped.push_back("powers"); };
+    HudHooks::MazeStopAllProcess = [&] { stopped.push_back("maze"); };
+
+    pd->deepMeter = 200;
+    pd->overHitingMeter = 150;
+    pd->OverHeating();  // overheating at 200 m
+    pd->CargoStore(8);  // uranium: radiation
+    gui->TeleportPlayerOverheatLimitShow(100);
+    gui->LowFuelMessageAnim();
+    RunFor(0.5);
+
+    ASSERT_TRUE(Click("PauseClick"));
+    ASSERT_TRUE(Click("QuitClick"));
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_EQ(MoneyManage::totalMoney(), 0);
+    EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 5000);  // kept for the next load
+    EXPECT_FALSE(GamePlayManage::isPlayGame);
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_FALSE(Active(gui->pausePopUp));
+    EXPECT_FALSE(multiTouch);
+    EXPECT_EQ(stopped, (std::vector<std::string>{"sell bonus", "missions", "powers", "maze"}));
+
+    EXPECT_EQ(pd->deepMeter, 0);
+    EXPECT_EQ(Shown(gui->MeterTxt), "0 M");
+    EXPECT_EQ(pd->isOverHeat, 0);
+    EXPECT_FALSE(pd->isActiveRadiation);
+    EXPECT_TRUE(LitLayers().empty());
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(Alpha(gui->fuelLowMessage), 0);
+    EXPECT_FLOAT_EQ(Alpha(gui->overHittingMessage), 0);
+    EXPECT_FALSE(Active(gui->lowHealthWarningImage));
+    EXPECT_FALSE(Active(gui->warningImage));
+    EXPECT_FALSE(AudioManager::instance->playerEngineSource->isPlaying());
+    EXPECT_FALSE(std::filesystem::exists(save.saveFile));
+}
+
+}  // namespace
