@@ -10,6 +10,7 @@
 #include "economy/MoneyManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
+#include "world/MineData.h"
 
 namespace {
 
@@ -123,6 +124,32 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     EXPECT_FALSE(Active(gui->warningImage));
     EXPECT_FALSE(AudioManager::instance->playerEngineSource->isPlaying());
     EXPECT_FALSE(std::filesystem::exists(save.saveFile));
+}
+
+TEST_F(PauseTest, APlayerWhoSavedAndQuitComesBackToTheSameTrip) {
+    scene_->CreateObject("mine").AddComponent<MineData>();
+    SaveAndLoadData& save = MakeSave();
+    gui->AddMoney(1800);
+    pd->fuelCapacity = 100;
+    pd->totalHealth = 70;
+    ASSERT_TRUE(Click("PauseClick"));
+    ASSERT_TRUE(Click("SaveVisitClick"));
+    RunFor(2);
+    ASSERT_TRUE(Click("PauseClick"));
+    ASSERT_TRUE(Click("QuitClick"));
+    EXPECT_EQ(MoneyManage::totalMoney(), 0);
+
+    // Load game from the menu.
+    pd->fuelCapacity = pd->totalHealth = 0;
+    save.LoadData();
+    EXPECT_EQ(save.lastLoadProblem, SaveAndLoadData::LoadProblem::None);
+    EXPECT_EQ(MoneyManage::totalMoney(), 1800);  // not added to what was there
+    EXPECT_EQ(Shown(gui->ttlMoneyTxt), "$ 1800");
+    EXPECT_FLOAT_EQ(Fill(gui->healthMeter), 0.7f);
+    RunFor(0.31);
+    EXPECT_FLOAT_EQ(Angle(gui->fuelMeterObj), 150.f - 100.f / 240.f * 150.f);
+    ASSERT_TRUE(Click("PauseClick"));  // the pause menu works again
+    EXPECT_EQ(TimeScale(), 0);
 }
 
 }  // namespace
