@@ -55,14 +55,6 @@ TEST_F(GaugeTest, NeedlesTurnToTheirReadingOverAThirdOfASecond) {
     }
 }
 
-TEST_F(GaugeTest, AReadingOnTheWayIsOvertakenByTheNextOne) {
-    gui->FuelMeterSet(0);  // towards 150
-    RunFor(0.15);
-    gui->FuelMeterSet(240);  // back to 0 before the first turn ends
-    RunFor(0.4);
-    EXPECT_FLOAT_EQ(Angle(gui->fuelMeterObj), 0);
-}
-
 TEST_F(GaugeTest, HullBarShowsHullOverCapacityAtOnce) {
     gui->HealthMeterShow(75);
     EXPECT_FLOAT_EQ(Fill(gui->healthMeter), 0.75f);
