@@ -35,7 +35,11 @@ void LastLayerTile::OnTriggerEnter2D(engine::TriggerZone& other) {
     vehicle->NextMove(kSurfaceRow, kSurfaceRow);
     vehicle->Setspeed(kTunnelSpeed);
     Invoke("PlayerSetDefault", RestDelay(), [] {
-        if (PlayerMovement::instance) PlayerMovement::instance->PlayerSetDefault();
+        PlayerMovement* vehicle = PlayerMovement::instance;
+        // Set off again meanwhile: turning it now would swing the front zone
+        // sideways in the middle of a move, into tiles it is not entering.
+        if (!vehicle || vehicle->isMove != 0 || vehicle->currentRow != kSurfaceRow) return;
+        vehicle->PlayerSetDefault();
         MineHooks::Run(MineHooks::HideFullScreenTopButton);
     });
 }

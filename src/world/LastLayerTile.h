@@ -4,7 +4,8 @@
 // arriving reads depth 0; the front zone arriving brings the camera back to
 // its resting height (while a game is played), stops the tyres, puts the
 // vehicle on the surface (row and column -1) at tunnel speed and, a moment
-// later that depends on the engine, back in its resting pose.
+// later that depends on the engine, back in its resting pose if it is still
+// standing on the surface by then.
 
 #include <vector>
 

@@ -117,20 +117,20 @@ void NewGridTile::TileSet() {
             }
         } else if (kinds.IsSpecialPower(m)) {
             isSpecialPower = true;
-            SpecialPowerSet(m);
         }
     }
 
     // A button left from the tile's previous game goes: a power button when
     // the tile holds no power now, and always an osmium button, which is
     // never saved (set-up osmium is drawn as stone and must be drilled again).
-    if (engine::GameObject* button = scene().Find(powerSpawnObj)) {
+    if (engine::GameObject* button = SpawnedButton()) {
         const bool power = button->GetComponent<PowerStart>() != nullptr;
         if (!power || !isSpecialPower) {
             scene().Destroy(*button);
             powerSpawnObj = {};
         }
     }
+    if (isSpecialPower) SpecialPowerSet(m);
 
     if (spriteRenderer) {
         const int shown = isOsmium ? static_cast<int>(Minerals::Stone) : m;
@@ -323,6 +323,11 @@ void NewGridTile::EndStep() {
 
 // [SECTION] Special powers and osmium
 
+engine::GameObject* NewGridTile::SpawnedButton() const {
+    engine::GameObject* button = scene().Find(powerSpawnObj);
+    return button && !button->isDestroying() ? button : nullptr;
+}
+
 engine::GameObject* NewGridTile::SpawnButton(const char* templateName, engine::Vec3 localPosition) {
     engine::GameObject* button = scene().Instantiate(templateName);
     if (!button) return nullptr;
@@ -335,7 +340,7 @@ engine::GameObject* NewGridTile::SpawnButton(const char* templateName, engine::V
 }
 
 void NewGridTile::SpecialPowerSet(int mIndex) {
-    if (engine::GameObject* existing = scene().Find(powerSpawnObj)) {
+    if (engine::GameObject* existing = SpawnedButton()) {
         if (auto* pickup = existing->GetComponent<PowerStart>()) {
             pickup->ActiveBtn();
             return;
@@ -369,11 +374,12 @@ void NewGridTile::OsmiumSetAndSpawn() {
 }
 
 void NewGridTile::SpawnOsmium() {
-    if (scene().Find(powerSpawnObj)) return;
+    if (SpawnedButton()) return;
     SpawnButton(OsmiumCollect::kTemplateName, {0, 0, 0});
 }
 
 void NewGridTile::OsmiumCollect() {
+    if (!isOsmium) return;  // a second press of the same button counts nothing
     isOsmium = false;
     colorIndex = kRevealed;
     RecordContent(Minerals::none);

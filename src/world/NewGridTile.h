@@ -157,6 +157,8 @@ class NewGridTile : public engine::Component {
     /// A copy of `templateName` placed on the tile at `localPosition`; nullptr
     /// for a template nobody registered.
     engine::GameObject* SpawnButton(const char* templateName, engine::Vec3 localPosition);
+    /// The button remembered in powerSpawnObj while it is there and not going.
+    engine::GameObject* SpawnedButton() const;
     void RecordContent(int Mindex);
     void RecordColor(int Cindex);
 };

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "economy/GemManage.h"
+#include "economy/MoneyManage.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -70,6 +72,7 @@ class TileDrillTest : public ::testing::Test {
         MineHooks::Reset();
         UpgradeItemIndex::Reset();
         GamePlayManage::Reset();
+        MoneyManage::Reset();
         playerTravelPosition::Reset();
         NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
     }
@@ -91,6 +94,7 @@ class TileDrillTest : public ::testing::Test {
         }
         popup = &scene_.CreateObject("popups").AddComponent<GeneralMessagePopUp>();
         scene_.CreateObject("GuiManage").AddComponent<GuiManage>();
+        scene_.CreateObject("GemManage").AddComponent<GemManage>();
 
         data = &scene_.CreateObject("MineData").AddComponent<MineData>();
         data->classification = TileClassification::Standard();

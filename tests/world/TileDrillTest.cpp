@@ -111,6 +111,26 @@ TEST_F(TileDrillTest, AStoneCostsItsDentOnceAndCountsItsCodes) {
     }
 }
 
+TEST_F(TileDrillTest, GemsAndBarrelsPayOnce) {
+    Put(0, kStartColumn, Minerals::Painite, 1);
+    Put(1, kStartColumn, Minerals::Fuel, 1);
+    StartGame();
+    pd->fuelCapacity = 100;
+    Drive(kDown);
+    EXPECT_EQ(MoneyManage::totalMoney(), 1800);
+    EXPECT_FALSE(Tile(0, kStartColumn).isGem);
+    EXPECT_EQ(Recorded(0, kStartColumn), Minerals::none);
+    Drive(kDown);  // 4 to drill, a quarter of the 240-unit tank back
+    EXPECT_FLOAT_EQ(pd->fuelCapacity, 100 - 4 - 4 + 60);
+    EXPECT_FALSE(Tile(1, kStartColumn).isFuel);
+    EXPECT_EQ(Recorded(1, kStartColumn), Minerals::none);
+
+    Drive(kUp);
+    Drive(kDown);
+    EXPECT_EQ(MoneyManage::totalMoney(), 1800);
+    EXPECT_FLOAT_EQ(pd->fuelCapacity, 100 - 4 - 4 + 60 - 2 * 2);
+}
+
 TEST_F(TileDrillTest, ADrilledStoneOfAnEarlierGameIsATunnel) {
     Put(0, kStartColumn, Minerals::Stone, 2);  // blasted: the content number stayed
     StartGame();
@@ -281,4 +301,18 @@ TEST_F(TileDrillTest, TheLaserCutsAheadOfTheVehicleAndBeyondItOnEachPress) {
     EXPECT_TRUE(Tile(1, kStartColumn - 2).isMine);
     EXPECT_EQ(Counted(14), cleared + 1);
     EXPECT_FLOAT_EQ(pd->totalHealth, hull);
+}
+
+TEST_F(TileDrillTest, AVehicleThatSetsOffBeforeItRestsKeepsFacingItsWay) {
+    Put(0, kStartColumn, Minerals::none, 2);
+    StartGame();
+    Drive(kDown);
+    Drive(kUp);  // the surface: the resting pose is due 0.5 s after the strip
+    const float fuel = pd->fuelCapacity;
+    Drive(kDown);  // set off at once: the due time passes during the move
+    RunFor(1.0);
+    EXPECT_EQ(pm->currentRow, 0);
+    EXPECT_FLOAT_EQ(pd->fuelCapacity, fuel - 2);  // one tunnel tile, nothing beside it
+    EXPECT_EQ(scene_.Find(pm->player3DObj)->transform().localEulerAngles(),
+              (engine::Vec3{70, 180, 0}));  // still the down pose
 }
