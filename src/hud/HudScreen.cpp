@@ -216,7 +216,9 @@ void DepthAndWarnings(Transform& root, GuiManage& gui) {
         gui.heatMeterObj.push_back(layer.gameObject().id());
     }
 
-    Text& depth = Readout(p, "MeterTxt", "0 M", 44, {150, 60}, Text::Align::MiddleLeft, kInk);
+    // Up to "2505 M" on one line.
+    Text& depth = Readout(p, "MeterTxt", "0 M", 38, {150, 60}, Text::Align::MiddleLeft, kInk);
+    depth.wrap = false;
     Place(depth, Corner::TopLeft, 74, 18);
     gui.MeterTxt = depth.gameObject().id();
     Text& caption =

@@ -14,6 +14,8 @@
 #include "powers/specialPowerManage.h"
 #include "frontend/AudioManager.h"
 #include "hud/GuiManage.h"
+#include "hud/HudHooks.h"
+#include "hud/HudScreen.h"
 #include "missions/MissionManage.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
@@ -246,6 +248,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto links = OutsideLinks::Load(assetDir / "config" / "links.json", error);
     if (!links) return std::nullopt;
     assets.links = std::move(*links);
+    auto hud = HudConfig::Load(assetDir / "config" / HudConfig::kFileName, error);
+    if (!hud) return std::nullopt;
+    assets.hud = std::move(*hud);
     return assets;
 }
 
@@ -271,6 +276,7 @@ void GameScene::ResetStatics() {
     specialPowerManage::Reset();
     PlayerLoginData::Reset();
     SaveHooks::Reset();
+    HudHooks::Reset();
 }
 
 // The links of the features to one another that the scene makes.
@@ -306,12 +312,13 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildSurface(scene, assets.mine);
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
-    scene.CreateObject("GuiManage").AddComponent<GuiManage>();
+    const HudScreen hud = BuildHudScreen(scene, assets.hud);
     // Progress is counted from the start; the mission board brings the missions.
     scene.CreateObject("MissionManage").AddComponent<MissionManage>();
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
+    hud.gui->mainPanelObj = menu.mainPanelObj->id();
     WireLinks(menu);
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();

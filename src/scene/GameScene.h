@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frontend/OutsideLinks.h"
+#include "hud/HudConfig.h"
 #include "world/MineConfig.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class ScriptRunner;
 struct GameAssets {
     MineConfig mine;
     OutsideLinks links;
+    HudConfig hud;
 };
 
 class GameScene {
