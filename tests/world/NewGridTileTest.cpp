@@ -144,3 +144,32 @@ TEST_F(NewGridTileTest, CellsOutsideTheGridHaveNoTile) {
         EXPECT_FALSE(static_cast<const VehicleGrid&>(*container_).TileAt(row, colom, seen));
     }
 }
+
+TEST_F(NewGridTileTest, AColourChangeComesAFifthOfASecondLaterAndNeverUndoesDrilling) {
+    NewGridTile& tile = Set(2, 0, Minerals::Coal, 0);
+    const double t0 = scene_.clock().time;
+    tile.TilecolorChange(2);
+    tile.TilecolorChange(1);  // a second diamond over the same tile, within the 0.2 s
+    RunUntil(t0 + 0.19);
+    EXPECT_EQ(tile.colorIndex, 0);
+    RunUntil(t0 + 0.21);
+    EXPECT_EQ(tile.colorIndex, 2);
+    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
+}
+
+TEST_F(NewGridTileTest, AMazeTileGetsItsConfiguredStateBack) {
+    NewGridTile& tile = Set(2, 0, Minerals::Gold, 0);
+    tile.mazeTile = true;
+    tile.SaveMazeData();
+    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapColor(Minerals::Gold));
+
+    tile.SetTileSprite(2);  // drilled in a maze run that was abandoned
+    tile.isMine = false;
+    tile.mineValue = 0;
+    tile.LoadMazeData();
+    EXPECT_TRUE(tile.isMine);
+    EXPECT_EQ(tile.mineValue, Minerals::Gold);
+    EXPECT_EQ(tile.colorIndex, 0);  // the colour may go down here
+    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(0));
+    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapTint(0));
+}

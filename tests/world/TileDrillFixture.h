@@ -180,6 +180,13 @@ class TileDrillTest : public ::testing::Test {
     int RecordedColour(int row, int colom) const {
         return data->mineColorIndex[static_cast<std::size_t>(row * kCols + colom)];
     }
+    int MessagesWith(std::string_view term) const {
+        int n = 0;
+        for (const GeneralMessagePopUp::Request& r : popup->requestedMessages) {
+            n += r.messageTerm == term ? 1 : 0;
+        }
+        return n;
+    }
     /// Progress counted for mission code `code`.
     int Counted(int code) const {
         return missions->missionObj[static_cast<std::size_t>(code - 1)].collect;

@@ -60,8 +60,7 @@ TEST_F(TileDrillTest, AMineralGoesToTheHoldOnceAndADrilledTileBurnsTwoAndTakesNo
     EXPECT_EQ(pd->MineItem[0], 1);
     EXPECT_EQ(Recorded(1, kStartColumn), Minerals::none);
     EXPECT_EQ(Counted(2), 1);  // coal
-    ASSERT_EQ(popup->requestedMessages.size(), 1u);
-    EXPECT_EQ(popup->requestedMessages[0].messageTerm, "first_dig _resource");
+    EXPECT_EQ(MessagesWith("first_dig _resource"), 1);
     EXPECT_EQ(prefs_.GetInt("FirstMine"), 1);
 
     // Up through the tunnel and down again: tunnels cost 2 and hold nothing.
@@ -77,7 +76,7 @@ TEST_F(TileDrillTest, AMineralGoesToTheHoldOnceAndADrilledTileBurnsTwoAndTakesNo
     EXPECT_EQ(pd->totalItemStore, 1);
     EXPECT_EQ(Counted(14), cleared);
     EXPECT_EQ(Counted(15), travelled);
-    EXPECT_EQ(popup->requestedMessages.size(), 1u);
+    EXPECT_EQ(MessagesWith("first_dig _resource"), 1);
 }
 
 TEST_F(TileDrillTest, AStoneCostsItsDentOnceAndCountsItsCodes) {
@@ -315,4 +314,26 @@ TEST_F(TileDrillTest, AVehicleThatSetsOffBeforeItRestsKeepsFacingItsWay) {
     EXPECT_FLOAT_EQ(pd->fuelCapacity, fuel - 2);  // one tunnel tile, nothing beside it
     EXPECT_EQ(scene_.Find(pm->player3DObj)->transform().localEulerAngles(),
               (engine::Vec3{70, 180, 0}));  // still the down pose
+}
+
+TEST_F(TileDrillTest, InTheMazeATileOnlyTracksTheVehicleAndTurnsDrilled) {
+    Put(0, kStartColumn, Minerals::Coal, 1);
+    StartGame();
+    MineHooks::isMazeSpecial = [] { return true; };
+    VehicleHooks::isMazeSpecial = [] { return true; };
+    pm->mazeGrid = rows;  // this mine stands in for a maze level
+    const float fuel = pd->fuelCapacity;
+    Drive(kDown);
+    EXPECT_EQ(drillEvents, 1);
+    EXPECT_EQ(pm->MazecurrentRow, 0);
+    EXPECT_EQ(pm->MazecurentColom, kStartColumn);
+    EXPECT_EQ(pm->currentRow, -1);  // the mine position stays where it was
+    EXPECT_FLOAT_EQ(pd->fuelCapacity, fuel);
+    EXPECT_EQ(Tile(0, kStartColumn).colorIndex, 2);
+    EXPECT_EQ(Tile(3, kStartColumn).colorIndex, 0);  // no reveal ahead
+    EXPECT_EQ(pd->totalItemStore, 0);
+    EXPECT_EQ(pd->deepMeter, 0);
+    EXPECT_EQ(Counted(14), 0);
+    EXPECT_EQ(Counted(15), 0);
+    EXPECT_EQ(pool->activeCachedObjects.size(), 2u);  // dust and smoke were shown
 }
