@@ -5,6 +5,7 @@
 #include "economy/MoneyHooks.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "world/GemData.h"
 #include "world/Minerals.h"
@@ -38,5 +39,6 @@ void GemManage::GemPopUpShow(int mineIndex) {
                            std::to_string(price) + " coins were not credited");
     }
     MoneyHooks::Run(MoneyHooks::UpdateMission, kGemMissionCode, 1);
-    MoneyHooks::Run(MoneyHooks::GemPopUpShow, message, title, rewardText, kGemPopUpSeconds);
+    if (GeneralMessagePopUp::instance)
+        GeneralMessagePopUp::instance->GemPopUpShow(message, title, rewardText, kGemPopUpSeconds);
 }

@@ -16,12 +16,15 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleHooks.h"
+#include "world/NewGridSpawner.h"
 
 PlayerData* PlayerData::instance = nullptr;
 int PlayerData::deepMeterTotal = 0;
@@ -293,9 +296,10 @@ void PlayerData::CheckFuelMessage() {
             // The hint was seen this game: offer the free fuel instead.
             Invoke("WatchPopUpShow", 0.5f, [this] { WatchPopUpShow(); });
         } else {
-            GeneralMessagePopUp::Show("", "low_fuel");
+            GeneralMessagePopUp::Show("", GameMessagesManage::lowFuelMessage);
             engine::prefs().SetInt("LowFuelmessage", 1);
-            VehicleHooks::Run(VehicleHooks::SetLowFuelMessageShow);
+            // Closing this hint then offers the free fuel.
+            GamePlayManage::isLowFuelMessageShow = true;
         }
         isFuelMessageShow = 1;
         if (GuiManage* gui = GuiManage::instance) gui->LowFuelMessageAnim();
@@ -366,7 +370,12 @@ void PlayerData::GameOverCalculate() {
     ResetStoreItems();
     MeterShow(-1);
     SaveAndLoadData::SaveGame();
-    VehicleHooks::Run(VehicleHooks::PlayerPositionSet);
+    if (NewGridSpawner::instance) {
+        NewGridSpawner::instance->PlayerPositionSet();
+    } else {
+        engine::log::Warning(
+            "recovery: no grid builder to put the vehicle back on its spawn point");
+    }
 }
 
 void PlayerData::LoseVehicle() {

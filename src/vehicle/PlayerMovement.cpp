@@ -10,8 +10,15 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/Tween.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "frontend/PanelManagerWithAnim.h"
+#include "frontend/SelectGame.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
+#include "persistence/PrefKeys.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
@@ -314,7 +321,7 @@ bool PlayerMovement::isDrill(int index) {
     MineIndex = tile.mineValue;
     if (tile.isStone && engine::prefs().GetInt("FirstStone") == 0) {
         engine::prefs().SetInt("FirstStone", 1);
-        GeneralMessagePopUp::Show("", "hitting_rock");
+        GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
     }
     return !(tile.isStone && MineIndex >= drillIndex);
 }
@@ -418,17 +425,83 @@ void PlayerMovement::PlayerSPChange(int index) {
 
 void PlayerMovement::GameOver() {
     // The hull and the tank can both give out before the recovery: recover once.
-    if (IsInvoking("GameOverAndReset")) return;
+    if (IsInvoking("GameOverAndReset") || isFlyingOut_) return;
     isMove = 2;
     Invoke("GameOverAndReset", 1.0f, [this] { GameOverAndReset(); });
 }
 
 void PlayerMovement::GameOverAndReset() {
-    VehicleHooks::Run(VehicleHooks::ShowPlayOverlay);
+    SetOverlay(&NewGridSpawner::loadObjectForGamePlay, true);
     PlayerSetDefault();
     FrontZoneAhead(0);  // the loss may have come halfway through a move
     isMove = 0;
     currentBgPos = bgPos = {0, 0};
     BackgroundScroll(0);
     if (PlayerData::instance) PlayerData::instance->GameOverCalculate();
+}
+
+void PlayerMovement::SetOverlay(engine::ObjectId NewGridSpawner::*overlay, bool shown) const {
+    if (!NewGridSpawner::instance) return;
+    if (engine::GameObject* g = Resolve(NewGridSpawner::instance->*overlay)) g->SetActive(shown);
+}
+
+// [SECTION] fly-out
+
+void PlayerMovement::FlyOutPlayer() {
+    if (isFlyingOut_) return;
+    isFlyingOut_ = true;
+    // The trip is over: a recovery still pending, a move under way, held
+    // buttons, and the heat and radiation that could still break the hull.
+    CancelInvoke("GameOverAndReset");
+    ReleaseAllKey();
+    moveType = 0;
+    isMove = 0;
+    FrontZoneAhead(0);
+    ActionEvents::OnPlayerTyreStopAction();
+    ActionEvents::OnPlayerDrillStopAction();
+    if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
+
+    SetOverlay(&NewGridSpawner::loadObjectForMessageGame, true);
+    transform().setPosition({NewGridSpawner::playerXpos, NewGridSpawner::playerYpos, 0});
+    GamePlayManage::isPlayGame = false;  // the direction buttons do nothing from now on
+    Invoke("PlayerFly", 2.5f, [this] { PlayerFly(); });
+}
+
+void PlayerMovement::PlayerFly() {
+    SetOverlay(&NewGridSpawner::loadObjectForMessageGame, false);
+    // The vehicle never turns, so the exhaust's local angles are its world angles.
+    if (engine::GameObject* exhaust = Resolve(playerParicle))
+        exhaust->transform().setLocalEulerAngles({90, -90, 90});
+    CameraBydefaultSet();  // once: the camera stays while the vehicle rises out of sight
+    engine::Transform& self = transform();
+    engine::Value(scene().tweens(), gameObject().id(), self.position().y, kFlyOutHeight, 4.0f,
+                  [&self](float y) {
+                      const Vec3 p = self.position();
+                      self.setPosition({p.x, y, p.z});
+                  })
+        .SetDelay(1.0f)
+        .SetEase(engine::Ease::Linear);
+    Invoke("ShowCreditScreen", 5.5f, [this] { ShowCreditScreen(); });
+}
+
+void PlayerMovement::ShowCreditScreen() {
+    SetOverlay(&NewGridSpawner::loadObjectForMenuPanel, true);
+    Invoke("MainMenuSet", 1.0f, [this] { MainMenuSet(); });
+}
+
+void PlayerMovement::MainMenuSet() {
+    // The finished game cannot be continued: the menu offers a new game only.
+    engine::prefs().SetInt(PrefKeys::FirstTimeGame.key, 0);
+    if (GuiManage::instance) GuiManage::instance->QuitClick();
+    if (SelectGame::instance) SelectGame::instance->NewGamePlaySet();
+    if (PanelManagerWithAnim* panels = PanelManagerWithAnim::_instance) {
+        panels->BringInForward(0);
+        panels->BringInForward(2);
+    }
+    Invoke("LoadingDisable", 1.0f, [this] { LoadingDisable(); });
+}
+
+void PlayerMovement::LoadingDisable() {
+    SetOverlay(&NewGridSpawner::loadObjectForMenuPanel, false);
+    isFlyingOut_ = false;
 }

@@ -23,6 +23,7 @@
 #include "engine/ObjectId.h"
 #include "engine/render/Material.h"
 
+class NewGridSpawner;
 class VehicleGrid;
 
 class PlayerMovement : public engine::Component {
@@ -99,9 +100,29 @@ class PlayerMovement : public engine::Component {
     void PlayerSetDefault();
     void PlayerSPChange(int index);
 
-    /// The vehicle is lost: it stands, and a second later it is recovered.
+    /// The vehicle is lost (empty tank on arrival, broken hull): it stands,
+    /// and a second later GameOverAndReset recovers it. Ignored while a
+    /// recovery is pending or the vehicle is flying out.
     void GameOver();
+    /// The recovery: the play overlay covers the screen, the vehicle takes its
+    /// default pose and the background its start, then PlayerData charges
+    /// for fuel and repair, empties the hold, saves and puts the vehicle back
+    /// on its spawn point; the overlay goes 2 s later.
     void GameOverAndReset();
+
+    /// The fly-out button, once all eighteen osmium deposits are collected:
+    /// the game ends with the vehicle flying up out of the mine, the credits,
+    /// and the main menu, which then offers only a new game. From the press:
+    /// message overlay up at once, down at 2.5 s (PlayerFly); the flight up
+    /// to world height kFlyOutHeight from 3.5 s to 7.5 s; the credits (the
+    /// menu overlay) at 8 s (ShowCreditScreen); the menu behind them at 9 s
+    /// (MainMenuSet); the credits go at 10 s (LoadingDisable). Saves nothing.
+    void FlyOutPlayer();
+    void PlayerFly();
+    void ShowCreditScreen();
+    void MainMenuSet();
+    void LoadingDisable();
+    static constexpr float kFlyOutHeight = 11.0f;
 
     /// Front zone and body zone, in fractions of a move: size of both, and how
     /// far ahead of the centre the front zone is put when a move starts.
@@ -116,4 +137,8 @@ class PlayerMovement : public engine::Component {
     /// Puts the front zone `lead` world units ahead of the centre (0: at rest).
     void FrontZoneAhead(float lead);
     engine::GameObject* Resolve(engine::ObjectId id) const;
+    /// Shows or hides one of the grid builder's overlays.
+    void SetOverlay(engine::ObjectId NewGridSpawner::*overlay, bool shown) const;
+
+    bool isFlyingOut_ = false;  // from the fly-out button to the menu
 };

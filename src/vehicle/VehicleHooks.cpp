@@ -6,12 +6,8 @@ VehicleHooks::Flag VehicleHooks::isLaserSpecial;
 VehicleHooks::Flag VehicleHooks::isSuperChargeSpecial;
 VehicleHooks::Flag VehicleHooks::isShaking;
 VehicleHooks::Call VehicleHooks::ShowFullScreenTopButton;
-VehicleHooks::Call VehicleHooks::SetLowFuelMessageShow;
-VehicleHooks::Call VehicleHooks::ShowPlayOverlay;
-VehicleHooks::Call VehicleHooks::PlayerPositionSet;
 
 void VehicleHooks::Reset() {
     isPlayGame = isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
-    ShowFullScreenTopButton = SetLowFuelMessageShow = nullptr;
-    ShowPlayOverlay = PlayerPositionSet = nullptr;
+    ShowFullScreenTopButton = nullptr;
 }

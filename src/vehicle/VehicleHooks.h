@@ -1,7 +1,6 @@
 #pragma once
 // The vehicle's links to features that live elsewhere in the game: flags it
-// reads, the full-screen controls' top button, the low-fuel offer and the
-// steps of a recovery that other parts carry out. The scene wires each link
+// reads and the full-screen controls' top button. The scene wires each link
 // to its owner (for example
 // `isPlayGame = [] { return GamePlayManage::isPlayGame; }`); a link nobody
 // wired reads false or does nothing. Reset() unwires them all (a new scene,
@@ -24,12 +23,6 @@ class VehicleHooks {
     // Below the surface, the full-screen controls show their top button's
     // image again if it was hidden on arrival at the surface.
     static Call ShowFullScreenTopButton;
-    // The low-fuel hint is up: closing it offers free fuel for an advertisement.
-    static Call SetLowFuelMessageShow;
-
-    // The steps of a recovery after game over that other parts own.
-    static Call ShowPlayOverlay;    // the overlay that covers the screen meanwhile
-    static Call PlayerPositionSet;  // back to the start position on the surface
 
     static void Reset();
 

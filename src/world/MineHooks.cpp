@@ -8,7 +8,6 @@ MineHooks::Flag MineHooks::isMazeSpecial;
 MineHooks::Call MineHooks::PlayMainMusic;
 MineHooks::Call MineHooks::StartGameSounds;
 MineHooks::Call MineHooks::ShowLoginMessage;
-MineHooks::Call MineHooks::ShowWelcomeMessage;
 MineHooks::Call MineHooks::SetUpControls;
 MineHooks::Call MineHooks::DailyRewardCheck;
 MineHooks::Call MineHooks::LoadPrimaryAds;
@@ -21,7 +20,7 @@ void MineHooks::Reset() {
     SetIsPlayGame = nullptr;
     isMazeSpecial = nullptr;
     PlayMainMusic = StartGameSounds = nullptr;
-    ShowLoginMessage = ShowWelcomeMessage = SetUpControls = nullptr;
+    ShowLoginMessage = SetUpControls = nullptr;
     DailyRewardCheck = LoadPrimaryAds = nullptr;
     FirstMissionSet = nullptr;
     ShowOsmiumPopUp = HideFullScreenTopButton = nullptr;

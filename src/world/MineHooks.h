@@ -27,9 +27,8 @@ class MineHooks {
     static Call StartGameSounds;  // the in-game sounds start
 
     // In-game screen and messages.
-    static Call ShowLoginMessage;    // GuiManage.ShowLoginMessage: the login invitation
-    static Call ShowWelcomeMessage;  // the welcome sequence from its first page, skip shown
-    static Call SetUpControls;       // multi-touch off, the chosen on-screen controls set up
+    static Call ShowLoginMessage;  // GuiManage.ShowLoginMessage: the login invitation
+    static Call SetUpControls;     // multi-touch off, the chosen on-screen controls set up
 
     // Daily reward, advertising.
     static Call DailyRewardCheck;  // DailyReward's check of the calendar

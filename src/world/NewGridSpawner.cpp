@@ -10,6 +10,7 @@
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
 #include "world/MineHooks.h"
 #include "world/NewGridRow.h"
@@ -214,7 +215,9 @@ void NewGridSpawner::PlacePlayer() {
     MineHooks::Run(MineHooks::SetIsPlayGame, true);
     MineHooks::Run(MineHooks::CameraBydefaultSet);
     if (engine::prefs().GetInt(PrefKeys::GamePopShow.key) == 0) {
-        Invoke("ShowWelcomeMessage", 2.f, [] { MineHooks::Run(MineHooks::ShowWelcomeMessage); });
+        Invoke("ShowWelcomeMessage", 2.f, [] {
+            if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
+        });
     }
     MineHooks::Run(MineHooks::SetUpControls);
     Invoke("DailyRewardCheck", 1.8f, [] { MineHooks::Run(MineHooks::DailyRewardCheck); });

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "engine/ui/Text.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/LeaderboardManage.h"
 #include "persistence/PrefKeys.h"
@@ -129,8 +129,8 @@ TEST_F(MoneyTest, ReloadingTheCoinsShowsTheOverlayAndSavesAFifthOfASecondLater) 
     overlay.SetActive(false);
     gui_->savingLoadObj = overlay.id();
     // The save of a one-tile game in progress, writing into this test's directory.
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                      ("money-save-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("money-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto& save = scene_.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
     save.saveFile = dir / "PlayerInfo.dat";
@@ -182,17 +182,22 @@ class GemTest : public MoneyTest {
         MoneyHooks::UpdateMission = [this](int code, int value) {
             missions_.push_back({code, value});
         };
-        MoneyHooks::GemPopUpShow = [this](const std::string& message, const std::string& title,
-                                          const std::string& reward, float seconds) {
-            popUps_.push_back(title + "|" + message + "|" + reward + "|" +
-                              std::to_string(static_cast<int>(seconds)));
-        };
+        // The timed pop-up's three texts, without its panel.
+        popUp_ = &scene_.CreateObject("GeneralMessagePopUp").AddComponent<GeneralMessagePopUp>();
+        popUp_->titleTxt = Counter("titleTxt");
+        popUp_->messgaeTxt = Counter("messgaeTxt");
+        popUp_->rewardTxt = Counter("rewardTxt");
+    }
+    /// What the timed pop-up shows: title|message|reward.
+    std::string Shown() const {
+        return popUp_->titleTxt->text + "|" + popUp_->messgaeTxt->text + "|" +
+               popUp_->rewardTxt->text;
     }
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> textsInstalled_;
     GemManage* gems_ = nullptr;
     std::vector<std::pair<int, int>> missions_;
-    std::vector<std::string> popUps_;
+    GeneralMessagePopUp* popUp_ = nullptr;
 };
 
 TEST_F(GemTest, EachGemPaysItsPrice) {
@@ -203,11 +208,27 @@ TEST_F(GemTest, EachGemPaysItsPrice) {
         gems_->GemPopUpShow(gem);
         expected += price;
         EXPECT_EQ(MoneyManage::totalMoney(), expected) << gem;
+        EXPECT_TRUE(GeneralMessagePopUp::isPopUpShow) << gem;
+        if (gem == 19) EXPECT_EQ(Shown(), "Gem found!|A red beryl.|$1400");
+        popUp_->BackPopUp();  // closed before the next gem, which would otherwise not show
     }
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 6900);
     EXPECT_EQ(missions_, (std::vector<std::pair<int, int>>(5, {16, 1})));
-    ASSERT_EQ(popUps_.size(), 5u);
-    EXPECT_EQ(popUps_[2], "Gem found!|A red beryl.|$1400|7");
+}
+
+TEST_F(GemTest, ThePopUpStaysSevenSecondsAndAGemMeanwhileStillPays) {
+    auto runFor = [this](int hundredths) {
+        for (int i = 0; i < hundredths; ++i) scene_.Step(0.01);
+    };
+    gems_->GemPopUpShow(19);
+    runFor(300);
+    gems_->GemPopUpShow(17);
+    EXPECT_EQ(MoneyManage::totalMoney(), 2400);
+    EXPECT_EQ(Shown(), "Gem found!|A red beryl.|$1400");
+    runFor(398);
+    EXPECT_TRUE(GeneralMessagePopUp::isPopUpShow);
+    runFor(4);
+    EXPECT_FALSE(GeneralMessagePopUp::isPopUpShow);
 }
 
 TEST_F(GemTest, OsmiumAndOtherNumbersPayNothing) {
@@ -216,5 +237,5 @@ TEST_F(GemTest, OsmiumAndOtherNumbersPayNothing) {
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
     EXPECT_FALSE(prefs_.HasKey("SaveMoney"));
     EXPECT_TRUE(missions_.empty());
-    EXPECT_TRUE(popUps_.empty());
+    EXPECT_FALSE(GeneralMessagePopUp::isPopUpShow);
 }

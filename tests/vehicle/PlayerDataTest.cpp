@@ -165,7 +165,8 @@ TEST_F(PlayerDataTest, SuperchargeBlocksStonesButNotRadiation) {
 TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
     int recoveries = 0;
     const SaveAndLoadData& save = MakeSave();
-    VehicleHooks::PlayerPositionSet = [&] { ++recoveries; };
+    AddGridBuilder();
+    MineHooks::playerPosSet = [&] { ++recoveries; };
     pd->totalHealth = 1;
     pd->CargoStore(9);
     RunFor(1.01);
@@ -208,6 +209,7 @@ TEST_F(PlayerDataTest, LowFuelWarnsAtOneFifthOfTheTank) {
     EXPECT_EQ(pd->isFuelMessageShow, 1);
     EXPECT_TRUE(blinking());
     EXPECT_EQ(MessagesWith("low_fuel"), 1);
+    EXPECT_TRUE(GamePlayManage::isLowFuelMessageShow);  // closing the hint offers free fuel
     pd->FuelCapacitySet();
     EXPECT_EQ(pd->isFuelMessageShow, 0);
     EXPECT_FALSE(blinking());

@@ -151,7 +151,8 @@ TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     std::vector<std::string> recovery;
     const SaveAndLoadData& save = MakeSave();
     // The game is saved before the vehicle goes back to the surface.
-    VehicleHooks::PlayerPositionSet = [&] {
+    AddGridBuilder();
+    MineHooks::playerPosSet = [&] {
         recovery.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
     };
     pd->fuelCapacity = 4;

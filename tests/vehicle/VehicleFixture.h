@@ -6,7 +6,6 @@
 // the tests read; the game counts as being played.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
@@ -33,6 +33,8 @@
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
+#include "world/MineHooks.h"
+#include "world/NewGridSpawner.h"
 
 class VehicleTest : public ::testing::Test {
   protected:
@@ -57,6 +59,8 @@ class VehicleTest : public ::testing::Test {
     void SetUp() override {
         ActionEvents::Reset();
         VehicleHooks::Reset();
+        MineHooks::Reset();
+        GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
         VehicleHooks::isPlayGame = [] { return true; };
 
@@ -95,7 +99,27 @@ class VehicleTest : public ::testing::Test {
         mine_.reset();
         ActionEvents::Reset();
         VehicleHooks::Reset();
+        MineHooks::Reset();
+        GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
+    }
+
+    /// The grid builder's share of a recovery and a fly-out, with no mine to
+    /// build: the vehicle's spawn point (where it starts here) and the three
+    /// overlays, hidden.
+    NewGridSpawner& AddGridBuilder() {
+        auto& grid = scene_->CreateObject("GridManager").AddComponent<NewGridSpawner>();
+        grid.setEnabled(false);  // it builds nothing
+        for (auto* overlay : {&grid.loadObjectForGamePlay, &grid.loadObjectForMessageGame,
+                              &grid.loadObjectForMenuPanel}) {
+            engine::GameObject& g = scene_->CreateObject("overlay");
+            g.SetActive(false);
+            *overlay = g.id();
+        }
+        grid.playerObj = pm->gameObject().id();
+        NewGridSpawner::playerXpos = mine_->SpawnPoint().x;
+        NewGridSpawner::playerYpos = mine_->SpawnPoint().y;
+        return grid;
     }
 
     /// The save of a one-tile game in progress, writing "PlayerInfo.dat" into

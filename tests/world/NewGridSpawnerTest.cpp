@@ -7,6 +7,7 @@
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
 
 namespace {
@@ -226,12 +227,12 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     engine::GameObject& overlay = scene_.CreateObject("loadObjectForGamePlay");
     spawner_->loadObjectForGamePlay = overlay.id();
     data_->mineTileNo[24 * 3 + 2] = Minerals::Gold;
+    auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
     std::vector<std::string> calls;
     MineHooks::SetIsPlayGame = [&](bool on) { calls.push_back(on ? "play" : "stop"); };
     MineHooks::CameraBydefaultSet = [&] { calls.push_back("camera"); };
     MineHooks::SetUpControls = [&] { calls.push_back("controls"); };
     MineHooks::StartGameSounds = [&] { calls.push_back("sounds"); };
-    MineHooks::ShowWelcomeMessage = [&] { calls.push_back("welcome"); };
     MineHooks::DailyRewardCheck = [&] { calls.push_back("daily"); };
 
     const double t0 = scene_.clock().time;
@@ -256,19 +257,21 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     RunUntil(t0 + 0.79);  // the overlay goes 0.5 s after the last step
     EXPECT_FALSE(overlay.activeSelf());
     EXPECT_EQ(progress.fillAmount(), 0);
+    RunUntil(t0 + 2.27);  // the daily reward 1.8 s after the placing, the welcome at 2 s
+    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds", "daily"}));
+    EXPECT_TRUE(popUp.requestedMessages.empty());
     RunUntil(t0 + 2.3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds", "daily",
-                                               "welcome"}));
+    ASSERT_EQ(popUp.requestedMessages.size(), 1u);
+    EXPECT_EQ(popUp.requestedMessages[0].messageTerm, "welcome_m1");
 }
 
 TEST_F(SetUpPassTest, TheWelcomeWaitsForAPlayerWhoHasNotSeenIt) {
     Build(10, 2);
     prefs_.SetInt(PrefKeys::GamePopShow.key, 1);
-    int welcomes = 0;
-    MineHooks::ShowWelcomeMessage = [&] { ++welcomes; };
+    auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
     spawner_->SetGameData();
     RunUntil(scene_.clock().time + 3);
-    EXPECT_EQ(welcomes, 0);
+    EXPECT_TRUE(popUp.requestedMessages.empty());
 }
 
 TEST_F(NewGridSpawnerTest, ASetUpAskedForDuringTheBuildWaitsForTheLastRows) {

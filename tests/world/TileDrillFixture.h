@@ -165,6 +165,7 @@ class TileDrillTest : public ::testing::Test {
     /// The set-up pass of a game start: every tile from the lists, the vehicle
     /// on the surface with full gauges.
     void StartGame() {
+        prefs_.SetInt("GamePopShow", 2);  // a player past the welcome: only the hints speak
         grid->SetGameData();
         RunFor(0.3);
         GamePlayManage::isPlayGame = true;
