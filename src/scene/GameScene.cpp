@@ -16,6 +16,7 @@
 #include "hud/GuiManage.h"
 #include "hud/HudHooks.h"
 #include "hud/HudScreen.h"
+#include "hud/MessageScreen.h"
 #include "missions/MissionManage.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
@@ -40,7 +41,12 @@
 #include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleLook.h"
 #include "vehicle/VehicleRig.h"
+#include "engine/Triggers.h"
+#include "world/LastLayerTile.h"
 #include "world/MineData.h"
+#include "world/ObjectCache.h"
+#include "world/Spawner.h"
+#include "world/TileEffect.h"
 #include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRowContainer.h"
@@ -59,6 +65,13 @@ constexpr float kUnitsPerPixel = 1.f / 50.f;
 // The vehicle's pictures are drawn this much smaller than the mine's, so that
 // its body fits a tunnel one tile high.
 constexpr float kVehicleScale = 0.62f;
+
+// Pooled copies of each drilling effect made at the start.
+constexpr int kEffectsPerKind = 4;
+
+// Seconds the vehicle stands on the surface before it takes its resting pose,
+// by engine speed level: about one move through a tunnel at that speed.
+constexpr float kRestDelayBySpeed[] = {0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f};
 
 // What the game camera sees: ten tile rows from top to bottom.
 constexpr float kCameraSize = 6.4f;
@@ -148,6 +161,26 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
     auto& data = manager.AddComponent<MineData>();
     mine.Apply(data);
     mine.Apply(manager.AddComponent<SaveAndLoadData>());
+
+    // The pool of drilling dust, smoke, explosions, sonar rings and laser hits.
+    auto& pool = manager.AddComponent<Spawner>();
+    for (std::string_view kind : TileEffect::kKinds) {
+        ObjectCache cache;
+        cache.templateName = std::string(kind);
+        cache.cacheSize = kEffectsPerKind;
+        pool.caches.push_back(std::move(cache));
+    }
+
+    // The surface strip one row above row 0, across the whole mine: arriving
+    // there is coming home.
+    const float d = mine.gridTileDistanceOffset;
+    engine::GameObject& strip = scene.CreateObject("surfaceStrip");
+    strip.transform().setPosition({(mine.GridCollumns - 1) * d / 2, d, 0});
+    auto& stripZone = strip.AddComponent<engine::TriggerZone>();
+    stripZone.size = {mine.GridCollumns * d, d * 0.9f};
+    stripZone.resting = true;
+    strip.AddComponent<LastLayerTile>().defaultSetTime.assign(std::begin(kRestDelayBySpeed),
+                                                              std::end(kRestDelayBySpeed));
     return manager;
 }
 
@@ -191,7 +224,7 @@ engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
 // The loading screen shown while the mine is built, and the overlay that
 // covers the screen while a game is set up.
 struct LoadingScreens {
-    engine::ObjectId panel, gameLoader, mapLoader, playOverlay;
+    engine::ObjectId panel, gameLoader, mapLoader, playOverlay, messageOverlay;
 };
 
 engine::ui::Image& ProgressBar(engine::Transform& parent, const std::string& name, float y) {
@@ -234,6 +267,11 @@ LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
     out.mapLoader = ProgressBar(play.transform(), "mapLoaderImage", -110).gameObject().id();
     out.playOverlay = play.id();
     play.SetActive(false);
+
+    // Covers the screen while the vehicle is put on the fly-out's launch point.
+    engine::GameObject& message = Screen(canvas.transform(), "loadObjectForMessageGame", "loading");
+    out.messageOverlay = message.id();
+    message.SetActive(false);
     return out;
 }
 
@@ -313,6 +351,11 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
+    // The pop-ups over the playing screen and the menu; the fly-out's credits
+    // are the grid builder's menu overlay.
+    const MessageScreen messages = BuildMessageScreen(scene);
+    NewGridSpawner::instance->loadObjectForMessageGame = loading.messageOverlay;
+    NewGridSpawner::instance->loadObjectForMenuPanel = messages.creditScreen->id();
     // Progress is counted from the start; the mission board brings the missions.
     scene.CreateObject("MissionManage").AddComponent<MissionManage>();
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
