@@ -136,7 +136,8 @@ int Run(const Options& options) {
 
     // The UI gets the pointer, the keyboard's text and the script's clicks.
     engine::ui::UiSystem ui(scene);
-    engine::UiBridge<engine::ui::UiSystem> bridge(ui);
+    engine::WorldPointer world(scene);
+    engine::UiBridge<engine::ui::UiSystem> bridge(ui, &world);
     host->input().SetPointerSink(&bridge);
     host->input().SetTextSink(&bridge);
     if (script) script->SetUi(&bridge);

@@ -7,6 +7,7 @@
 #include "engine/Localization.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
+#include "engine/input/WorldButton.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
@@ -90,7 +91,13 @@ void PowerStart::Register(engine::Prefabs& prefabs, float tileSize) {
             sprite.sortingOrder = kButtonSortingOrder;
             face.SetActive(false);
 
-            pickup.AddComponent<PowerStart>().buttonObject = face.id();
+            auto& power = pickup.AddComponent<PowerStart>();
+            power.buttonObject = face.id();
+            // The player taps the shown pickup where it lies in the mine.
+            auto& tap = face.AddComponent<engine::WorldButton>();
+            tap.size = {tileSize, tileSize};
+            tap.handler = "SpecialPowerClick";
+            tap.onClick = [&power] { power.SpecialPowerClick(); };
             return pickup;
         });
 }

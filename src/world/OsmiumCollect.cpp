@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
+#include "engine/input/WorldButton.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "vehicle/VehicleRig.h"
@@ -52,7 +53,13 @@ void OsmiumCollect::Register(engine::Prefabs& prefabs, float tileSize) {
             sprite.sortingOrder = kButtonSortingOrder;
             face.SetActive(false);
 
-            button.AddComponent<OsmiumCollect>().buttonObject = face.id();
+            auto& collect = button.AddComponent<OsmiumCollect>();
+            collect.buttonObject = face.id();
+            // The player taps the shown button where it lies in the mine.
+            auto& tap = face.AddComponent<engine::WorldButton>();
+            tap.size = {tileSize, tileSize};
+            tap.handler = "OnCollectClick";
+            tap.onClick = [&collect] { collect.OnCollectClick(); };
             return button;
         });
 }

@@ -11,9 +11,14 @@
 //   host.input().SetTextSink(&bridge);
 //   script.SetUi(&bridge);
 //   host.SetUiDrawHook([&ui](engine::DrawContext& d) { ui.Draw(d); });
+//
+// With a WorldPointer, a press the UI has no control for (Ui::Raycast finds
+// nothing) goes to the world button under it, and scripts find world
+// buttons by handler after the UI's controls.
 
 #include "engine/input/PointerSink.h"
 #include "engine/input/TextSink.h"
+#include "engine/input/WorldButton.h"
 #include "engine/script/UiAutomation.h"
 
 namespace engine {
@@ -21,10 +26,16 @@ namespace engine {
 template <class Ui>
 class UiBridge final : public PointerSink, public TextSink, public UiAutomation {
   public:
-    explicit UiBridge(Ui& ui) : ui_(ui) {}
+    explicit UiBridge(Ui& ui, WorldPointer* world = nullptr) : ui_(ui), world_(world) {}
 
-    void PointerDown(int pointerId, Vec2 pixel) override { ui_.PointerDown(pointerId, pixel); }
-    void PointerUp(int pointerId, Vec2 pixel) override { ui_.PointerUp(pointerId, pixel); }
+    void PointerDown(int pointerId, Vec2 pixel) override {
+        if (world_ && !ui_.Raycast(pixel)) world_->PointerDown(pointerId, pixel, ui_.screenSize());
+        ui_.PointerDown(pointerId, pixel);
+    }
+    void PointerUp(int pointerId, Vec2 pixel) override {
+        if (world_) world_->PointerUp(pointerId, pixel, ui_.screenSize());
+        ui_.PointerUp(pointerId, pixel);
+    }
     void PointerMove(int pointerId, Vec2 pixel) override { ui_.PointerMove(pointerId, pixel); }
 
     void InsertText(std::string_view utf8) override { ui_.InsertText(utf8); }
@@ -32,7 +43,15 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
     void Submit() override { ui_.Submit(); }
 
     std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) override {
-        return ui_.LocateControl(handler, why);
+        auto at = ui_.LocateControl(handler, why);
+        if (!at && world_) {
+            // A world button counts only where no UI control lies over it.
+            if (auto world = world_->Locate(handler, ui_.screenSize()); world && !ui_.Raycast(*world)) {
+                why.clear();
+                return world;
+            }
+        }
+        return at;
     }
     bool TypeText(std::string_view fieldOrHandler, std::string_view text,
                   std::string& why) override {
@@ -41,6 +60,7 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
 
   private:
     Ui& ui_;
+    WorldPointer* world_;
 };
 
 }  // namespace engine
