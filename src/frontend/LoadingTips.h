@@ -1,6 +1,7 @@
 #pragma once
-// A loading screen's tip: each time it is shown, one of the four tips
-// ("tip1" to "tip4"), picked at random, in the current language.
+// A loading screen's tip: each time it is shown, one of the tips of the
+// message table (GameMessagesManage::tipMessage), picked at random, in the
+// current language.
 
 #include "engine/Component.h"
 #include "engine/ui/ComponentRef.h"
@@ -8,8 +9,6 @@
 
 class LoadingTips : public engine::Component {
   public:
-    static constexpr int kTipCount = 4;
-
     engine::ui::ComponentRef<engine::ui::LocalizedText> tipTxt;
 
     void OnEnable() override;
