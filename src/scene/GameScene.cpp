@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include "scene/FollowCameraX.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -73,6 +75,12 @@ constexpr int kEffectsPerKind = 4;
 // by engine speed level: about one move through a tunnel at that speed.
 constexpr float kRestDelayBySpeed[] = {0.5f, 0.45f, 0.4f, 0.35f, 0.3f, 0.25f};
 
+// The backdrop behind the surface: wide enough for any window, as high as
+// its pictures, behind everything else.
+constexpr float kBackdropWidth = 40.f;
+constexpr float kBackdropHeight = 256 * kUnitsPerPixel;
+constexpr int kBackdropOrder = -200;
+
 // What the game camera sees: ten tile rows from top to bottom.
 constexpr float kCameraSize = 6.4f;
 
@@ -99,20 +107,11 @@ engine::GameObject& Decoration(engine::Scene& scene, const std::string& name,
     return g;
 }
 
-// The surface base: the sky, and the five stations on the grass of row 0
-// near the vehicle's start column.
+// The five stations on the grass of row 0 near the vehicle's start column.
 void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     const float d = mine.gridTileDistanceOffset;
     const float width = mine.GridCollumns * d;
     const float groundTop = d / 2;  // the grass of row 0
-    engine::GameObject& sky = scene.CreateObject("surfaceSky");
-    sky.transform().setPosition({width / 2 - d / 2, groundTop + 4.f, 0});
-    auto& skySprite = AddSprite(sky, "surface/sky", kSurfaceOrder - 10, {512, 256}, true);
-    skySprite.size = {width + 40, 8.f};
-    skySprite.material = std::make_shared<engine::Material>();
-    skySprite.material->texture = "surface/sky";
-    skySprite.material->mainTextureScale = {(width + 40) / 10.24f, 1};
-
     // The vehicle starts between the second and the third station.
     const int start = mine.GridCollumns / 2;
     const struct {
@@ -124,6 +123,34 @@ void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     for (const auto& s : stations) {
         Decoration(scene, std::string(s.sprite), s.sprite, {s.column * d, groundTop, 0}, {192, 160},
                    kSurfaceOrder + 5);
+    }
+}
+
+// The sky and three ranges of mountains behind the surface base, far to
+// near. They keep up with the camera and their pictures scroll at their own
+// speeds as the vehicle drives (PlayerMovement.BackgroundScroll).
+void BuildBackdrop(engine::Scene& scene, const MineConfig& mine, engine::GameObject& camera,
+                   PlayerMovement& movement) {
+    engine::GameObject& backdrop = scene.CreateObject("surfaceBackdrop");
+    backdrop.transform().setPosition({0, mine.gridTileDistanceOffset / 2 + kBackdropHeight / 2, 0});
+    backdrop.AddComponent<FollowCameraX>().camera = camera.id();
+    const struct {
+        const char* picture;
+        engine::MaterialRef PlayerMovement::*material;
+    } layers[] = {{"bg/main", &PlayerMovement::mainBgMat},
+                  {"bg/layer1", &PlayerMovement::layer1Mat},
+                  {"bg/layer2", &PlayerMovement::layer2Mat},
+                  {"bg/layer3", &PlayerMovement::layer3Mat}};
+    int order = kBackdropOrder;
+    for (const auto& layer : layers) {
+        engine::GameObject& g = scene.CreateObject(layer.picture, &backdrop.transform());
+        auto& sprite = g.AddComponent<engine::SpriteRenderer>();
+        sprite.sortingOrder = order++;
+        sprite.size = {kBackdropWidth, kBackdropHeight};
+        sprite.material = std::make_shared<engine::Material>();
+        sprite.material->texture = layer.picture;
+        sprite.material->mainTextureScale = {kBackdropWidth / (512 * kUnitsPerPixel), 1};
+        movement.*layer.material = sprite.material;
     }
 }
 
@@ -350,6 +377,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildSurface(scene, assets.mine);
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
+    BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
