@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
+#include "economy/DrillUpgrade.h"
 #include "economy/FuelUpgrade.h"
 #include "economy/HealthHullUpgrade.h"
 #include "economy/MoneyManage.h"
+#include "economy/SpeedUpgrade.h"
+#include "economy/StationHooks.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -17,15 +22,23 @@
 #include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/Localization.h"
+#include "frontend/PanelManager.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/HudHooks.h"
 #include "missions/LeaderboardManage.h"
+#include "missions/MissionManage.h"
+#include "vehicle/ActionEvents.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/playerTravelPosition.h"
@@ -79,7 +92,11 @@ constexpr int kTopHeatLayer = 6;
 
 }  // namespace
 
-void GuiManage::Awake() { instance = this; }
+void GuiManage::Awake() {
+    instance = this;
+    buyTicket_ = ActionEvents::SubscribeOnBuyClick(
+        [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
+}
 
 void GuiManage::Start() {
     if (engine::GameObject* t = scene().Find(addlMoneyTxt))
@@ -89,6 +106,8 @@ void GuiManage::Start() {
 }
 
 void GuiManage::OnDestroy() {
+    // The hub outlives the scene: a listener left behind would call a freed screen.
+    ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
     if (instance != this) return;
     instance = nullptr;
     totalOsmiumCollect = 0;
@@ -465,3 +484,245 @@ void GuiManage::BackGame() {
     HudHooks::Run(HudHooks::MazeStopAllProcess);
     ResetAllMessage();
 }
+
+// [SECTION] visits
+
+namespace {
+
+void VisitSound() {
+    if (AudioManager* a = Sound()) a->VisitClickSound();
+}
+
+PanelManager* Switcher(engine::Scene& scene, engine::ObjectId id) {
+    engine::GameObject* g = scene.Find(id);
+    return g ? g->GetComponent<PanelManager>() : nullptr;
+}
+
+// One level of a part, as the shop shows it.
+struct LevelOffer {
+    int price = 0;
+    std::string_view detail;
+    int animIndex = 0;
+};
+
+template <class Table>
+std::optional<LevelOffer> OfferOf(int level) {
+    if (level < 0 || level >= Table::levelCount) return std::nullopt;
+    const auto at = static_cast<std::size_t>(level);
+    return LevelOffer{Table::itemPrice[at], Table::itemDetail[at], Table::animIndex[at]};
+}
+
+// The level of shop index 1..6 on offer; nullopt for another index or a
+// level the part's table does not have.
+std::optional<LevelOffer> Offer(int shopValue, int level) {
+    switch (shopValue) {
+        case 1: return OfferOf<FuelUpgrade>(level);
+        case 2: return OfferOf<CargoUpgrade>(level);
+        case 3: return OfferOf<DrillUpgrade>(level);
+        case 4: return OfferOf<SpeedUpgrade>(level);
+        case 5: return OfferOf<HealthHullUpgrade>(level);
+        case 6: return OfferOf<CoolerUpgrade>(level);
+        default: return std::nullopt;
+    }
+}
+
+int* OwnedLevel(int shopValue) {
+    switch (shopValue) {
+        case 1: return &UpgradeItemIndex::fuelUp_index;
+        case 2: return &UpgradeItemIndex::cargoUp_index;
+        case 3: return &UpgradeItemIndex::drillUp_index;
+        case 4: return &UpgradeItemIndex::speedUp_index;
+        case 5: return &UpgradeItemIndex::healthHullUp_index;
+        case 6: return &UpgradeItemIndex::coolerUp_index;
+        default: return nullptr;
+    }
+}
+
+// The upgrade missions' codes by shop index.
+constexpr int kUpgradeMissionCode[] = {0, 24, 25, 29, 27, 28, 26};
+
+constexpr float kPartSlideSeconds = 0.25f;
+constexpr float kPartSelectedX = 24, kPartRestingX = 124;
+
+}  // namespace
+
+void GuiManage::BringInStation(int index) {
+    if (PanelManager* panels = Switcher(scene(), playerPanel)) panels->BringIn(index);
+}
+
+void GuiManage::SellVisitClick() {
+    VisitSound();
+    BringInStation(1);
+}
+
+void GuiManage::UpgradeClick() {
+    VisitSound();
+    nextIndex = -1;
+    BringInStation(2);
+    if (PanelManager* inner = Switcher(scene(), upgradeItemPanel)) inner->BringIn(0);
+    CheckRefuelAndRepair();
+    UpgradeItemClick(0);
+}
+
+void GuiManage::MissionClick() {
+    VisitSound();
+    BringInStation(3);
+    StationHooks::Run(StationHooks::MissionPopUp);
+}
+
+void GuiManage::BazarVisitClick() {
+    VisitSound();
+    BringInStation(4);
+}
+
+void GuiManage::CloseStationPanel() {
+    if (AudioManager* a = Sound()) a->CloseClickSound();
+    if (PanelManager* panels = Switcher(scene(), playerPanel)) panels->DismissAll();
+}
+
+// [SECTION] shop
+
+void GuiManage::UpgradeItemClick(int index) {
+    preIndex = nextIndex;
+    nextIndex = index;
+    SetFirstSelectTgl(index);
+    switch (index) {
+        case 0:
+            buyIndex = 1;
+            shopIndex = 1;
+            IsPurchase(1);
+            break;
+        case 1: CargoClick(1); break;
+        case 2: DrillClick(1); break;
+        case 3: SpeedClick(1); break;
+        case 4: HealthClick(1); break;
+        case 5: CoolerClick(1); break;
+        default: break;
+    }
+    ForwardAnimBtn(nextIndex);
+    BackAnimBtn(preIndex);
+}
+
+void GuiManage::SelectLevel(int shopValue, int value, bool sound) {
+    if (sound) {
+        if (AudioManager* a = Sound()) a->StationBayOptionSound();
+    }
+    buyIndex = value;
+    shopIndex = shopValue;
+    IsPurchase(shopIndex);
+}
+
+void GuiManage::FuelClick(int value) { SelectLevel(1, value, false); }
+void GuiManage::CargoClick(int value) { SelectLevel(2, value, true); }
+void GuiManage::DrillClick(int value) { SelectLevel(3, value, true); }
+void GuiManage::SpeedClick(int value) { SelectLevel(4, value, true); }
+void GuiManage::HealthClick(int value) { SelectLevel(5, value, true); }
+void GuiManage::CoolerClick(int value) { SelectLevel(6, value, true); }
+
+void GuiManage::IsPurchase(int index) {
+    const int* owned = OwnedLevel(index);
+    const std::optional<LevelOffer> offer = Offer(index, buyIndex);
+    if (!owned || !offer) return;
+    bool interactable = true;
+    std::string_view label = "buy_button";
+    if (*owned >= buyIndex) {
+        interactable = false;
+        label = "equipped_button";
+    } else if (MoneyManage::totalMoney() < offer->price) {
+        interactable = false;
+    }
+    if (engine::GameObject* b = scene().Find(buyBtn)) {
+        if (auto* button = b->GetComponent<engine::ui::Button>()) button->interactable = interactable;
+    }
+    if (engine::GameObject* t = scene().Find(btnTxt)) {
+        // Bound to the term, so the label follows a change of language.
+        if (auto* bound = t->GetComponent<engine::ui::LocalizedText>())
+            bound->setTerm(std::string(label));
+        else
+            SetText(btnTxt, engine::localization().Get(label));
+    }
+    SetPriceAndDetail(offer->price, offer->detail, offer->animIndex);
+}
+
+void GuiManage::SetPriceAndDetail(int price, std::string_view detail, int animIndex) {
+    SetText(priceTxt, "$ " + std::to_string(price));
+    SetText(itemdetailTxt, detail.empty() ? std::string() : engine::localization().Get(detail));
+    if (PanelManager* pictures = Switcher(scene(), upgradeItemAnim)) pictures->BringIn(animIndex);
+}
+
+void GuiManage::BuyItems() {
+    if (AudioManager* a = Sound()) a->BuyClickSound();
+    StationHooks::Run(StationHooks::SkipAd1);
+    ActionEvents::OnBuyClickAction(shopIndex, buyIndex);
+    IsPurchase(shopIndex);
+}
+
+void GuiManage::OnbuyAction(int shopValue, int buyValue) {
+    int* owned = OwnedLevel(shopValue);
+    const std::optional<LevelOffer> offer = Offer(shopValue, buyValue);
+    if (owned && offer) {
+        *owned = buyValue;
+        BuyMoney(offer->price);
+        if (MissionManage* missions = MissionManage::instance)
+            missions->UpdateMission(kUpgradeMissionCode[shopValue], buyValue);
+        PlayerData* vehicle = PlayerData::instance;
+        if (shopValue == 1) {
+            CheckRefuelAndRepair();
+            if (vehicle) FuelMeterSet(static_cast<int>(vehicle->fuelCapacity));
+        } else if (shopValue == 5) {
+            CheckRefuelAndRepair();
+            if (vehicle) HealthMeterShow(static_cast<float>(static_cast<int>(vehicle->totalHealth)));
+        }
+    }
+    PlayerUpagrade();
+}
+
+void GuiManage::PlayerUpagrade() {
+    int& tier = PlayerMovement::playerUpgradeIndex;
+    if (tier == 2) return;
+    using U = UpgradeItemIndex;
+    const auto atLeast = [](int fuel, int cargo, int drill, int speed, int hull, int cooler) {
+        return U::fuelUp_index >= fuel && U::cargoUp_index >= cargo && U::drillUp_index >= drill &&
+               U::speedUp_index >= speed && U::healthHullUp_index >= hull &&
+               U::coolerUp_index >= cooler;
+    };
+    int next = 0;
+    if (atLeast(4, 4, 2, 4, 3, 4)) {
+        next = 2;
+    } else if (tier == 1) {
+        return;
+    } else if (atLeast(2, 2, 1, 2, 1, 2)) {
+        next = 1;
+    }
+    tier = next;
+    if (PlayerMovement* movement = PlayerMovement::instance) movement->PlayerSPChange(tier);
+}
+
+void GuiManage::CloseUpgradePanel() {
+    if (AudioManager* a = Sound()) a->CloseClickSound();
+    UpgradeItemClick(0);
+}
+
+void GuiManage::SetFirstSelectTgl(int index) {
+    if (index < 0 || index >= static_cast<int>(itemLevelTglGrp.size())) return;
+    const auto at = static_cast<std::size_t>(index);
+    if (engine::GameObject* g = scene().Find(itemLevelTglGrp[at])) {
+        if (auto* group = g->GetComponent<engine::ui::ToggleGroup>()) group->SetAllTogglesOff(false);
+    }
+    if (at >= firstItemLevelTgl.size()) return;
+    if (engine::GameObject* g = scene().Find(firstItemLevelTgl[at])) {
+        if (auto* toggle = g->GetComponent<engine::ui::Toggle>()) toggle->SetIsOnWithoutNotify(true);
+    }
+}
+
+void GuiManage::SlidePartButton(int index, float x, bool interactable) {
+    if (index < 0 || index >= static_cast<int>(upgradeBtns.size())) return;
+    engine::GameObject* g = scene().Find(upgradeBtns[static_cast<std::size_t>(index)]);
+    if (!g) return;
+    if (auto* rt = engine::ui::RectOf(*g)) engine::ui::AnchorMoveX(scene().tweens(), *rt, x, kPartSlideSeconds);
+    if (auto* button = g->GetComponent<engine::ui::Button>()) button->interactable = interactable;
+}
+
+void GuiManage::ForwardAnimBtn(int index) { SlidePartButton(index, kPartSelectedX, false); }
+
+void GuiManage::BackAnimBtn(int index) { SlidePartButton(index, kPartRestingX, true); }

@@ -10,12 +10,15 @@
 //   [SECTION] station    refuel and repair at the station bay, and the paid
 //                        recovery after a game over
 //   [SECTION] pause      pause, resume, save and quit to the menu
+//   [SECTION] visits     the stations' visit buttons
+//   [SECTION] shop       the station bay's upgrade shop
 // and the osmium count of the game, the teleport marker and the fly-out button.
 //
 // Scene objects are held by handle; one that is missing (a test's bare scene)
 // is skipped, so every operation is safe on a partial screen.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -68,6 +71,31 @@ class GuiManage : public engine::Component {
     engine::ObjectId fuelBarMeter, repairBarMeter;      // filled images
     /// What the last game-over recovery charged.
     int totalFuelAndRepairMoney = 0;
+
+    // Stations. Objects with a PanelManager: the station panels (1 selling,
+    // 2 station bay, 3 mission board, 4 resource shop) and the station bay's
+    // inner panels (0 the shop).
+    engine::ObjectId playerPanel;
+    engine::ObjectId upgradeItemPanel;
+
+    // Upgrade shop. The level picked for purchase (1..6, drill 1..4) and the
+    // part as its shop index 1..6; the part button selected now and before
+    // (positions 0..5, -1 none).
+    int buyIndex = 1;
+    int shopIndex = 1;
+    int nextIndex = -1;
+    int preIndex = -1;
+    /// Six part buttons (ui::Button), fuel tank to cooler.
+    std::vector<engine::ObjectId> upgradeBtns;
+    /// Six rows of level toggles (ToggleGroup objects) and each row's level-1 toggle.
+    std::vector<engine::ObjectId> itemLevelTglGrp;
+    std::vector<engine::ObjectId> firstItemLevelTgl;
+    engine::ObjectId buyBtn;         // ui::Button
+    engine::ObjectId btnTxt;         // its label, a ui::Text with a LocalizedText
+    engine::ObjectId priceTxt;       // "$ " + the selected level's price
+    engine::ObjectId itemdetailTxt;  // the selected level's description
+    /// PanelManager object with the 34 level pictures, by the tables' animIndex.
+    engine::ObjectId upgradeItemAnim;
 
     // Pause menu.
     engine::ObjectId pausePopUp;
@@ -178,8 +206,56 @@ class GuiManage : public engine::Component {
     /// and heat, overheating and radiation, warnings...).
     void BackGame();
 
+    // [SECTION] visits. Each plays the visit click first and brings in its
+    // station's panel.
+
+    void SellVisitClick();
+    /// Opens the bay on its shop with the fuel tank's level 1 picked and the
+    /// refuel and repair counters fresh.
+    void UpgradeClick();
+    void MissionClick();
+    void BazarVisitClick();
+    /// A station panel's close control: back to the playing screen.
+    void CloseStationPanel();
+
+    // [SECTION] shop
+
+    /// A part button, `index` 0..5: the part's row back on level 1, the
+    /// button slides out and the one selected before slides back.
+    void UpgradeItemClick(int index);
+    /// The level toggles of each row, `value` the level. All but the fuel
+    /// tank's play the station bay option sound.
+    void FuelClick(int value);
+    void CargoClick(int value);
+    void DrillClick(int value);
+    void SpeedClick(int value);
+    void HealthClick(int value);
+    void CoolerClick(int value);
+    /// The buy button, price and description of level `buyIndex` of shop
+    /// index `index`: "equipped_button" and disabled at or below the owned
+    /// level, "buy_button" and disabled when the balance is short, else
+    /// enabled. An index outside 1..6 changes nothing.
+    void IsPurchase(int index);
+    void SetPriceAndDetail(int price, std::string_view detail, int animIndex);
+    /// The buy button: the interstitial, then the buy event for the picked
+    /// part and level (this screen charges, the vehicle takes the new value).
+    void BuyItems();
+    /// The buy event's handler: owned level, price charged, mission progress,
+    /// gauges rescaled for a new tank or hull, the vehicle's look.
+    void OnbuyAction(int shopValue, int buyValue);
+    /// The vehicle's look tier from the owned levels; it never falls in a game.
+    void PlayerUpagrade();
+    /// The bay's close button: the next visit opens on the fuel tank.
+    void CloseUpgradePanel();
+    void SetFirstSelectTgl(int index);
+    void ForwardAnimBtn(int index);
+    void BackAnimBtn(int index);
+
   private:
     void Store(int balance);
+    void BringInStation(int index);
+    void SelectLevel(int shopValue, int value, bool sound);
+    void SlidePartButton(int index, float x, bool interactable);
     void ShowMoney(engine::ObjectId text, int balance);
     void SetText(engine::ObjectId text, const std::string& value);
     void SetFill(engine::ObjectId image, float amount);
@@ -194,4 +270,5 @@ class GuiManage : public engine::Component {
     static int HeatStep();
 
     int fuelNeedleID_ = 0, cargoNeedleID_ = 0;
+    int buyTicket_ = 0;
 };

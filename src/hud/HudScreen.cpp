@@ -1,8 +1,16 @@
 #include "hud/HudScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "art/Sprites.h"
+#include "economy/CargoUpgrade.h"
+#include "economy/CoolerUpgrade.h"
+#include "economy/DrillUpgrade.h"
+#include "economy/FuelUpgrade.h"
+#include "economy/HealthHullUpgrade.h"
+#include "economy/SpeedUpgrade.h"
+#include "frontend/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +20,8 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "hud/GuiManage.h"
 
 namespace {
@@ -309,11 +319,171 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     gui.pausePopUp = shade.gameObject().id();
 }
 
+// [SECTION] the upgrade shop
+
+// One part of the shop: its caption, how many levels it sells, the level
+// toggles' handler, its pictures' tint and its table's pictures by level.
+struct ShopPart {
+    const char* term;
+    const char* levelHandler;
+    int levels;
+    void (GuiManage::*pick)(int);
+    Color tint;
+    const int* animIndex;
+    int animCount;
+};
+
+template <class Table>
+ShopPart PartOf(const char* term, const char* levelHandler, void (GuiManage::*pick)(int),
+                Color tint) {
+    return {term,  levelHandler, Table::levelCount - 1,          pick,
+            tint,  Table::animIndex.data(), Table::levelCount};
+}
+
+const std::vector<ShopPart>& ShopParts() {
+    static const std::vector<ShopPart> parts = {
+        PartOf<FuelUpgrade>("shop_fuel_tank", "FuelClick", &GuiManage::FuelClick,
+                            {1.f, 0.62f, 0.16f, 1}),
+        PartOf<CargoUpgrade>("shop_cargo_hold", "CargoClick", &GuiManage::CargoClick,
+                             {0.55f, 0.85f, 1.f, 1}),
+        PartOf<DrillUpgrade>("shop_drill", "DrillClick", &GuiManage::DrillClick,
+                             {0.85f, 0.85f, 0.9f, 1}),
+        PartOf<SpeedUpgrade>("shop_engine_speed", "SpeedClick", &GuiManage::SpeedClick,
+                             {0.5f, 1.f, 0.5f, 1}),
+        PartOf<HealthHullUpgrade>("shop_hull", "HealthClick", &GuiManage::HealthClick,
+                                  {1.f, 0.45f, 0.45f, 1}),
+        PartOf<CoolerUpgrade>("shop_cooler", "CoolerClick", &GuiManage::CoolerClick,
+                              {0.6f, 0.7f, 1.f, 1}),
+    };
+    return parts;
+}
+
+// The 34 level pictures, one per picture number of the tables: the upgrade
+// emblem in the colour of the part that shows it.
+GameObject& LevelPictures(Transform& parent, Vec2 size) {
+    constexpr int kPictures = 34;
+    std::vector<Color> tints(kPictures, kWhite);
+    for (const ShopPart& part : ShopParts()) {
+        for (int level = 1; level < part.animCount; ++level) {
+            const int at = part.animIndex[level];
+            if (at >= 0 && at < kPictures) tints[static_cast<std::size_t>(at)] = part.tint;
+        }
+    }
+    GameObject& holder = Group(parent, "upgradeItemAnim", size);
+    for (int i = 0; i < kPictures; ++i) {
+        Image& picture = Picture(holder.transform(), "levelPicture" + std::to_string(i),
+                                 "power/upgrade", size);
+        picture.color = tints[static_cast<std::size_t>(i)];
+        picture.preserveAspect = true;
+        Place(picture, Corner::TopLeft, 0, 0);
+    }
+    holder.AddComponent<PanelManager>();  // shows picture 0 until a level is picked
+    return holder;
+}
+
+// The column of six part buttons, each with its row of level toggles, and
+// beneath the refuel and repair rows the picked level's picture, price,
+// description and the Buy button.
+void UpgradeShop(Transform& bay, GuiManage& gui) {
+    GameObject& inner = Group(bay, "upgradeItemPanel", {1200, 660});
+    RectOf(inner)->StretchToParent();
+    GameObject& shop = Group(inner.transform(), "upgradeShop", {1200, 660});
+    RectOf(shop)->StretchToParent();
+    Transform& s = shop.transform();
+
+    Text& title =
+        Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
+    title.bold = true;
+    Place(title, Corner::TopLeft, 640, 22);
+
+    gui.upgradeBtns.clear();
+    gui.itemLevelTglGrp.clear();
+    gui.firstItemLevelTgl.clear();
+    float y = 90;
+    int index = 0;
+    for (const ShopPart& part : ShopParts()) {
+        GameObject& row = Group(s, std::string("partRow") + std::to_string(index), {560, 72});
+        Place(row, Corner::TopLeft, 616, y);
+        const std::string suffix = std::to_string(index);
+        Button& b = CreateButton(row.transform(), "upgradeBtn" + suffix, "",
+                                 "UpgradeItemClick" + suffix, {200, 64});
+        Image* skin = b.gameObject().GetComponent<Image>();
+        skin->sprite = "ui/button";
+        skin->type = Image::Type::Sliced;
+        skin->sliceBorder = 16;
+        skin->color = part.tint;
+        Text* label = b.gameObject().GetComponentInChildren<Text>(true);
+        label->fontSize = 20;
+        label->bold = true;
+        label->color = {0.08f, 0.08f, 0.12f, 1};
+        label->gameObject().AddComponent<LocalizedText>().setTerm(part.term);
+        Place(b, Corner::TopLeft, 124, 4);
+        b.onClick.AddListener([index] {
+            if (GuiManage::instance) GuiManage::instance->UpgradeItemClick(index);
+        });
+        gui.upgradeBtns.push_back(b.gameObject().id());
+
+        GameObject& levels = Group(row.transform(), "itemLevelTglGrp" + suffix, {280, 72});
+        Place(levels, Corner::TopLeft, 336, 0);
+        auto& group = levels.AddComponent<ToggleGroup>();
+        group.allowSwitchOff = true;  // the shop switches a row off and on itself
+        for (int level = 1; level <= part.levels; ++level) {
+            Toggle& t = CreateToggle(levels.transform(), "level" + std::to_string(level),
+                                     std::to_string(level), {40, 40}, &group);
+            t.handler = part.levelHandler + std::to_string(level);
+            Place(t, Corner::TopLeft, static_cast<float>(level - 1) * 46, 16);
+            const auto pick = part.pick;
+            t.onValueChanged.AddListener([pick, level](bool on) {
+                if (on && GuiManage::instance) (GuiManage::instance->*pick)(level);
+            });
+            if (level == 1) gui.firstItemLevelTgl.push_back(t.gameObject().id());
+        }
+        gui.itemLevelTglGrp.push_back(levels.id());
+        y += 84;
+        ++index;
+    }
+
+    GameObject& pictures = LevelPictures(s, {128, 128});
+    Place(pictures, Corner::TopLeft, 32, 340);
+    gui.upgradeItemAnim = pictures.id();
+    Text& price = Readout(s, "priceTxt", "$ 0", 30, {360, 44}, Text::Align::MiddleLeft, kGold);
+    Place(price, Corner::TopLeft, 180, 336);
+    gui.priceTxt = price.gameObject().id();
+    Text& detail = Readout(s, "itemdetailTxt", "", 20, {400, 130}, Text::Align::UpperLeft, kInk);
+    detail.bold = false;
+    Place(detail, Corner::TopLeft, 180, 384);
+    gui.itemdetailTxt = detail.gameObject().id();
+    Button& buy = HudButton(s, "buyBtn", "buy_button", "BuyItems", {220, 64}, 26,
+                            &GuiManage::BuyItems);
+    Place(buy, Corner::TopLeft, 180, 540);
+    gui.buyBtn = buy.gameObject().id();
+    gui.btnTxt = buy.gameObject().GetComponentInChildren<Text>(true)->gameObject().id();
+
+    // The bay's close control: the next visit opens on the fuel tank, and the
+    // playing screen comes back.
+    Button& close = CreateButton(bay, "closeUpgradePanel", "", "CloseUpgradePanel", {56, 56});
+    Image* cross = close.gameObject().GetComponent<Image>();
+    cross->sprite = "icon/close";
+    cross->color = kWhite;
+    Place(close, Corner::TopRight, 16, 16);
+    close.onClick.AddListener([] {
+        GuiManage* g = GuiManage::instance;
+        if (!g) return;
+        g->CloseUpgradePanel();
+        if (GameObject* panels = g->scene().Find(g->playerPanel)) {
+            if (auto* switcher = panels->GetComponent<PanelManager>()) switcher->DismissAll();
+        }
+    });
+
+    inner.AddComponent<PanelManager>();
+    gui.upgradeItemPanel = inner.id();
+}
+
 GameObject& StationBay(Transform& root, GuiManage& gui) {
-    Image& panel = Plate(root, "stationBayPanel", {660, 360});
+    Image& panel = Plate(root, "stationBayPanel", {1200, 660});
     panel.color = kWhite;
     panel.raycastTarget = true;
-    Place(panel, Corner::Center, 0, -60);
+    Place(panel, Corner::Center, 0, 0);
     Transform& p = panel.transform();
     Text& title = Label(p, "stationBayTitle", "station_refuel_repair", 34, {596, 52},
                         Text::Align::MiddleLeft, kInk);
@@ -360,6 +530,7 @@ GameObject& StationBay(Transform& root, GuiManage& gui) {
         Place(b, Corner::TopLeft, 494, y + 4);
         y += 96;
     }
+    UpgradeShop(p, gui);
     panel.gameObject().SetActive(false);
     return panel.gameObject();
 }

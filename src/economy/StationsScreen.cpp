@@ -1,0 +1,304 @@
+#include "economy/StationsScreen.h"
+
+#include <string>
+
+#include "economy/MineralSellData.h"
+#include "economy/SellManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Triggers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DefaultControls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/PanelManager.h"
+#include "hud/GuiManage.h"
+#include "hud/HudScreen.h"
+#include "world/MineConfig.h"
+#include "world/Minerals.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using namespace engine::ui;
+
+const Color kWhite{1, 1, 1, 1};
+const Color kInk{0.96f, 0.93f, 0.86f, 1};
+const Color kDimInk{0.70f, 0.72f, 0.78f, 1};
+const Color kGold{1.f, 0.80f, 0.28f, 1};
+
+// The surface art is drawn at 50 pixels per world unit.
+constexpr float kUnitsPerPixel = 1.f / 50.f;
+
+using Kind = MachineTrigger::setMachiene;
+
+struct Station {
+    const char* picture;  // the surface picture's object
+    Kind kind;
+    int columnFromStart;  // from the vehicle's start column, the middle one
+    const char* visitTerm;
+    const char* handler;  // empty: no visit button yet
+    void (GuiManage::*visit)();
+};
+
+// In kind order. The teleport hub's button belongs to the teleport itself.
+const Station kStations[] = {
+    {"station/mission", Kind::mission, -9, "visit_mission", "MissionClick", &GuiManage::MissionClick},
+    {"station/upgrade", Kind::upgrade, -5, "visit_upgrade", "UpgradeClick", &GuiManage::UpgradeClick},
+    {"station/teleport", Kind::teleport, 4, "", "", nullptr},
+    {"station/sell", Kind::sell, 8, "visit_sell", "SellVisitClick", &GuiManage::SellVisitClick},
+    {"station/bazar", Kind::bazar, 12, "visit_bazar", "BazarVisitClick",
+     &GuiManage::BazarVisitClick},
+};
+
+// [SECTION] layout helpers
+
+RectTransform& PlaceTopLeft(GameObject& g, float x, float y) {
+    RectTransform* rt = RectOf(g);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+    rt->anchoredPosition = {x, -y};
+    return *rt;
+}
+
+template <class C>
+C& PlaceTopLeft(C& c, float x, float y) {
+    PlaceTopLeft(c.gameObject(), x, y);
+    return c;
+}
+
+void PlaceCentre(GameObject& g, float x, float y) {
+    RectTransform* rt = RectOf(g);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {x, y};
+}
+
+Text& Words(Transform& parent, const std::string& name, const std::string& term, int fontSize,
+            Vec2 size, Text::Align align, Color color) {
+    Text& t = CreateText(parent, name, "", fontSize, size, align);
+    t.color = color;
+    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
+    return t;
+}
+
+Text& Figure(Transform& parent, const std::string& name, int fontSize, Vec2 size,
+             Text::Align align, Color color) {
+    Text& t = CreateText(parent, name, "", fontSize, size, align);
+    t.color = color;
+    t.bold = true;
+    t.wrap = false;
+    return t;
+}
+
+Button& SkinnedButton(Transform& parent, const std::string& name, const std::string& term,
+                      const std::string& handler, Vec2 size, int fontSize) {
+    Button& b = CreateButton(parent, name, "", handler, size);
+    Image* skin = b.gameObject().GetComponent<Image>();
+    skin->sprite = "ui/button";
+    skin->type = Image::Type::Sliced;
+    skin->sliceBorder = 16;
+    skin->color = kWhite;
+    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->color = kInk;
+    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
+    return b;
+}
+
+Button& CloseButton(Transform& parent, const std::string& handler) {
+    Button& close = CreateButton(parent, "close", "", handler, {56, 56});
+    Image* cross = close.gameObject().GetComponent<Image>();
+    cross->sprite = "icon/close";
+    cross->color = kWhite;
+    RectTransform* rt = RectOf(close.gameObject());
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+    rt->anchoredPosition = {-16, -16};
+    return close;
+}
+
+GameObject& Holder(Transform& parent, const std::string& name) {
+    GameObject& g = CreateUiObject(parent.gameObject().scene(), name, &parent, {0, 0});
+    RectOf(g)->StretchToParent();
+    g.SetActive(false);
+    return g;
+}
+
+// [SECTION] the selling panel
+
+// Sixteen rows in two columns of eight: icon, name, unit price, quantity and
+// line total; the grand total and the sell button beneath.
+GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
+    Image& panel = CreateImage(parent, "sellPanel", {1160, 600}, kWhite, "ui/panel");
+    panel.type = Image::Type::Sliced;
+    panel.sliceBorder = 24;
+    PlaceCentre(panel.gameObject(), 0, 0);
+    Transform& p = panel.transform();
+    Text& title = Words(p, "sellTitle", "sell_title", 34, {700, 52}, Text::Align::MiddleLeft, kInk);
+    title.bold = true;
+    PlaceTopLeft(title, 32, 22);
+    CloseButton(p, "CloseStationPanel").onClick.AddListener([] {
+        if (GuiManage::instance) GuiManage::instance->CloseStationPanel();
+    });
+
+    constexpr int kRowsPerColumn = 8;
+    constexpr float kColumnWidth = 560, kRowHeight = 46, kTop = 120;
+    struct Column {
+        const char* term;
+        float x, width;
+        Text::Align align;
+    } const heads[] = {
+        {"sell_head_mineral", 48, 190, Text::Align::MiddleLeft},
+        {"sell_head_price", 240, 100, Text::Align::MiddleRight},
+        {"sell_head_quantity", 350, 70, Text::Align::MiddleRight},
+        {"sell_head_total", 430, 110, Text::Align::MiddleRight},
+    };
+    for (int c = 0; c < 2; ++c) {
+        for (const Column& h : heads) {
+            Text& head = Words(p, std::string(h.term) + std::to_string(c), h.term, 18,
+                               {h.width, 30}, h.align, kDimInk);
+            PlaceTopLeft(head, 24 + c * kColumnWidth + h.x, kTop - 36);
+        }
+    }
+
+    std::vector<MineralSellData> rows;
+    for (std::size_t i = 0; i < mine.mineObj.size(); ++i) {
+        const Minerals& m = mine.mineObj[i];
+        const float x = 24 + static_cast<float>(i / kRowsPerColumn) * kColumnWidth;
+        const float y = kTop + static_cast<float>(i % kRowsPerColumn) * kRowHeight;
+        const std::string n = std::to_string(i);
+        Image& icon = CreateImage(p, "mineralIcon" + n, {40, 40}, kWhite,
+                                  "tile/" + std::string(Minerals::TypeName(m.mineralIndex)));
+        icon.raycastTarget = false;
+        PlaceTopLeft(icon, x, y + 3);
+        MineralSellData row;
+        Text& name = Figure(p, "mineralNameTxt" + n, 22, {190, kRowHeight},
+                            Text::Align::MiddleLeft, kInk);
+        name.text = m.mineName;
+        PlaceTopLeft(name, x + heads[0].x, y);
+        row.mineralNameTxt = name.gameObject().id();
+        engine::ObjectId MineralSellData::*fields[] = {&MineralSellData::mineralValueTxt,
+                                                       &MineralSellData::mineralQuantityTxt,
+                                                       &MineralSellData::mineralTotalTxt};
+        for (int f = 0; f < 3; ++f) {
+            const Column& h = heads[f + 1];
+            Text& t = Figure(p, std::string(h.term) + "Txt" + n, 22, {h.width, kRowHeight},
+                             h.align, f == 1 ? kInk : kGold);
+            PlaceTopLeft(t, x + h.x, y);
+            row.*fields[f] = t.gameObject().id();
+        }
+        rows.push_back(row);
+    }
+
+    Text& total = Figure(p, "totalSellValue", 30, {640, 56}, Text::Align::MiddleLeft, kGold);
+    PlaceTopLeft(total, 40, 510);
+    Text& timer = Figure(p, "adTimerTxt", 22, {300, 40}, Text::Align::MiddleLeft, kDimInk);
+    PlaceTopLeft(timer, 40, 470);
+    Button& sell = SkinnedButton(p, "sellButton", "sell_button", "SellClick", {240, 68}, 28);
+    PlaceTopLeft(sell, 880, 506);
+
+    // Made inactive before the component joins, so that it wakes (and takes
+    // its prices) when the panel is first shown, with its rows set.
+    panel.gameObject().SetActive(false);
+    auto& manager = panel.gameObject().AddComponent<SellManager>();
+    manager.itemData = std::move(rows);
+    manager.totalSellValue = total.gameObject().id();
+    manager.adTimerTxt = timer.gameObject().id();
+    sell.onClick.AddListener([] {
+        if (SellManager::instance) SellManager::instance->SellClick();
+    });
+    return panel.gameObject();
+}
+
+// [SECTION] the surface
+
+// The zone sits on the station's own column, from the grass up two tiles,
+// so only the vehicle resting at or driving past that column is inside.
+void AddZone(GameObject& station, float tile) {
+    auto& zone = station.AddComponent<engine::TriggerZone>();
+    zone.resting = true;
+    zone.size = {tile, 2 * tile};
+    zone.offset = {0, tile};
+    zone.layerMask = 1u << MachineTrigger::kVehicleLayer;
+    zone.Refresh();
+}
+
+// The teleport hub's dish, at (96, 58) pixels of the hub's 192 x 160 picture
+// that stands on its bottom centre.
+GameObject& Dish(engine::Scene& scene, GameObject& hub) {
+    GameObject& dish = scene.CreateObject("station/teleport_rotor", &hub.transform());
+    dish.transform().setLocalPosition({0, (160 - 58) * kUnitsPerPixel, 0});
+    auto& s = dish.AddComponent<engine::SpriteRenderer>();
+    s.sprite = "station/teleport_rotor";
+    s.size = {96 * kUnitsPerPixel, 96 * kUnitsPerPixel};
+    const auto* hubSprite = hub.GetComponent<engine::SpriteRenderer>();
+    s.sortingOrder = hubSprite ? hubSprite->sortingOrder + 1 : 0;
+    s.Refresh();
+    return dish;
+}
+
+}  // namespace
+
+StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const MineConfig& mine) {
+    StationsScreen out;
+    GuiManage& gui = *hud.gui;
+    Transform& root = hud.canvas->transform();
+
+    // The switcher takes the station bay's place among the screen's layers,
+    // under the pause menu and the saving overlay.
+    const int layer = hud.stationBayPanel->transform().GetSiblingIndex();
+    GameObject& panels = CreateUiObject(scene, "playerPanel", &root, {0, 0});
+    RectOf(panels)->StretchToParent();
+    panels.transform().SetSiblingIndex(layer);
+    Transform& pp = panels.transform();
+    Holder(pp, "noStationPanel");
+    out.sellPanel = &SellPanel(pp, mine);
+    out.sell = out.sellPanel->GetComponent<SellManager>();
+    hud.stationBayPanel->transform().SetParent(&pp, false);
+    out.missionPanel = &Holder(pp, "missionPanel");
+    out.bazarPanel = &Holder(pp, "bazarPanel");
+    panels.AddComponent<PanelManager>().DismissAll();
+    gui.playerPanel = panels.id();
+    out.playerPanel = &panels;
+
+    const float tile = mine.gridTileDistanceOffset;
+    const int start = mine.GridCollumns / 2;
+    Transform& play = hud.playPanel->transform();
+    for (std::size_t i = 0; i < std::size(kStations); ++i) {
+        const Station& s = kStations[i];
+        GameObject* station = scene.FindByName(s.picture);
+        if (!station) {
+            station = &scene.CreateObject(s.picture);
+            station->transform().setPosition(
+                {static_cast<float>(start + s.columnFromStart) * tile, tile / 2, 0});
+        }
+        AddZone(*station, tile);
+        auto& trigger = station->AddComponent<MachineTrigger>();
+        trigger.machieneType = s.kind;
+        if (s.visit) {
+            Button& b = SkinnedButton(play, std::string(s.handler) + "Button", s.visitTerm,
+                                      s.handler, {260, 76}, 28);
+            RectTransform* rt = RectOf(b.gameObject());
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
+            rt->anchoredPosition = {0, 120};
+            const auto visit = s.visit;
+            b.onClick.AddListener([visit] {
+                if (GuiManage::instance) (GuiManage::instance->*visit)();
+            });
+            b.gameObject().SetActive(false);
+            trigger.buttonObject = b.gameObject().id();
+        }
+        if (s.kind == Kind::teleport) {
+            trigger.isTeleport = true;
+            trigger.rotateObj = Dish(scene, *station).id();
+        }
+        out.triggers[i] = &trigger;
+    }
+    return out;
+}
