@@ -17,6 +17,7 @@
 #include "frontend/AudioManager.h"
 #include "hud/GuiManage.h"
 #include "hud/HudHooks.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "hud/HudScreen.h"
 #include "hud/MessageScreen.h"
 #include "missions/MissionManage.h"
@@ -403,7 +404,45 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
                                     assets.mine.gridTileDistanceOffset, 0});
 }
 
+namespace {
+
+bool Shown(const GeneralMessagePopUp::Panel& panel) {
+    return panel && panel->gameObject().activeInHierarchy() &&
+           panel->anchoredPosition == GeneralMessagePopUp::kShownPosition;
+}
+
+bool Active(engine::Scene& scene, engine::ObjectId id) {
+    const engine::GameObject* g = scene.Find(id);
+    return g && g->activeInHierarchy();
+}
+
+// The panel or pop-up in front of the player, if any.
+nlohmann::json OpenPanel() {
+    if (const GeneralMessagePopUp* m = GeneralMessagePopUp::instance) {
+        engine::Scene& scene = m->scene();
+        if (Active(scene, m->tutPopupObj)) return "tutorial " + std::to_string(m->tutorialIndex + 1);
+        if (Shown(m->watchAdShowPopup)) return "freeFuel";
+        if (Shown(m->rewardMessageShowPopup)) return "reward";
+        if (Shown(m->generalMessageShowPopup)) {
+            return Active(scene, m->SkipBtnObj) ? "welcome" : "message";
+        }
+        if (Shown(m->gemMessageShowPopup)) return "notice";
+    }
+    if (const GuiManage* gui = GuiManage::instance) {
+        if (Active(gui->scene(), gui->pausePopUp)) return "pause";
+        if (Active(gui->scene(), gui->savingLoadObj)) return "saving";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    script.AddDumpField("panel", OpenPanel);
+    script.AddDumpField("message", [] {
+        const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;
+        return m && Shown(m->generalMessageShowPopup) ? m->text2 : std::string();
+    });
     script.AddDumpField("screen", [] {
         if (!NewGridSpawner::instance || !NewGridSpawner::instance->isGridBuilt()) return "loading";
         return GamePlayManage::isPlayGame ? "game" : "menu";
