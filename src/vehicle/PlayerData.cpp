@@ -196,7 +196,7 @@ void PlayerData::CargoStore(int itmIndex) {
     totalItemStore += 1;
     if (totalItemStore == cargoCapacity) {
         if (GuiManage* gui = GuiManage::instance) gui->CargoFullMessageAnim();
-        ShowOnce("CargoFullmessage", "cargo_full");
+        ShowOnce("CargoFullmessage", GameMessagesManage::cargoFullMessage);
     }
     if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
     if (GuiManage* gui = GuiManage::instance) gui->CargoMeterShow(totalItemStore);
@@ -271,10 +271,10 @@ void PlayerData::AddFuelBarrel(int itmIndex) {
     MissionManage::Report(kFuelBarrelCode, 1);
     if (itmIndex == kSmallBarrel) {
         AddFuelShare(0.25f);
-        ShowOnce("SmallFuelBarrel", "small_fuel _barrel");
+        ShowOnce("SmallFuelBarrel", GameMessagesManage::smallFuelBarellMessage);
     } else if (itmIndex == kBigBarrel) {
         AddFuelShare(0.5f);
-        ShowOnce("BigFuelBarrel", "big_fuel_barrel");
+        ShowOnce("BigFuelBarrel", GameMessagesManage::bigFuelbarelMessage);
     }
     FuelMeterShow(0);
 }
