@@ -1,0 +1,109 @@
+// Selling the hold at the metallurgy site: the list of the game's catalogue
+// (Coal 15, Manganese 25, Iron 40 ... Erbium 1900 coins a piece), the sale
+// with its save, and the doubled prices of the advertisement's bonus.
+
+#include "StationsFixture.h"
+#include "persistence/PrefKeys.h"
+
+namespace {
+
+class SellPanelTest : public StationsTest {
+  protected:
+    /// Loads `counts` into the first cargo slots and opens the panel afresh
+    /// (the list is drawn when the panel comes in).
+    void OpenWithHold(const std::vector<int>& counts) {
+        Panels().DismissAll();
+        std::vector<int> hold(PlayerData::kCargoSlots, 0);
+        std::copy(counts.begin(), counts.end(), hold.begin());
+        pd->LoadMineStoreData(hold);
+        gui->SellVisitClick();
+    }
+    SellManager& Sell() const { return *SellManager::instance; }
+    const MineralSellData& Row(std::size_t i) const { return Sell().itemData[i]; }
+};
+
+TEST_F(SellPanelTest, TheListShowsEveryMineralWithItsPriceQuantityAndLineTotal) {
+    OpenWithHold({3, 0, 2});
+    ASSERT_EQ(Sell().itemData.size(), 16u);
+    EXPECT_EQ(Shown(Row(0).mineralNameTxt), "Coal");
+    EXPECT_EQ(Shown(Row(15).mineralNameTxt), "Erbium");
+    struct Line {
+        std::size_t row;
+        const char *value, *quantity, *total;
+    } const lines[] = {
+        {0, "$15", "x3", "$45"}, {1, "$25", "x0", "$0"}, {2, "$40", "x2", "$80"},
+        {15, "$1900", "x0", "$0"},
+    };
+    for (const Line& l : lines) {
+        EXPECT_EQ(Shown(Row(l.row).mineralValueTxt), l.value) << l.row;
+        EXPECT_EQ(Shown(Row(l.row).mineralQuantityTxt), l.quantity) << l.row;
+        EXPECT_EQ(Shown(Row(l.row).mineralTotalTxt), l.total) << l.row;
+    }
+    EXPECT_EQ(Sell().totalSellPrice, 125);
+    EXPECT_EQ(Shown(Sell().totalSellValue), "Total :$ 125");
+}
+
+TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverlay) {
+    const SaveAndLoadData& save = MakeSave();
+    MoneyManage::totalMoney(1000);
+    OpenWithHold({3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    ASSERT_TRUE(Click("SellClick"));
+    EXPECT_EQ(MoneyManage::totalMoney(), 1000 + 125 + 1900);
+    EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 3025);
+    EXPECT_EQ(Shown(gui->ttlMoneyTxt), "$ 3025");
+    EXPECT_EQ(pd->MineItem, std::vector<int>(PlayerData::kCargoSlots, 0));
+    EXPECT_EQ(pd->totalItemStore, 0);
+    EXPECT_EQ(Shown(Row(15).mineralQuantityTxt), "x0");
+    EXPECT_EQ(Shown(Sell().totalSellValue), "Total :$ 0");
+    EXPECT_EQ(Played("clickSource"), (std::vector<std::string>{"visitClick", "buyClick"}));
+
+    EXPECT_TRUE(Active(gui->savingLoadObj));
+    RunFor(0.19);
+    EXPECT_FALSE(std::filesystem::exists(save.saveFile));
+    RunFor(0.02);
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
+    RunFor(1.55);
+    EXPECT_FALSE(Active(gui->savingLoadObj));
+}
+
+TEST_F(SellPanelTest, AnEmptyHoldIsSoldForNothingAndStillSaved) {
+    const SaveAndLoadData& save = MakeSave();
+    MoneyManage::totalMoney(40);
+    OpenWithHold({});
+    Sell().SellClick();
+    RunFor(0.25);
+    EXPECT_EQ(MoneyManage::totalMoney(), 40);
+    EXPECT_TRUE(std::filesystem::exists(save.saveFile));
+}
+
+TEST_F(SellPanelTest, TheBonusDoublesPricesUntilTheNextSaleEvenWithThePanelClosed) {
+    OpenWithHold({3});
+    Sell().WatchAdReward();
+    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$30");
+    EXPECT_EQ(Shown(Row(0).mineralTotalTxt), "$90");
+    gui->CloseStationPanel();
+    gui->SellVisitClick();
+    EXPECT_EQ(Sell().totalSellPrice, 90);
+    Sell().SellClick();
+    EXPECT_EQ(MoneyManage::totalMoney(), 90);
+    EXPECT_FALSE(SellManager::isWatchAds);
+    EXPECT_FLOAT_EQ(SellManager::extraPrice, 1);
+    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$15");
+}
+
+TEST_F(SellPanelTest, EveryFifthPayingSaleShowsAnInterstitial) {
+    int shown = 0;
+    StationHooks::SkipAd1 = [&] { ++shown; };
+    OpenWithHold({});
+    for (int sale = 0; sale < 3; ++sale) Sell().SellClick();  // nothing to pay: not counted
+    std::vector<int> after;
+    for (int sale = 0; sale < 10; ++sale) {
+        OpenWithHold({1});  // 15 coins
+        Sell().SellClick();
+        after.push_back(shown);
+    }
+    EXPECT_EQ(after, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(Sell().sellItemIndex, 10);
+}
+
+}  // namespace
