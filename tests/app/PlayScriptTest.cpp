@@ -82,6 +82,67 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
     EXPECT_TRUE(fs::file_size(shot) > 10000);
 }
 
+// A first game from the menu to a lost vehicle and back: the welcome and the
+// tutorial, drilling until the tank runs low and dry, the recovery, quitting
+// and loading the saved game again. Each step leaves a screenshot.
+TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
+    const std::string d = dir.string() + "/";
+    std::string script;
+    auto step = [&](const std::string& name, const std::string& commands) {
+        script += commands + "screenshot " + d + name + ".png\ndump " + d + name + ".json\n";
+    };
+    step("menu", "wait 7\n");
+    step("loading", "click NewGameClick\nwait 1\n");
+    step("welcome1", "wait 8\n");
+    step("welcome2", "click GeneralPopUpBack\nwait 1.5\n");
+    step("tutorial1", "click GeneralPopUpBack\nwait 1.5\n");
+    step("tutorial5", "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+                      "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
+    step("playing", "click NextTutorial\nwait 1\n");
+    step("drilling", "tap down 7\nwait 1\npress left\nwait 20\n");
+    step("lowFuel", "wait 20\nrelease left\ntap down 2\npress right\nwait 12\n");
+    step("recovered", "wait 30\nrelease right\n");
+    step("pause", "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\n"
+                  "click PauseClick\nwait 0.5\n");
+    step("quit", "click QuitClick\nwait 2\n");
+    step("loaded", "click LoadGameClick\nwait 8\n");
+    ASSERT_EQ(Play(script), 0);
+
+    EXPECT_EQ(Dump("menu.json")["screen"], "menu");
+    EXPECT_EQ(Dump("welcome1.json")["panel"], "welcome");
+    EXPECT_EQ(Dump("welcome2.json")["panel"], "message");
+    EXPECT_EQ(Dump("tutorial1.json")["panel"], "tutorial 1");
+    EXPECT_EQ(Dump("tutorial5.json")["panel"], "tutorial 5");
+    const nlohmann::json playing = Dump("playing.json");
+    EXPECT_EQ(playing["panel"], nullptr);
+    EXPECT_EQ(playing["money"], 200);
+
+    const nlohmann::json drilling = Dump("drilling.json");
+    EXPECT_GT(drilling["depth"].get<int>(), 0);
+    EXPECT_LT(drilling["fuel"].get<float>(), drilling["fuelCapacity"].get<float>());
+    const nlohmann::json low = Dump("lowFuel.json");
+    EXPECT_LE(low["fuel"].get<float>(), 0.2f * low["fuelCapacity"].get<float>());
+    EXPECT_EQ(low["panel"], "message");
+
+    // Towed home: a full tank, an empty hold, the bill paid from the coins.
+    const nlohmann::json recovered = Dump("recovered.json");
+    EXPECT_EQ(recovered["depth"], 0);
+    EXPECT_EQ(recovered["cargo"], 0);
+    EXPECT_EQ(recovered["fuel"], recovered["fuelCapacity"]);
+    const int money = recovered["money"];
+    EXPECT_LT(money, 200);
+    EXPECT_EQ(Dump("pause.json")["panel"], "pause");
+    EXPECT_EQ(Dump("quit.json")["screen"], "menu");
+
+    const nlohmann::json loaded = Dump("loaded.json");
+    EXPECT_EQ(loaded["screen"], "game");
+    EXPECT_EQ(loaded["money"], money);
+    EXPECT_EQ(loaded["depth"], 0);
+    EXPECT_EQ(loaded["cargo"], 0);
+    for (const char* shot : {"menu", "welcome1", "tutorial1", "drilling", "lowFuel", "recovered", "loaded"})
+        EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 10000u) << shot;
+}
+
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run
 }
