@@ -296,7 +296,7 @@ LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
     out.playOverlay = play.id();
     play.SetActive(false);
 
-    // Covers the screen while the vehicle is put on the fly-out's launch point.
+    // Covers the screen while the vehicle is moved: the fly-out, a teleport, the whole map.
     engine::GameObject& message = Screen(canvas.transform(), "loadObjectForMessageGame", "loading");
     out.messageOverlay = message.id();
     message.SetActive(false);
