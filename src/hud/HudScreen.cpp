@@ -403,7 +403,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     int index = 0;
     for (const ShopPart& part : ShopParts()) {
         GameObject& row = Group(s, std::string("partRow") + std::to_string(index), {560, 72});
-        Place(row, Corner::TopLeft, 616, y);
+        Place(row, Corner::TopLeft, 600, y);
         const std::string suffix = std::to_string(index);
         Button& b = CreateButton(row.transform(), "upgradeBtn" + suffix, "",
                                  "UpgradeItemClick" + suffix, {200, 64});
@@ -424,14 +424,21 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
         gui.upgradeBtns.push_back(b.gameObject().id());
 
         GameObject& levels = Group(row.transform(), "itemLevelTglGrp" + suffix, {280, 72});
-        Place(levels, Corner::TopLeft, 336, 0);
+        Place(levels, Corner::TopLeft, 320, 0);
         auto& group = levels.AddComponent<ToggleGroup>();
         group.allowSwitchOff = true;  // the shop switches a row off and on itself
         for (int level = 1; level <= part.levels; ++level) {
             Toggle& t = CreateToggle(levels.transform(), "level" + std::to_string(level),
                                      std::to_string(level), {40, 40}, &group);
             t.handler = part.levelHandler + std::to_string(level);
-            Place(t, Corner::TopLeft, static_cast<float>(level - 1) * 46, 16);
+            Place(t, Corner::TopLeft, static_cast<float>(level - 1) * 44, 16);
+            // The level's number sits on its box, over the mark of the picked one.
+            Text* number = t.gameObject().GetComponentInChildren<Text>(true);
+            RectOf(number->gameObject())->setOffsetMin({0, 0});
+            number->alignment = Text::Align::MiddleCenter;
+            number->fontSize = 20;
+            number->bold = true;
+            number->color = {0.08f, 0.08f, 0.12f, 1};
             const auto pick = part.pick;
             t.onValueChanged.AddListener([pick, level](bool on) {
                 if (on && GuiManage::instance) (GuiManage::instance->*pick)(level);
