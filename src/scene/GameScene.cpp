@@ -466,6 +466,8 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("cargoSlots", [] {
         return PlayerData::instance ? nlohmann::json(PlayerData::instance->MineItem) : nlohmann::json::array();
     });
+    script.AddDumpField("items", [] { return nlohmann::json(InventoryManage::ItemCounts()); });
+    script.AddDumpField("osmium", [] { return GuiManage::totalOsmiumCollect; });
     script.AddDumpField("row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
     script.AddDumpField("col", [] { return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1; });
     // The colour index (0 hidden, 1 revealed, 2 drilled) of the tiles around
