@@ -9,7 +9,14 @@
 
 class MachineTrigger : public engine::Component {
   public:
-    enum class setMachiene { none = 0, mission = 1, upgrade = 2, teleport = 3, sell = 4, bazar = 5 };
+    enum class setMachiene {
+        none = 0,
+        mission = 1,
+        upgrade = 2,
+        teleport = 3,
+        sell = 4,
+        bazar = 5
+    };
 
     /// Only the vehicle's front zone, on this layer, opens a station.
     static constexpr int kVehicleLayer = 10;

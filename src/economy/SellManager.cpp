@@ -1,7 +1,7 @@
 #include "economy/SellManager.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "economy/StationHooks.h"

@@ -50,8 +50,10 @@ struct Station {
 
 // In kind order. The teleport hub's button belongs to the teleport itself.
 const Station kStations[] = {
-    {"station/mission", Kind::mission, -9, "visit_mission", "MissionClick", &GuiManage::MissionClick},
-    {"station/upgrade", Kind::upgrade, -5, "visit_upgrade", "UpgradeClick", &GuiManage::UpgradeClick},
+    {"station/mission", Kind::mission, -9, "visit_mission", "MissionClick",
+     &GuiManage::MissionClick},
+    {"station/upgrade", Kind::upgrade, -5, "visit_upgrade", "UpgradeClick",
+     &GuiManage::UpgradeClick},
     {"station/teleport", Kind::teleport, 4, "", "", nullptr},
     {"station/sell", Kind::sell, 8, "visit_sell", "SellVisitClick", &GuiManage::SellVisitClick},
     {"station/bazar", Kind::bazar, 12, "visit_bazar", "BazarVisitClick",
@@ -87,8 +89,8 @@ Text& Words(Transform& parent, const std::string& name, const std::string& term,
     return t;
 }
 
-Text& Figure(Transform& parent, const std::string& name, int fontSize, Vec2 size,
-             Text::Align align, Color color) {
+Text& Figure(Transform& parent, const std::string& name, int fontSize, Vec2 size, Text::Align align,
+             Color color) {
     Text& t = CreateText(parent, name, "", fontSize, size, align);
     t.color = color;
     t.bold = true;
@@ -178,8 +180,8 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
         icon.raycastTarget = false;
         PlaceTopLeft(icon, x, y + 3);
         MineralSellData row;
-        Text& name = Figure(p, "mineralNameTxt" + n, 22, {190, kRowHeight},
-                            Text::Align::MiddleLeft, kInk);
+        Text& name =
+            Figure(p, "mineralNameTxt" + n, 22, {190, kRowHeight}, Text::Align::MiddleLeft, kInk);
         name.text = m.mineName;
         PlaceTopLeft(name, x + heads[0].x, y);
         row.mineralNameTxt = name.gameObject().id();
@@ -188,8 +190,8 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
                                                        &MineralSellData::mineralTotalTxt};
         for (int f = 0; f < 3; ++f) {
             const Column& h = heads[f + 1];
-            Text& t = Figure(p, std::string(h.term) + "Txt" + n, 22, {h.width, kRowHeight},
-                             h.align, f == 1 ? kInk : kGold);
+            Text& t = Figure(p, std::string(h.term) + "Txt" + n, 22, {h.width, kRowHeight}, h.align,
+                             f == 1 ? kInk : kGold);
             PlaceTopLeft(t, x + h.x, y);
             row.*fields[f] = t.gameObject().id();
         }

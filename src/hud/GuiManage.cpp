@@ -17,12 +17,13 @@
 #include "economy/StationHooks.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
@@ -30,18 +31,17 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/Localization.h"
-#include "frontend/PanelManager.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/PanelManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/HudHooks.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
-#include "vehicle/ActionEvents.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/playerTravelPosition.h"
+#include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 
@@ -516,25 +516,39 @@ std::optional<LevelOffer> OfferOf(int level) {
 // level the part's table does not have.
 std::optional<LevelOffer> Offer(int shopValue, int level) {
     switch (shopValue) {
-        case 1: return OfferOf<FuelUpgrade>(level);
-        case 2: return OfferOf<CargoUpgrade>(level);
-        case 3: return OfferOf<DrillUpgrade>(level);
-        case 4: return OfferOf<SpeedUpgrade>(level);
-        case 5: return OfferOf<HealthHullUpgrade>(level);
-        case 6: return OfferOf<CoolerUpgrade>(level);
-        default: return std::nullopt;
+        case 1:
+            return OfferOf<FuelUpgrade>(level);
+        case 2:
+            return OfferOf<CargoUpgrade>(level);
+        case 3:
+            return OfferOf<DrillUpgrade>(level);
+        case 4:
+            return OfferOf<SpeedUpgrade>(level);
+        case 5:
+            return OfferOf<HealthHullUpgrade>(level);
+        case 6:
+            return OfferOf<CoolerUpgrade>(level);
+        default:
+            return std::nullopt;
     }
 }
 
 int* OwnedLevel(int shopValue) {
     switch (shopValue) {
-        case 1: return &UpgradeItemIndex::fuelUp_index;
-        case 2: return &UpgradeItemIndex::cargoUp_index;
-        case 3: return &UpgradeItemIndex::drillUp_index;
-        case 4: return &UpgradeItemIndex::speedUp_index;
-        case 5: return &UpgradeItemIndex::healthHullUp_index;
-        case 6: return &UpgradeItemIndex::coolerUp_index;
-        default: return nullptr;
+        case 1:
+            return &UpgradeItemIndex::fuelUp_index;
+        case 2:
+            return &UpgradeItemIndex::cargoUp_index;
+        case 3:
+            return &UpgradeItemIndex::drillUp_index;
+        case 4:
+            return &UpgradeItemIndex::speedUp_index;
+        case 5:
+            return &UpgradeItemIndex::healthHullUp_index;
+        case 6:
+            return &UpgradeItemIndex::coolerUp_index;
+        default:
+            return nullptr;
     }
 }
 
@@ -592,12 +606,23 @@ void GuiManage::UpgradeItemClick(int index) {
             shopIndex = 1;
             IsPurchase(1);
             break;
-        case 1: CargoClick(1); break;
-        case 2: DrillClick(1); break;
-        case 3: SpeedClick(1); break;
-        case 4: HealthClick(1); break;
-        case 5: CoolerClick(1); break;
-        default: break;
+        case 1:
+            CargoClick(1);
+            break;
+        case 2:
+            DrillClick(1);
+            break;
+        case 3:
+            SpeedClick(1);
+            break;
+        case 4:
+            HealthClick(1);
+            break;
+        case 5:
+            CoolerClick(1);
+            break;
+        default:
+            break;
     }
     ForwardAnimBtn(nextIndex);
     BackAnimBtn(preIndex);
@@ -632,7 +657,8 @@ void GuiManage::IsPurchase(int index) {
         interactable = false;
     }
     if (engine::GameObject* b = scene().Find(buyBtn)) {
-        if (auto* button = b->GetComponent<engine::ui::Button>()) button->interactable = interactable;
+        if (auto* button = b->GetComponent<engine::ui::Button>())
+            button->interactable = interactable;
     }
     if (engine::GameObject* t = scene().Find(btnTxt)) {
         // Bound to the term, so the label follows a change of language.
@@ -671,7 +697,8 @@ void GuiManage::OnbuyAction(int shopValue, int buyValue) {
             if (vehicle) FuelMeterSet(static_cast<int>(vehicle->fuelCapacity));
         } else if (shopValue == 5) {
             CheckRefuelAndRepair();
-            if (vehicle) HealthMeterShow(static_cast<float>(static_cast<int>(vehicle->totalHealth)));
+            if (vehicle)
+                HealthMeterShow(static_cast<float>(static_cast<int>(vehicle->totalHealth)));
         }
     }
     PlayerUpagrade();
@@ -707,11 +734,13 @@ void GuiManage::SetFirstSelectTgl(int index) {
     if (index < 0 || index >= static_cast<int>(itemLevelTglGrp.size())) return;
     const auto at = static_cast<std::size_t>(index);
     if (engine::GameObject* g = scene().Find(itemLevelTglGrp[at])) {
-        if (auto* group = g->GetComponent<engine::ui::ToggleGroup>()) group->SetAllTogglesOff(false);
+        if (auto* group = g->GetComponent<engine::ui::ToggleGroup>())
+            group->SetAllTogglesOff(false);
     }
     if (at >= firstItemLevelTgl.size()) return;
     if (engine::GameObject* g = scene().Find(firstItemLevelTgl[at])) {
-        if (auto* toggle = g->GetComponent<engine::ui::Toggle>()) toggle->SetIsOnWithoutNotify(true);
+        if (auto* toggle = g->GetComponent<engine::ui::Toggle>())
+            toggle->SetIsOnWithoutNotify(true);
     }
 }
 
@@ -719,7 +748,8 @@ void GuiManage::SlidePartButton(int index, float x, bool interactable) {
     if (index < 0 || index >= static_cast<int>(upgradeBtns.size())) return;
     engine::GameObject* g = scene().Find(upgradeBtns[static_cast<std::size_t>(index)]);
     if (!g) return;
-    if (auto* rt = engine::ui::RectOf(*g)) engine::ui::AnchorMoveX(scene().tweens(), *rt, x, kPartSlideSeconds);
+    if (auto* rt = engine::ui::RectOf(*g))
+        engine::ui::AnchorMoveX(scene().tweens(), *rt, x, kPartSlideSeconds);
     if (auto* button = g->GetComponent<engine::ui::Button>()) button->interactable = interactable;
 }
 

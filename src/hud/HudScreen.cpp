@@ -10,7 +10,6 @@
 #include "economy/FuelUpgrade.h"
 #include "economy/HealthHullUpgrade.h"
 #include "economy/SpeedUpgrade.h"
-#include "frontend/PanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "frontend/PanelManager.h"
 #include "hud/GuiManage.h"
 
 namespace {
@@ -336,8 +336,13 @@ struct ShopPart {
 template <class Table>
 ShopPart PartOf(const char* term, const char* levelHandler, void (GuiManage::*pick)(int),
                 Color tint) {
-    return {term,  levelHandler, Table::levelCount - 1,          pick,
-            tint,  Table::animIndex.data(), Table::levelCount};
+    return {term,
+            levelHandler,
+            Table::levelCount - 1,
+            pick,
+            tint,
+            Table::animIndex.data(),
+            Table::levelCount};
 }
 
 const std::vector<ShopPart>& ShopParts() {
@@ -371,8 +376,8 @@ GameObject& LevelPictures(Transform& parent, Vec2 size) {
     }
     GameObject& holder = Group(parent, "upgradeItemAnim", size);
     for (int i = 0; i < kPictures; ++i) {
-        Image& picture = Picture(holder.transform(), "levelPicture" + std::to_string(i),
-                                 "power/upgrade", size);
+        Image& picture =
+            Picture(holder.transform(), "levelPicture" + std::to_string(i), "power/upgrade", size);
         picture.color = tints[static_cast<std::size_t>(i)];
         picture.preserveAspect = true;
         Place(picture, Corner::TopLeft, 0, 0);
@@ -391,8 +396,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     RectOf(shop)->StretchToParent();
     Transform& s = shop.transform();
 
-    Text& title =
-        Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
+    Text& title = Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     Place(title, Corner::TopLeft, 640, 22);
 
@@ -460,8 +464,8 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     detail.bold = false;
     Place(detail, Corner::TopLeft, 180, 384);
     gui.itemdetailTxt = detail.gameObject().id();
-    Button& buy = HudButton(s, "buyBtn", "buy_button", "BuyItems", {220, 64}, 26,
-                            &GuiManage::BuyItems);
+    Button& buy =
+        HudButton(s, "buyBtn", "buy_button", "BuyItems", {220, 64}, 26, &GuiManage::BuyItems);
     Place(buy, Corner::TopLeft, 180, 540);
     gui.buyBtn = buy.gameObject().id();
     gui.btnTxt = buy.gameObject().GetComponentInChildren<Text>(true)->gameObject().id();

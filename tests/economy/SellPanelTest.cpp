@@ -31,7 +31,9 @@ TEST_F(SellPanelTest, TheListShowsEveryMineralWithItsPriceQuantityAndLineTotal) 
         std::size_t row;
         const char *value, *quantity, *total;
     } const lines[] = {
-        {0, "$15", "x3", "$45"}, {1, "$25", "x0", "$0"}, {2, "$40", "x2", "$80"},
+        {0, "$15", "x3", "$45"},
+        {1, "$25", "x0", "$0"},
+        {2, "$40", "x2", "$80"},
         {15, "$1900", "x0", "$0"},
     };
     for (const Line& l : lines) {

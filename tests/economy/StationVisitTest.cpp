@@ -114,9 +114,9 @@ TEST_F(StationsTest, VisitButtonsBringInTheirPanelsWhichStayAfterTheVehicleLeave
     gui->BazarVisitClick();
     EXPECT_TRUE(stations.bazarPanel->activeSelf());
     EXPECT_FALSE(hud.stationBayPanel->activeSelf());
-    EXPECT_EQ(Played("clickSource"), (std::vector<std::string>{"visitClick", "closeClick",
-                                                               "visitClick", "visitClick",
-                                                               "visitClick"}));
+    EXPECT_EQ(Played("clickSource"),
+              (std::vector<std::string>{"visitClick", "closeClick", "visitClick", "visitClick",
+                                        "visitClick"}));
 }
 
 TEST_F(StationsTest, TheTeleportHubsDishTurnsBackAndForth) {

@@ -5,9 +5,10 @@
 // A stand-in for the vehicle's front zone (layer 10) drives along the
 // surface; a save writes "PlayerInfo.dat" into a directory of the test.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "../hud/HudFixture.h"
 #include "economy/SellManager.h"

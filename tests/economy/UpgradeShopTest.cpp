@@ -6,6 +6,7 @@
 #include "economy/FuelUpgrade.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 
 namespace {
@@ -109,6 +110,24 @@ TEST_F(UpgradeShopTest, ThePickedPartSlidesOutAndCannotBePickedAgain) {
     EXPECT_EQ(gui->shopIndex, 1);
     EXPECT_EQ(Played("clickSource"),
               (std::vector<std::string>{"visitClick", "stationBayOptionClick", "closeClick"}));
+}
+
+TEST_F(UpgradeShopTest, EachPurchaseCountsForItsPartsUpgradeMission) {
+    auto& missions = scene_->CreateObject("MissionManage").AddComponent<MissionManage>();
+    const Missions::missionType kinds[] = {Missions::FUpgradeFuelTank, Missions::FUpgradeCargo,
+                                           Missions::FUpgradeDrill,    Missions::FUpgradeEngine,
+                                           Missions::FUpgradeChassis,  Missions::FUpgradeCooler};
+    for (Missions::missionType kind : kinds) {
+        Missions m;
+        m.missionIndex = kind;
+        m.total = 5;
+        missions.missionObj.push_back(m);
+    }
+    MoneyManage::totalMoney(1000000);
+    for (int shop = 1; shop <= 6; ++shop) {
+        ActionEvents::OnBuyClickAction(shop, 2);
+        EXPECT_EQ(missions.missionObj[static_cast<std::size_t>(shop - 1)].collect, 2) << shop;
+    }
 }
 
 TEST_F(UpgradeShopTest, AnIndexOutsideTheShopChangesNothing) {
