@@ -1,7 +1,8 @@
 #pragma once
 // The stations' links to features that are reached by direct calls once they
-// exist: the mission list behind the mission board and the interstitial
-// advertisement shown before a purchase and after every fifth paying sale.
+// exist: the mission list behind the mission board, the interstitial
+// advertisement shown before a purchase and after every fifth paying sale,
+// and the teleport that carries the vehicle down to its marked point.
 // The scene wires each link to its owner; a link nobody wired does nothing.
 // Reset() unwires them all (a new scene, each test).
 
@@ -15,6 +16,8 @@ class StationHooks {
     static Call MissionPopUp;
     /// SecondaryAdvertise.SkipAd1: at most one interstitial advertisement.
     static Call SkipAd1;
+    /// PlayerMovement.TeleportPlayer: 0 to the marked travel point, 1 to the hub.
+    static std::function<void(int index)> TeleportPlayer;
 
     static void Reset();
 

@@ -44,17 +44,18 @@ struct Station {
     Kind kind;
     int columnFromStart;  // from the vehicle's start column, the middle one
     const char* visitTerm;
-    const char* handler;  // empty: no visit button yet
+    const char* handler;
     void (GuiManage::*visit)();
 };
 
-// In kind order. The teleport hub's button belongs to the teleport itself.
+// In kind order.
 const Station kStations[] = {
     {"station/mission", Kind::mission, -9, "visit_mission", "MissionClick",
      &GuiManage::MissionClick},
     {"station/upgrade", Kind::upgrade, -5, "visit_upgrade", "UpgradeClick",
      &GuiManage::UpgradeClick},
-    {"station/teleport", Kind::teleport, 4, "", "", nullptr},
+    {"station/teleport", Kind::teleport, 4, "visit_teleport", "GotoTeleportPoint",
+     &GuiManage::GotoTeleportPoint},
     {"station/sell", Kind::sell, 8, "visit_sell", "SellVisitClick", &GuiManage::SellVisitClick},
     {"station/bazar", Kind::bazar, 12, "visit_bazar", "BazarVisitClick",
      &GuiManage::BazarVisitClick},
@@ -283,19 +284,17 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         AddZone(*station, tile);
         auto& trigger = station->AddComponent<MachineTrigger>();
         trigger.machieneType = s.kind;
-        if (s.visit) {
-            Button& b = SkinnedButton(play, std::string(s.handler) + "Button", s.visitTerm,
-                                      s.handler, {260, 76}, 28);
-            RectTransform* rt = RectOf(b.gameObject());
-            rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
-            rt->anchoredPosition = {0, 120};
-            const auto visit = s.visit;
-            b.onClick.AddListener([visit] {
-                if (GuiManage::instance) (GuiManage::instance->*visit)();
-            });
-            b.gameObject().SetActive(false);
-            trigger.buttonObject = b.gameObject().id();
-        }
+        Button& b = SkinnedButton(play, std::string(s.handler) + "Button", s.visitTerm, s.handler,
+                                  {260, 76}, 28);
+        RectTransform* rt = RectOf(b.gameObject());
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
+        rt->anchoredPosition = {0, 120};
+        const auto visit = s.visit;
+        b.onClick.AddListener([visit] {
+            if (GuiManage::instance) (GuiManage::instance->*visit)();
+        });
+        b.gameObject().SetActive(false);
+        trigger.buttonObject = b.gameObject().id();
         if (s.kind == Kind::teleport) {
             trigger.isTeleport = true;
             trigger.rotateObj = Dish(scene, *station).id();

@@ -557,6 +557,7 @@ constexpr int kUpgradeMissionCode[] = {0, 24, 25, 29, 27, 28, 26};
 
 constexpr float kPartSlideSeconds = 0.25f;
 constexpr float kPartSelectedX = 24, kPartRestingX = 124;
+constexpr float kTeleportNoticeSeconds = 7;
 
 }  // namespace
 
@@ -587,6 +588,19 @@ void GuiManage::MissionClick() {
 void GuiManage::BazarVisitClick() {
     VisitSound();
     BringInStation(4);
+}
+
+void GuiManage::GotoTeleportPoint() {
+    VisitSound();
+    if (playerTravelPosition::isUseTeleportItem == 1) {
+        StationHooks::Run(StationHooks::TeleportPlayer, 0);
+        if (AudioManager* a = Sound()) a->PlayerSound(a->teleport);
+        return;
+    }
+    if (GeneralMessagePopUp* popup = GeneralMessagePopUp::instance) {
+        popup->GemPopUpShow(engine::localization().Get(playerTravelPosition::teleportMessage), "",
+                            "", kTeleportNoticeSeconds);
+    }
 }
 
 void GuiManage::CloseStationPanel() {

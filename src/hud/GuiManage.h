@@ -215,6 +215,9 @@ class GuiManage : public engine::Component {
     void UpgradeClick();
     void MissionClick();
     void BazarVisitClick();
+    /// The teleport hub's button: down to the point a teleport item marked,
+    /// or, before any was used, the 7-second notice "teleport_message".
+    void GotoTeleportPoint();
     /// A station panel's close control: back to the playing screen.
     void CloseStationPanel();
 
