@@ -162,6 +162,11 @@ void GuiManage::SavingLoad() {
     if (engine::GameObject* overlay = scene().Find(savingLoadObj)) overlay->SetActive(false);
 }
 
+void GuiManage::TravelPointSet() {
+    playerTravelPosition::playerTravelPoinSet = playerTravelPosition::playerCurrentPosition;
+    LoadTeleportObj();
+}
+
 void GuiManage::LoadTeleportObj() {
     engine::GameObject* marker = scene().Find(teleporterPoint);
     if (!marker) return;

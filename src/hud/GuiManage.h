@@ -124,6 +124,9 @@ class GuiManage : public engine::Component {
     void SaveProcess();
     void SavingLoad();
 
+    /// Marks the vehicle's last position as the teleport hub's travel point
+    /// and puts the marker there (the teleport item).
+    void TravelPointSet();
     /// Puts the teleport marker on the teleport point (x, y of
     /// playerTravelPosition.playerTravelPoinSet, z 10).
     void LoadTeleportObj();

@@ -74,6 +74,19 @@ TEST_F(StationsTest, TheTeleportHubSendsTheVehicleToItsMarkedPointOnly) {
     EXPECT_EQ(Played("clickSource"), (std::vector<std::string>{"visitClick", "visitClick"}));
 }
 
+TEST_F(StationsTest, ATeleportItemMarksTheVehiclesLastPlaceForTheHub) {
+    engine::GameObject& marker = scene_->CreateObject("teleporterPoint");
+    gui->teleporterPoint = marker.id();
+    playerTravelPosition::playerCurrentPosition = {12.8f, -38.4f, 0};
+    gui->TravelPointSet();
+    EXPECT_EQ(playerTravelPosition::playerTravelPoinSet.x, 12.8f);
+    EXPECT_EQ(playerTravelPosition::playerTravelPoinSet.y, -38.4f);
+    const engine::Vec3 at = marker.transform().position();
+    EXPECT_FLOAT_EQ(at.x, 12.8f);
+    EXPECT_FLOAT_EQ(at.y, -38.4f);
+    EXPECT_FLOAT_EQ(at.z, 10);
+}
+
 TEST_F(StationsTest, OnlyTheVehiclesFrontZoneCounts) {
     engine::GameObject& body = scene_->CreateObject("Player");
     body.layer = 9;

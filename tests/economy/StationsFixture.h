@@ -18,6 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "frontend/PanelManager.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/playerTravelPosition.h"
 #include "world/MineConfig.h"
 #include "world/MineData.h"
 
@@ -25,6 +26,7 @@ class StationsTest : public HudTest {
   protected:
     StationsTest() {
         StationHooks::Reset();
+        playerTravelPosition::Reset();
         std::string error;
         auto loaded = MineConfig::Load(MOLTRAX_ASSET_DIR "/config/mine.json", &error);
         EXPECT_TRUE(loaded.has_value()) << error;
@@ -42,6 +44,7 @@ class StationsTest : public HudTest {
     ~StationsTest() override {
         scene_.reset();
         StationHooks::Reset();
+        playerTravelPosition::Reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
     }
 
