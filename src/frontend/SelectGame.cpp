@@ -10,6 +10,7 @@
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
 #include "world/MineData.h"
 
 SelectGame* SelectGame::instance = nullptr;
@@ -158,8 +159,15 @@ void SelectGame::LoadGame() {
     }
 }
 
-void SelectGame::StartGame() const {
+void SelectGame::StartGame() {
     if (MineData::instance) MineData::instance->GameStartAndLoad();
+    // A save that could not be read starts nothing: the player has been told
+    // why, and the menu comes back offering a new game.
+    if (SaveAndLoadData::instance &&
+        SaveAndLoadData::instance->lastLoadProblem == SaveAndLoadData::LoadProblem::Unreadable) {
+        if (engine::GameObject* overlay = scene().Find(loadingObj)) overlay->SetActive(false);
+        NewGamePlaySet();
+    }
 }
 
 void SelectGame::SoundToggleClick() {

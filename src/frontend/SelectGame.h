@@ -96,6 +96,6 @@ class SelectGame : public engine::Component {
     void ShowLook(const Pair& pair, bool on) const;
     void SetUsable(bool usable, float alpha) const;
     void SetUsable(bool usable) const;
-    void StartGame() const;
+    void StartGame();
     void OpenLink(const std::string& address) const;
 };

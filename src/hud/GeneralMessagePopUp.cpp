@@ -128,7 +128,9 @@ void GeneralMessagePopUp::Show(std::string_view titleMessage, std::string_view m
 void GeneralMessagePopUp::GeneralPopUpBack() {
     SlideOut(generalMessageShowPopup);
     ClickSound();
-    const int progress = GamePopShow();
+    // The welcome and the tutorial belong to a game: a message closed on the
+    // menu (an unreadable save, say) leads to nothing.
+    const int progress = GamePlayManage::isPlayGame ? GamePopShow() : -1;
     if (progress == 0) {
         Invoke("WelComeMessageShow", kNextWelcomeDelay, [this] { WelComeMessageShow(); });
     } else if (progress == 1) {

@@ -30,6 +30,7 @@ class MessagesTest : public ::testing::Test {
 
     MessagesTest() {
         GamePlayManage::Reset();
+        GamePlayManage::isPlayGame = true;  // the pop-ups speak during a game
         ActionEvents::Reset();
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(MOLTRAX_ASSET_DIR "/i18n", &error)) << error;

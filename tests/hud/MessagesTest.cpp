@@ -212,3 +212,13 @@ TEST_F(MessagesTest, ClosingTheLowFuelHintOffersFreeFuel) {
 }
 
 }  // namespace
+
+TEST_F(MessagesTest, AMessageClosedOnTheMenuLeadsToNoWelcome) {
+    GamePlayManage::isPlayGame = false;
+    p->GeneralMessageShow("save_problem", "save_unreadable");
+    RunFor(0.5);
+    ASSERT_TRUE(Click("GeneralPopUpBack"));
+    RunFor(2);
+    EXPECT_NE(TextOf(p->generalMessageTxt), L("welcome_m1"));
+    EXPECT_EQ(p->generalMessageShowPopup->anchoredPosition, GeneralMessagePopUp::kHiddenPosition);
+}

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "economy/MoneyManage.h"
 #include "engine/Localization.h"
@@ -13,6 +14,8 @@
 #include "engine/Storage.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/SelectGame.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "persistence/PlayerInfoFile.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -92,4 +95,27 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
     EXPECT_GE(PlayerMovement::instance->currentRow, 2);
     EXPECT_EQ(PlayerData::instance->deepMeter, PlayerMovement::instance->currentRow * 5 + 5);
     EXPECT_LT(PlayerData::instance->fuelCapacity, fuel);
+}
+
+TEST_F(GameSceneTest, AnUnreadableSaveIsKeptAndTheMenuComesBackOfferingANewGame) {
+    RunFor(7);
+    { std::ofstream(dir_ / "PlayerInfo.dat") << "not a saved game"; }
+    prefs_.SetInt("Startgame", 1);
+    SelectGame::instance->SetButtons();  // a player who has played before
+    Click("LoadGameClick");
+    RunFor(3);
+    EXPECT_FALSE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(GeneralMessagePopUp::instance->text2, engine::localization().Get("save_unreadable"));
+    EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat.bad-1"));
+    // The player reads why and closes the message: back on the menu, with a
+    // new game on offer.
+    Click("GeneralPopUpBack");
+    RunFor(1);
+    std::string why;
+    EXPECT_TRUE(ui_.LocateControl("NewGameClick", why)) << why;
+    EXPECT_FALSE(ui_.LocateControl("LoadGameClick", why));
+    Click("NewGameClick");
+    RunFor(8);
+    EXPECT_TRUE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(MoneyManage::totalMoney(), 200);
 }
