@@ -11,6 +11,8 @@
 #include "account/PlayerLoginData.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
+#include "economy/StationHooks.h"
+#include "economy/StationsScreen.h"
 #include "persistence/SaveHooks.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
@@ -343,6 +345,7 @@ void GameScene::ResetStatics() {
     PlayerLoginData::Reset();
     SaveHooks::Reset();
     HudHooks::Reset();
+    StationHooks::Reset();
 }
 
 // The links of the features to one another that the scene makes.
@@ -380,6 +383,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
+    BuildStations(scene, hud, assets.mine);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);
