@@ -1,6 +1,10 @@
 #include "vehicle/DirectionKeyListener.h"
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "frontend/GamePlayManage.h"
+#include "hud/GuiManage.h"
 #include "vehicle/PlayerMovement.h"
 
 void DirectionKeyListener::Awake() {
@@ -22,6 +26,16 @@ void DirectionKeyListener::Awake() {
                 pm->RightClick(pressed);
                 break;
             case engine::Action::Back:
+                // Escape or the pad's back button: the pause menu, and back out of it.
+                if (pressed && GamePlayManage::isPlayGame && GuiManage::instance) {
+                    GuiManage& gui = *GuiManage::instance;
+                    const engine::GameObject* pause = gui.scene().Find(gui.pausePopUp);
+                    if (pause && pause->activeInHierarchy()) {
+                        gui.ResumeClick();
+                    } else {
+                        gui.PauseClick();
+                    }
+                }
                 break;
         }
     });

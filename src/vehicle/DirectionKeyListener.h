@@ -1,7 +1,9 @@
 #pragma once
 // Keyboard and gamepad drive the vehicle as the on-screen direction buttons
 // do: each press and release of the Up, Down, Left and Right actions becomes
-// the matching press or release on the vehicle controller.
+// the matching press or release on the vehicle controller. The Back action
+// (Escape, the pad's back button) opens the pause menu during a game and
+// closes it again.
 
 #include "engine/Component.h"
 

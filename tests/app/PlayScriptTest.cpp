@@ -143,6 +143,16 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
         EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 10000u) << shot;
 }
 
+TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
+    const std::string d = dir.string() + "/";
+    ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\nclick SkipTutorial\nwait 1\n"
+                   "tap back 0.2\nwait 0.5\ndump " + d + "paused.json\n"
+                   "tap back 0.2\nwait 0.5\ndump " + d + "resumed.json\n"),
+              0);
+    EXPECT_EQ(Dump("paused.json")["panel"], "pause");
+    EXPECT_EQ(Dump("resumed.json")["panel"], nullptr);
+}
+
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run
 }
