@@ -12,6 +12,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
 #include "engine/ScopedCurrent.h"
+#include "frontend/GamePlayManage.h"
 #include "missions/MissionManage.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
@@ -31,7 +32,7 @@ void BM_DriveThroughMine(benchmark::State& state) {
     ActionEvents::Reset();
     VehicleHooks::Reset();
     UpgradeItemIndex::Reset();
-    VehicleHooks::isPlayGame = [] { return true; };
+    GamePlayManage::isPlayGame = true;
 
     auto scene = std::make_unique<engine::Scene>(7);
     scene->CreateObject("missions").AddComponent<MissionManage>();

@@ -350,14 +350,6 @@ void GameScene::ResetStatics() {
 
 // The links of the features to one another that the scene makes.
 void WireLinks(const MenuScreen& menu) {
-    MineHooks::BoundrySet = [] { PlayerMovement::instance->BoundrySet(); };
-    MineHooks::playerPosSet = [] { PlayerMovement::instance->playerPosSet(); };
-    MineHooks::CameraBydefaultSet = [] { PlayerMovement::instance->CameraBydefaultSet(); };
-    VehicleHooks::isPlayGame = [] { return GamePlayManage::isPlayGame; };
-    MineHooks::PlayMainMusic = [] {
-        AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
-    };
-    MineHooks::StartGameSounds = [] { AudioManager::instance->GamePlaySound(); };
     // The vehicle is on its start: the game is on and the menu goes.
     engine::ObjectId menuPanel = menu.mainPanelObj->id(), loading = menu.loadingObj->id();
     engine::Scene* scene = &menu.mainPanelObj->scene();

@@ -332,7 +332,7 @@ void PlayerMovement::RightClick(bool value) { Click(kRight, value); }
 void PlayerMovement::LeftClick(bool value) { Click(kLeft, value); }
 
 void PlayerMovement::Click(int direction, bool pressed) {
-    if (!VehicleHooks::Read(VehicleHooks::isPlayGame)) return;
+    if (!GamePlayManage::isPlayGame) return;
     const bool vertical = direction == kUp || direction == kDown;
     const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
     if (VehicleHooks::Read(VehicleHooks::isLaserSpecial) && inGrid) {

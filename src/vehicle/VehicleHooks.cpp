@@ -1,6 +1,5 @@
 #include "vehicle/VehicleHooks.h"
 
-VehicleHooks::Flag VehicleHooks::isPlayGame;
 VehicleHooks::Flag VehicleHooks::isMazeSpecial;
 VehicleHooks::Flag VehicleHooks::isLaserSpecial;
 VehicleHooks::Flag VehicleHooks::isSuperChargeSpecial;
@@ -8,6 +7,6 @@ VehicleHooks::Flag VehicleHooks::isShaking;
 VehicleHooks::Call VehicleHooks::ShowFullScreenTopButton;
 
 void VehicleHooks::Reset() {
-    isPlayGame = isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
+    isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
     ShowFullScreenTopButton = nullptr;
 }

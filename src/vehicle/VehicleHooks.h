@@ -1,10 +1,8 @@
 #pragma once
 // The vehicle's links to features that live elsewhere in the game: flags it
 // reads and the full-screen controls' top button. The scene wires each link
-// to its owner (for example
-// `isPlayGame = [] { return GamePlayManage::isPlayGame; }`); a link nobody
-// wired reads false or does nothing. Reset() unwires them all (a new scene,
-// each test).
+// to its owner; a link nobody wired reads false or does nothing. Reset()
+// unwires them all (a new scene, each test).
 
 #include <functional>
 
@@ -14,7 +12,6 @@ class VehicleHooks {
     using Call = std::function<void()>;
 
     // Flags of other features.
-    static Flag isPlayGame;            // a game is being played (the menu's game flags)
     static Flag isMazeSpecial;         // the maze mini-game runs (special powers)
     static Flag isLaserSpecial;        // the laser power is active
     static Flag isSuperChargeSpecial;  // the supercharge power is active

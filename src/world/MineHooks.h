@@ -1,8 +1,8 @@
 #pragma once
-// The mine's links to features that live elsewhere in the game: the vehicle,
-// missions, messages, sounds, the daily reward and the advertising. The scene
-// wires each link to its owner (for example
-// `BoundrySet = [] { PlayerMovement::instance->BoundrySet(); }`); a link
+// The mine's links to features that live elsewhere in the game: the game
+// flag, the special powers, missions, messages, the controls, the daily reward
+// and the advertising. The scene wires each link to its owner (for example
+// SetIsPlayGame sets GamePlayManage::isPlayGame and hides the menu); a link
 // nobody wired reads false / 0 or does nothing, and the mine carries on with
 // its own part of the work. Reset() unwires them all (a new scene, each test).
 
@@ -13,18 +13,9 @@ class MineHooks {
     using Call = std::function<void()>;
     using Flag = std::function<bool()>;
 
-    // Vehicle (PlayerMovement).
-    static Call BoundrySet;          // movement limits from the finished grid
-    static Call playerPosSet;        // the vehicle was put on its start position
-    static Call CameraBydefaultSet;  // the game camera to its place above the vehicle
-
     // Game-wide flags (GamePlayManage) and the special powers.
     static std::function<void(bool)> SetIsPlayGame;  // GamePlayManage.isPlayGame
     static Flag isMazeSpecial;                       // SpecialPower.isMazeSpecial
-
-    // Sound (AudioManager).
-    static Call PlayMainMusic;    // background music switches to the main track
-    static Call StartGameSounds;  // the in-game sounds start
 
     // In-game screen and messages.
     static Call ShowLoginMessage;  // GuiManage.ShowLoginMessage: the login invitation

@@ -10,8 +10,10 @@
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
+#include "vehicle/PlayerMovement.h"
 #include "world/MineHooks.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
@@ -139,11 +141,13 @@ void NewGridSpawner::BuildStep() {
     AddFill(gameloaderImage, kBuildFill);
     const bool finishing = GridRows - rowCount < kRowsPerStep;
     if (finishing) {
-        MineHooks::Run(MineHooks::BoundrySet);
+        if (PlayerMovement::instance) PlayerMovement::instance->BoundrySet();
         CancelInvoke("BuildStep");
         limit = GridRows;
         SetShown(loadingPanelObject, false);
-        MineHooks::Run(MineHooks::PlayMainMusic);
+        if (AudioManager::instance) {
+            AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
+        }
         Invoke("LaunchCount", 1.f, [this] { LaunchCount(); });
         engine::Prefs& prefs = engine::prefs();
         if (prefs.GetInt(PrefKeys::LoginMessage.key) == 0) {
@@ -213,7 +217,7 @@ void NewGridSpawner::PlacePlayer() {
     PlayerPositionSet();
 
     MineHooks::Run(MineHooks::SetIsPlayGame, true);
-    MineHooks::Run(MineHooks::CameraBydefaultSet);
+    if (PlayerMovement::instance) PlayerMovement::instance->CameraBydefaultSet();
     if (engine::prefs().GetInt(PrefKeys::GamePopShow.key) == 0) {
         Invoke("ShowWelcomeMessage", 2.f, [] {
             if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
@@ -221,7 +225,7 @@ void NewGridSpawner::PlacePlayer() {
     }
     MineHooks::Run(MineHooks::SetUpControls);
     Invoke("DailyRewardCheck", 1.8f, [] { MineHooks::Run(MineHooks::DailyRewardCheck); });
-    MineHooks::Run(MineHooks::StartGameSounds);
+    if (AudioManager::instance) AudioManager::instance->GamePlaySound();
 }
 
 void NewGridSpawner::PlayerPositionSet() {
@@ -232,7 +236,7 @@ void NewGridSpawner::PlayerPositionSet() {
             RefreshResting(*upper);
         }
     }
-    MineHooks::Run(MineHooks::playerPosSet);
+    if (PlayerMovement::instance) PlayerMovement::instance->playerPosSet();
     Invoke("HideLoadingOverlay", 2.f, [this] { HideLoadingOverlay(); });
 }
 

@@ -22,7 +22,6 @@ class FlyOutTest : public VehicleTest {
     void SetUp() override {
         VehicleTest::SetUp();
         GamePlayManage::isPlayGame = true;
-        VehicleHooks::isPlayGame = [] { return GamePlayManage::isPlayGame; };
         engine::Scene& s = *scene_;
 
         AddGridBuilder();
@@ -105,16 +104,20 @@ TEST_F(FlyOutTest, EachStepAtItsTimeEndingOnAMenuThatCannotLoadTheGame) {
 }
 
 TEST_F(FlyOutTest, NoGameOverDuringTheFlyOut) {
-    int recoveries = 0;
-    MineHooks::playerPosSet = [&] { ++recoveries; };
     DrillAll();
     EnterRowZero();
     pd->MeterShow(99);  // deep below the cooler's limit: the hull overheats
     pd->totalHealth = 0.5f;
+    const double t0 = Now();
     pm->FlyOutPlayer();
     pd->DecreaseHealth(1);  // and one last knock breaks it
-    RunTo(Now(), 11);
-    EXPECT_EQ(recoveries, 0);
+    // No recovery places the vehicle on its start: before the flight the
+    // camera stays aside, and it stays where the flight put it.
+    EXPECT_EQ(StepCountingPlacings(static_cast<int>(2.49 / kFrame)), 0);
+    RunTo(t0, 2.51);
+    const engine::Vec3 flightCamera = camera->transform().position();
+    RunTo(t0, 11);
+    EXPECT_EQ(camera->transform().position(), flightCamera);
     EXPECT_FALSE(Shown(&NewGridSpawner::loadObjectForGamePlay));
     EXPECT_EQ(MenuOffers(), "new");
 }
@@ -122,7 +125,7 @@ TEST_F(FlyOutTest, NoGameOverDuringTheFlyOut) {
 TEST_F(FlyOutTest, GameOverFreezesRecoversAtTheSpawnPointAndLiftsTheOverlayAfterThreeSeconds) {
     const SaveAndLoadData& save = MakeSave();
     std::vector<std::string> steps;
-    MineHooks::playerPosSet = [&] {
+    const auto placed = [&] {
         steps.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
     };
     DrillAll();
@@ -132,11 +135,11 @@ TEST_F(FlyOutTest, GameOverFreezesRecoversAtTheSpawnPointAndLiftsTheOverlayAfter
     pm->GameOver();
     EXPECT_EQ(pm->isMove, 2);
     pm->DownClick(true);
-    RunTo(t0, 0.99);
+    StepCountingPlacings(static_cast<int>((t0 + 0.99 - Now()) / kFrame), placed);
     EXPECT_EQ(pm->currentRow, 0);  // frozen: no move starts
     EXPECT_FALSE(Shown(&NewGridSpawner::loadObjectForGamePlay));
     pm->DownClick(false);
-    RunTo(t0, 1.01);
+    StepCountingPlacings(static_cast<int>((t0 + 1.01 - Now()) / kFrame) + 1, placed);
     EXPECT_TRUE(Shown(&NewGridSpawner::loadObjectForGamePlay));
     EXPECT_EQ(steps, (std::vector<std::string>{"saved, spawn"}));
     EXPECT_EQ(Position(), mine_->SpawnPoint());

@@ -163,10 +163,8 @@ TEST_F(PlayerDataTest, SuperchargeBlocksStonesButNotRadiation) {
 }
 
 TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
-    int recoveries = 0;
     const SaveAndLoadData& save = MakeSave();
     AddGridBuilder();
-    MineHooks::playerPosSet = [&] { ++recoveries; };
     pd->totalHealth = 1;
     pd->CargoStore(9);
     RunFor(1.01);
@@ -174,8 +172,7 @@ TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
     EXPECT_EQ(pm->isMove, 2);
     EXPECT_FALSE(pd->isActiveRadiation);
     pd->DecreaseHealth(5);  // a second loss before the recovery recovers nothing more
-    RunFor(1.1);
-    EXPECT_EQ(recoveries, 1);
+    EXPECT_EQ(StepCountingPlacings(static_cast<int>(1.1 / kFrame)), 1);
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     EXPECT_EQ(pd->totalItemStore, 0);
 }

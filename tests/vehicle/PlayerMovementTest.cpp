@@ -152,7 +152,7 @@ TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     const SaveAndLoadData& save = MakeSave();
     // The game is saved before the vehicle goes back to the surface.
     AddGridBuilder();
-    MineHooks::playerPosSet = [&] {
+    const auto placed = [&] {
         recovery.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
     };
     pd->fuelCapacity = 4;
@@ -168,9 +168,9 @@ TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     }
     EXPECT_EQ(pm->isMove, 2);  // game over in the frame of arrival
     pd->CargoStore(1);
-    Step(static_cast<int>(0.99 / kFrame));
+    StepCountingPlacings(static_cast<int>(0.99 / kFrame), placed);
     EXPECT_TRUE(recovery.empty());
-    Step(static_cast<int>(0.02 / kFrame) + 1);
+    StepCountingPlacings(static_cast<int>(0.02 / kFrame) + 1, placed);
     EXPECT_EQ(recovery, (std::vector<std::string>{"saved, spawn"}));
     EXPECT_EQ(pm->isMove, 0);
     EXPECT_EQ(pd->deepMeter, 0);
@@ -270,7 +270,7 @@ TEST_F(PlayerMovementTest, InputNeedsAGameAndFocusLossReleasesTheButtons) {
     Step();
     EXPECT_EQ(pm->isMove, 0);
 
-    VehicleHooks::isPlayGame = [] { return false; };
+    GamePlayManage::isPlayGame = false;
     pm->DownClick(true);
     EXPECT_FALSE(PlayerMovement::isDown);
 }

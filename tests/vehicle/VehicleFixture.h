@@ -62,7 +62,7 @@ class VehicleTest : public ::testing::Test {
         MineHooks::Reset();
         GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
-        VehicleHooks::isPlayGame = [] { return true; };
+        GamePlayManage::isPlayGame = true;
 
         scene_ = std::make_unique<engine::Scene>();
         engine::Scene& s = *scene_;
@@ -143,6 +143,25 @@ class VehicleTest : public ::testing::Test {
     }
     double Now() const { return scene_->clock().time; }
     engine::Vec3 Position() const { return pm->transform().position(); }
+
+    /// Steps `frames` frames of a vehicle standing still and counts its
+    /// placings on the start (playerPosSet brings the camera back above it):
+    /// the camera is moved aside before each frame, so a placing shows as the
+    /// camera above the vehicle after it. `placed` runs at each placing.
+    int StepCountingPlacings(int frames, const std::function<void()>& placed = {}) {
+        int placings = 0;
+        for (int i = 0; i < frames; ++i) {
+            camera->transform().setPosition(kCameraAside);
+            Step();
+            const engine::Vec3 c = camera->transform().position(), p = Position();
+            if (c.x == p.x && c.y == p.y + 0.256f && c.z == kCameraAside.z) {
+                ++placings;
+                if (placed) placed();
+            }
+        }
+        return placings;
+    }
+    static constexpr engine::Vec3 kCameraAside{-100, -100, -10};
 
     /// Runs frames until `done` holds (at most `limit` frames); false if it never did.
     bool StepUntil(const std::function<bool()>& done, int limit = 2400) {

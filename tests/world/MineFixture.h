@@ -1,8 +1,9 @@
 #pragma once
 // A small mine scene for the world tests: a grid builder with its row
 // container and tile template, the mine lists' owner, the money counters,
-// the save (writing into a directory of the test's own) and a fresh
-// in-memory preference store, all unwired from the rest of the game.
+// the save (writing into a directory of the test's own), a fresh in-memory
+// preference store, input and the null sound device, all unwired from the
+// rest of the game.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
 #include "hud/GuiManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/playerTravelPosition.h"
@@ -102,6 +105,10 @@ class MineFixture : public ::testing::Test {
 
     engine::Prefs prefs_{""};
     engine::ScopedCurrent<engine::Prefs> installed_;
+    engine::AudioSystem audio_;
+    engine::ScopedCurrent<engine::AudioSystem> useAudio_{audio_};
+    engine::Input input_;
+    engine::ScopedCurrent<engine::Input> useInput_{input_};
     engine::Scene scene_{7};
     NewGridRowContainer* container_ = nullptr;
     std::filesystem::path saveDir_;

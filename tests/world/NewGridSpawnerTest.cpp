@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "MineFixture.h"
 #include "engine/Triggers.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGrid.h"
+#include "vehicle/VehicleRig.h"
 
 namespace {
 
@@ -28,6 +37,74 @@ class NewGridSpawnerTest : public MineFixture {
         image.setFillAmount(0);
         return image;
     }
+
+    /// The vehicle with its game camera, limited by the mine as far as it is built.
+    PlayerMovement& MakeVehicle() {
+        camera_ = &scene_.CreateObject("camera");
+        vehicle_ = VehicleRig::Create(scene_, camera_->id()).GetComponent<PlayerMovement>();
+        vehicle_->mineGrid = &builtSoFar_;
+        return *vehicle_;
+    }
+    /// The sound manager playing stand-in clips on the null device; the engine
+    /// loop has its idle clip, so that its start is on the device's record.
+    AudioManager& MakeSound() {
+        AudioManager& sound = AudioManager::Create(scene_, [this](std::string_view name) {
+            auto [it, added] = clips_.try_emplace(std::string(name));
+            if (added) {
+                it->second.name = std::string(name);
+                it->second.samples.assign(441, 0);
+            }
+            return &it->second;
+        });
+        sound.playerEngineSource->clip = sound.moltraxEngineIdle;
+        return sound;
+    }
+    int Played(std::string_view clip, std::string_view source) const {
+        int n = 0;
+        for (const engine::PlayRecord& r : audio_.played()) {
+            n += r.clip == clip && r.source == source ? 1 : 0;
+        }
+        return n;
+    }
+
+    /// The camera goes aside; the vehicle's camera placing puts it back above the vehicle.
+    void CameraAside() { camera_->transform().setPosition(kCameraAside); }
+    bool CameraAboveVehicle() const {
+        const engine::Vec3 c = camera_->transform().position();
+        const engine::Vec3 p = vehicle_->transform().position();
+        return c.x == p.x && c.y == p.y + 0.256f && c.z == kCameraAside.z;
+    }
+    static constexpr engine::Vec3 kCameraAside{-100, -100, -10};
+
+    /// The mine's row container as far as its rows are built: the vehicle's
+    /// lower limit taken from it tells how many rows stood when it was set.
+    class BuiltSoFar : public VehicleGrid {
+      public:
+        explicit BuiltSoFar(const NewGridSpawnerTest& test) : test_(test) {}
+        int GridRows() const override { return test_.BuiltRows(); }
+        int GridCollumns() const override { return test_.container_->GridCollumns(); }
+        float gridTileDistanceOffset() const override {
+            return test_.container_->gridTileDistanceOffset();
+        }
+        engine::Vec3 TilePosition(int row, int colom) const override {
+            return test_.container_->TilePosition(row, colom);
+        }
+        bool TileAt(int row, int colom, Tile& out) const override {
+            return test_.container_->TileAt(row, colom, out);
+        }
+
+      private:
+        const NewGridSpawnerTest& test_;
+    };
+    /// The rows standing when the vehicle's lower limit `bottom` was set.
+    static int RowsAtBounds(float bottom) {
+        return static_cast<int>(std::lround((kOrigin.y - 0.5f - bottom) / kSpacing)) + 2;
+    }
+
+    BuiltSoFar builtSoFar_{*this};
+    engine::GameObject* camera_ = nullptr;
+    PlayerMovement* vehicle_ = nullptr;
+    std::map<std::string, engine::AudioClip, std::less<>> clips_;
 };
 
 }  // namespace
@@ -38,31 +115,42 @@ TEST_F(NewGridSpawnerTest, TwentyFiveRowsAreBuiltTenAtATimeAndTheLastFiveFinish)
     spawner.gameloaderImage = progress.gameObject().id();
     engine::GameObject& panel = scene_.CreateObject("loadingPanel");
     spawner.loadingPanelObject = panel.id();
+    PlayerMovement& vehicle = MakeVehicle();
+    MakeSound();
     int bounds = 0, rowsAtBounds = -1;
-    MineHooks::BoundrySet = [&] {
-        ++bounds;
-        rowsAtBounds = BuiltRows();
+    constexpr float kUnset = 1e9f;
+    // Runs the frames up to `time`, counting the settings of the vehicle's limits.
+    const auto run = [&](double time) {
+        while (scene_.clock().time + 1e-9 < time) {
+            vehicle.boundryBottomY = kUnset;
+            scene_.Step(std::min(0.01, time - scene_.clock().time));
+            if (vehicle.boundryBottomY != kUnset) {
+                ++bounds;
+                rowsAtBounds = RowsAtBounds(vehicle.boundryBottomY);
+            }
+        }
     };
 
     scene_.Step(0);  // Start: rows 0-9
     EXPECT_EQ(container_->gridRows.size(), 25u);
     EXPECT_EQ(BuiltRows(), 10);
-    RunUntil(0.29);
+    run(0.29);
     EXPECT_EQ(BuiltRows(), 10);
-    RunUntil(0.31);  // first step at 0.3 s
+    run(0.31);  // first step at 0.3 s
     EXPECT_EQ(BuiltRows(), 20);
     EXPECT_FALSE(spawner.isGridBuilt());
     EXPECT_TRUE(panel.activeSelf());
-    RunUntil(0.40);
+    run(0.40);
     EXPECT_EQ(BuiltRows(), 20);
-    RunUntil(0.42);  // second step, 0.11 s later: 5 left, so it finishes
+    run(0.42);  // second step, 0.11 s later: 5 left, so it finishes
     EXPECT_EQ(BuiltRows(), 25);
     EXPECT_TRUE(spawner.isGridBuilt());
     EXPECT_EQ(bounds, 1);
     EXPECT_EQ(rowsAtBounds, 20);  // the bounds come before the last rows
     EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(Played("mainSound", "background"), 1);  // the mine's tune takes over
     EXPECT_NEAR(progress.fillAmount(), 0.04f, 1e-6);
-    RunUntil(2.0);
+    run(2.0);
     EXPECT_EQ(bounds, 1);  // the repetition stopped
     EXPECT_NEAR(progress.fillAmount(), 0.04f, 1e-6);
 }
@@ -180,7 +268,10 @@ class SetUpPassTest : public NewGridSpawnerTest {
         data_ = &MakeMineData();
         data_->mineTileNo.assign(static_cast<std::size_t>(rows * columns), 0);
         data_->mineColorIndex.assign(static_cast<std::size_t>(rows * columns), 0);
-        player_ = &scene_.CreateObject("player");
+        if (!vehicle_) {
+            MakeVehicle().transform().setPosition({-50, 50, 0});  // clear of every tile
+        }
+        player_ = &vehicle_->gameObject();
         upper_ = &scene_.CreateObject("upperCollider");
         upper_->transform().setPosition({-7, 9, 4});
         spawner_->playerObj = player_->id();
@@ -201,10 +292,16 @@ TEST_F(SetUpPassTest, TheVehicleStartsAboveTheMiddleColumnRoundedDown) {
     for (const Case c : {Case{5, 2}, Case{7, 3}, Case{2, 1}}) {
         SCOPED_TRACE(c.columns);
         Build(10, c.columns);
+        // Frames in which the vehicle was placed on its start, which brings
+        // its background scroll back to the beginning.
         int placed = 0;
-        MineHooks::playerPosSet = [&] { ++placed; };
         spawner_->SetGameData();
-        RunUntil(scene_.clock().time + 0.2);
+        const double end = scene_.clock().time + 0.2;
+        while (scene_.clock().time + 1e-9 < end) {
+            vehicle_->bgPos = {7, 7};
+            scene_.Step(0.01);
+            placed += vehicle_->bgPos == engine::Vec2{0, 0} ? 1 : 0;
+        }
         EXPECT_EQ(placed, 1);
         const engine::Vec3 p = player_->transform().position();
         EXPECT_NEAR(p.x, kOrigin.x + c.startColumn * kSpacing, 1e-4);
@@ -228,39 +325,68 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     spawner_->loadObjectForGamePlay = overlay.id();
     data_->mineTileNo[24 * 3 + 2] = Minerals::Gold;
     auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
+    MakeSound();
     std::vector<std::string> calls;
-    MineHooks::SetIsPlayGame = [&](bool on) { calls.push_back(on ? "play" : "stop"); };
-    MineHooks::CameraBydefaultSet = [&] { calls.push_back("camera"); };
-    MineHooks::SetUpControls = [&] { calls.push_back("controls"); };
-    MineHooks::StartGameSounds = [&] { calls.push_back("sounds"); };
-    MineHooks::DailyRewardCheck = [&] { calls.push_back("daily"); };
+    // The camera placing after the game flag and the engine loop's start are
+    // seen by their effects: at each later link and after each frame.
+    bool cameraSeen = false, soundsSeen = false;
+    const auto seeEffects = [&] {
+        const bool playing = std::find(calls.begin(), calls.end(), "play") != calls.end();
+        if (playing && !cameraSeen && CameraAboveVehicle()) {
+            cameraSeen = true;
+            calls.push_back("camera");
+        }
+        if (!soundsSeen && Played("moltraxEngineIdle", "playerEngineSource") > 0) {
+            soundsSeen = true;
+            calls.push_back("sounds");
+        }
+    };
+    CameraAside();
+    MineHooks::SetIsPlayGame = [&](bool on) {
+        calls.push_back(on ? "play" : "stop");
+        CameraAside();  // the placing on the start came first; the camera's own comes next
+    };
+    MineHooks::SetUpControls = [&] {
+        seeEffects();
+        calls.push_back("controls");
+    };
+    MineHooks::DailyRewardCheck = [&] {
+        seeEffects();
+        calls.push_back("daily");
+    };
+    const auto run = [&](double time) {
+        while (scene_.clock().time + 1e-9 < time) {
+            scene_.Step(std::min(0.01, time - scene_.clock().time));
+            seeEffects();
+        }
+    };
 
     const double t0 = scene_.clock().time;
     spawner_->SetGameData();
     EXPECT_EQ(container_->totalRow, 24);
     EXPECT_EQ(container_->totalColom, 2);
     EXPECT_NEAR(progress.fillAmount(), 0.12f, 1e-6);
-    RunUntil(t0 + 0.07);
+    run(t0 + 0.07);
     EXPECT_EQ(spawner_->rowCount, 0);
-    RunUntil(t0 + 0.09);  // 0.08 s: rows 0-9
+    run(t0 + 0.09);  // 0.08 s: rows 0-9
     EXPECT_EQ(spawner_->rowCount, 10);
-    RunUntil(t0 + 0.19);  // 0.18 s: rows 10-19
+    run(t0 + 0.19);  // 0.18 s: rows 10-19
     EXPECT_EQ(spawner_->rowCount, 20);
     EXPECT_FALSE(container_->gridRows[24]->tiles[2]->isMine);
     EXPECT_TRUE(calls.empty());
-    RunUntil(t0 + 0.29);  // 0.28 s: 5 left, the vehicle is placed and the rest set up
+    run(t0 + 0.29);  // 0.28 s: 5 left, the vehicle is placed and the rest set up
     EXPECT_EQ(spawner_->rowCount, 25);
     EXPECT_TRUE(container_->gridRows[24]->tiles[2]->isMine);
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds"}));
     EXPECT_NEAR(progress.fillAmount(), 0.12f + 3 * 0.0192f, 1e-5);
     EXPECT_TRUE(overlay.activeSelf());
-    RunUntil(t0 + 0.79);  // the overlay goes 0.5 s after the last step
+    run(t0 + 0.79);  // the overlay goes 0.5 s after the last step
     EXPECT_FALSE(overlay.activeSelf());
     EXPECT_EQ(progress.fillAmount(), 0);
-    RunUntil(t0 + 2.27);  // the daily reward 1.8 s after the placing, the welcome at 2 s
+    run(t0 + 2.27);  // the daily reward 1.8 s after the placing, the welcome at 2 s
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds", "daily"}));
     EXPECT_TRUE(popUp.requestedMessages.empty());
-    RunUntil(t0 + 2.3);
+    run(t0 + 2.3);
     ASSERT_EQ(popUp.requestedMessages.size(), 1u);
     EXPECT_EQ(popUp.requestedMessages[0].messageTerm, "welcome_m1");
 }

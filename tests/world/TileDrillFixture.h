@@ -131,8 +131,6 @@ class TileDrillTest : public ::testing::Test {
         pm->mineGrid = rows;
         player.transform().setPosition({kStartColumn, 1, 0});  // on the surface from the start
         grid->playerObj = player.id();
-        MineHooks::BoundrySet = [] { PlayerMovement::instance->BoundrySet(); };
-        MineHooks::playerPosSet = [] { PlayerMovement::instance->playerPosSet(); };
         ActionEvents::SubscribeOnPlayerDrill([this] { ++drillEvents; });
 
         RunFor(0.5);  // the grid is built
@@ -169,7 +167,6 @@ class TileDrillTest : public ::testing::Test {
         grid->SetGameData();
         RunFor(0.3);
         GamePlayManage::isPlayGame = true;
-        VehicleHooks::isPlayGame = [] { return GamePlayManage::isPlayGame; };
         pd->NewGameData();
         Step(2);  // the zones find where they are
     }
