@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/PanelManager.h"
+#include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
 #include "world/MineConfig.h"
@@ -23,16 +23,10 @@
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using engine::Vec2;
 using namespace engine::ui;
-
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.96f, 0.93f, 0.86f, 1};
-const Color kDimInk{0.70f, 0.72f, 0.78f, 1};
-const Color kGold{1.f, 0.80f, 0.28f, 1};
+using namespace skin;
 
 // The surface art is drawn at 50 pixels per world unit.
 constexpr float kUnitsPerPixel = 1.f / 50.f;
@@ -63,71 +57,14 @@ const Station kStations[] = {
 
 // [SECTION] layout helpers
 
-RectTransform& PlaceTopLeft(GameObject& g, float x, float y) {
-    RectTransform* rt = RectOf(g);
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    return *rt;
-}
-
-template <class C>
-C& PlaceTopLeft(C& c, float x, float y) {
-    PlaceTopLeft(c.gameObject(), x, y);
-    return c;
-}
-
 void PlaceCentre(GameObject& g, float x, float y) {
     RectTransform* rt = RectOf(g);
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};
     rt->anchoredPosition = {x, y};
 }
 
-Text& Words(Transform& parent, const std::string& name, const std::string& term, int fontSize,
-            Vec2 size, Text::Align align, Color color) {
-    Text& t = CreateText(parent, name, "", fontSize, size, align);
-    t.color = color;
-    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return t;
-}
-
-Text& Figure(Transform& parent, const std::string& name, int fontSize, Vec2 size, Text::Align align,
-             Color color) {
-    Text& t = CreateText(parent, name, "", fontSize, size, align);
-    t.color = color;
-    t.bold = true;
-    t.wrap = false;
-    return t;
-}
-
-Button& SkinnedButton(Transform& parent, const std::string& name, const std::string& term,
-                      const std::string& handler, Vec2 size, int fontSize) {
-    Button& b = CreateButton(parent, name, "", handler, size);
-    Image* skin = b.gameObject().GetComponent<Image>();
-    skin->sprite = "ui/button";
-    skin->type = Image::Type::Sliced;
-    skin->sliceBorder = 16;
-    skin->color = kWhite;
-    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->color = kInk;
-    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return b;
-}
-
-Button& CloseButton(Transform& parent, const std::string& handler) {
-    Button& close = CreateButton(parent, "close", "", handler, {56, 56});
-    Image* cross = close.gameObject().GetComponent<Image>();
-    cross->sprite = "icon/close";
-    cross->color = kWhite;
-    RectTransform* rt = RectOf(close.gameObject());
-    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
-    rt->anchoredPosition = {-16, -16};
-    return close;
-}
-
 GameObject& Holder(Transform& parent, const std::string& name) {
-    GameObject& g = CreateUiObject(parent.gameObject().scene(), name, &parent, {0, 0});
+    GameObject& g = CreateGroup(parent, name, {0, 0});
     RectOf(g)->StretchToParent();
     g.SetActive(false);
     return g;
@@ -138,15 +75,13 @@ GameObject& Holder(Transform& parent, const std::string& name) {
 // Sixteen rows in two columns of eight: icon, name, unit price, quantity and
 // line total; the grand total and the sell button beneath.
 GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
-    Image& panel = CreateImage(parent, "sellPanel", {1160, 600}, kWhite, "ui/panel");
-    panel.type = Image::Type::Sliced;
-    panel.sliceBorder = 24;
+    Image& panel = SlicedPanel(CreateImage(parent, "sellPanel", {1160, 600}, kWhite));
     PlaceCentre(panel.gameObject(), 0, 0);
     Transform& p = panel.transform();
-    Text& title = Words(p, "sellTitle", "sell_title", 34, {700, 52}, Text::Align::MiddleLeft, kInk);
+    Text& title = Label(p, "sellTitle", "sell_title", 34, {700, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
-    CloseButton(p, "CloseStationPanel").onClick.AddListener([] {
+    CornerCloseButton(p, "close", "CloseStationPanel").onClick.AddListener([] {
         if (GuiManage::instance) GuiManage::instance->CloseStationPanel();
     });
 
@@ -164,7 +99,7 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
     };
     for (int c = 0; c < 2; ++c) {
         for (const Column& h : heads) {
-            Text& head = Words(p, std::string(h.term) + std::to_string(c), h.term, 18,
+            Text& head = Label(p, std::string(h.term) + std::to_string(c), h.term, 18,
                                {h.width, 30}, h.align, kDimInk);
             PlaceTopLeft(head, 24 + c * kColumnWidth + h.x, kTop - 36);
         }
@@ -181,8 +116,8 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
         icon.raycastTarget = false;
         PlaceTopLeft(icon, x, y + 3);
         MineralSellData row;
-        Text& name =
-            Figure(p, "mineralNameTxt" + n, 22, {190, kRowHeight}, Text::Align::MiddleLeft, kInk);
+        Text& name = Readout(p, "mineralNameTxt" + n, "", 22, {190, kRowHeight},
+                             Text::Align::MiddleLeft, kInk, false);
         name.text = m.mineName;
         PlaceTopLeft(name, x + heads[0].x, y);
         row.mineralNameTxt = name.gameObject().id();
@@ -191,17 +126,19 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
                                                        &MineralSellData::mineralTotalTxt};
         for (int f = 0; f < 3; ++f) {
             const Column& h = heads[f + 1];
-            Text& t = Figure(p, std::string(h.term) + "Txt" + n, 22, {h.width, kRowHeight}, h.align,
-                             f == 1 ? kInk : kGold);
+            Text& t = Readout(p, std::string(h.term) + "Txt" + n, "", 22, {h.width, kRowHeight},
+                              h.align, f == 1 ? kInk : kGold, false);
             PlaceTopLeft(t, x + h.x, y);
             row.*fields[f] = t.gameObject().id();
         }
         rows.push_back(row);
     }
 
-    Text& total = Figure(p, "totalSellValue", 30, {640, 56}, Text::Align::MiddleLeft, kGold);
+    Text& total =
+        Readout(p, "totalSellValue", "", 30, {640, 56}, Text::Align::MiddleLeft, kGold, false);
     PlaceTopLeft(total, 40, 510);
-    Text& timer = Figure(p, "adTimerTxt", 22, {300, 40}, Text::Align::MiddleLeft, kDimInk);
+    Text& timer =
+        Readout(p, "adTimerTxt", "", 22, {300, 40}, Text::Align::MiddleLeft, kDimInk, false);
     PlaceTopLeft(timer, 40, 470);
     Button& sell = SkinnedButton(p, "sellButton", "sell_button", "SellClick", {240, 68}, 28);
     PlaceTopLeft(sell, 880, 506);

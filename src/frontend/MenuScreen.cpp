@@ -18,6 +18,7 @@
 #include "frontend/ChangeLanguage.h"
 #include "frontend/LoadingTips.h"
 #include "frontend/SelectGame.h"
+#include "frontend/UiSkin.h"
 
 namespace {
 
@@ -26,46 +27,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 using namespace engine::ui;
-
-constexpr Vec2 kReference{1280, 720};
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.96f, 0.93f, 0.86f, 1};         // texts on panels and buttons
-const Color kGold{1.f, 0.80f, 0.28f, 1};          // the title and the check marks
-const Color kShadow{0.10f, 0.05f, 0.02f, 0.85f};  // drop shadows under big texts
-const Color kDimInk{0.30f, 0.31f, 0.35f, 1};      // a greyed-out button's label
+using namespace skin;
 
 // [SECTION] layout helpers
-
-// Puts an element with its upper-left corner at (x, y) from the upper-left
-// corner of its parent (y down), keeping its size.
-RectTransform& At(GameObject& g, float x, float y) {
-    RectTransform* rt = RectOf(g);
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    return *rt;
-}
-
-template <class C>
-C& At(C& c, float x, float y) {
-    At(c.gameObject(), x, y);
-    return c;
-}
-
-void Stretch(engine::Component& c) { RectOf(c.gameObject())->StretchToParent(); }
-
-GameObject& Group(Transform& parent, const std::string& name, Vec2 size) {
-    return CreateUiObject(parent.gameObject().scene(), name, &parent, size);
-}
-
-// A text showing `term` in the current language.
-Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize,
-            Vec2 size, Text::Align align, Color color) {
-    Text& t = CreateText(parent, name, "", fontSize, size, align);
-    t.color = color;
-    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return t;
-}
 
 // A big text with a drop shadow behind it (the title), the shadow first so
 // that it draws underneath.
@@ -74,45 +38,24 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, const std::strin
     Text& shadow =
         Label(parent, name + "Shadow", term, fontSize, size, Text::Align::MiddleLeft, kShadow);
     shadow.bold = true;
-    At(shadow, x + offset, y + offset);
+    PlaceTopLeft(shadow, x + offset, y + offset);
     Text& t = Label(parent, name, term, fontSize, size, Text::Align::MiddleLeft, color);
     t.bold = true;
-    return At(t, x, y);
-}
-
-Image& Sliced(Image& image, const std::string& sprite, float border) {
-    image.sprite = sprite;
-    image.type = Image::Type::Sliced;
-    image.sliceBorder = border;
-    image.color = kWhite;
-    return image;
-}
-
-// A button of the game's skin with a localized label.
-Button& MenuButton(Transform& parent, const std::string& name, const std::string& term,
-                   const std::string& handler, Vec2 size, int fontSize) {
-    Button& b = CreateButton(parent, name, "", handler, size);
-    Sliced(*b.gameObject().GetComponent<Image>(), "ui/button", 16);
-    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->color = kInk;
-    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return b;
+    return PlaceTopLeft(t, x, y);
 }
 
 // An on/off switch: its pair of looks (element 0 off, element 1 on) fills
 // the switch, and it starts on.
 Toggle& Switch(Transform& parent, const std::string& name, const std::string& handler,
                SelectGame::Pair& pair) {
-    GameObject& g = Group(parent, name, {96, 48});
+    GameObject& g = CreateGroup(parent, name, {96, 48});
     Toggle& t = g.AddComponent<Toggle>();
     t.handler = handler;
     t.transition = Selectable::Transition::None;
     Image& off = CreateImage(g.transform(), "Off", {0, 0}, kWhite, "ui/toggle_off");
     Image& on = CreateImage(g.transform(), "On", {0, 0}, kWhite, "ui/toggle_on");
-    Stretch(off);
-    Stretch(on);
+    RectOf(off.gameObject())->StretchToParent();
+    RectOf(on.gameObject())->StretchToParent();
     off.gameObject().SetActive(false);
     pair = {off.gameObject().id(), on.gameObject().id()};
     t.SetIsOnWithoutNotify(true);
@@ -128,24 +71,24 @@ constexpr float kRowTop = 76, kRowStep = 58;
 
 void Backdrop(Transform& root) {
     Image& sky = CreateImage(root, "Sky", {0, 0}, kWhite, "surface/sky");
-    Stretch(sky);
+    RectOf(sky.gameObject())->StretchToParent();
     sky.raycastTarget = false;
     // The far hills of the mine's surface, over the lower part of the sky.
     Image& hills = CreateImage(root, "Hills", {1280, 400}, kWhite, "bg/layer1");
-    At(hills, 0, 270);
+    PlaceTopLeft(hills, 0, 270);
     hills.raycastTarget = false;
     // The ground the base stands on, tile by tile along the bottom edge.
     for (int i = 0; i < 5; ++i) {
         Image& ground =
             CreateImage(root, "Ground" + std::to_string(i), {256, 64}, kWhite, "surface/ground");
-        At(ground, 256.f * i, 656);
+        PlaceTopLeft(ground, 256.f * i, 656);
         ground.raycastTarget = false;
     }
     Image& station = CreateImage(root, "Station", {192, 160}, kWhite, "station/sell");
-    At(station, 430, 500);
+    PlaceTopLeft(station, 430, 500);
     station.raycastTarget = false;
     Image& vehicle = CreateImage(root, "Vehicle", {160, 96}, kWhite, "vehicle/body_0");
-    At(vehicle, 150, 564);
+    PlaceTopLeft(vehicle, 150, 564);
     vehicle.raycastTarget = false;
 }
 
@@ -157,14 +100,14 @@ void GameButtons(Transform& root, SelectGame& menu) {
     auto pair = [&](const std::string& prefix, engine::ObjectId& newObj, engine::ObjectId& loadObj,
                     bool shown) {
         Button& newGame =
-            MenuButton(root, prefix + "NewGame", "menu_new_game", "NewGameClick", size, 36);
-        At(newGame, 220, 280);
+            SkinnedButton(root, prefix + "NewGame", "menu_new_game", "NewGameClick", size, 36);
+        PlaceTopLeft(newGame, 220, 280);
         newGame.onClick.AddListener([] {
             if (SelectGame::instance) SelectGame::instance->NewGameClick();
         });
         Button& loadGame =
-            MenuButton(root, prefix + "LoadGame", "menu_load_game", "LoadGameClick", size, 36);
-        At(loadGame, 220, 384);
+            SkinnedButton(root, prefix + "LoadGame", "menu_load_game", "LoadGameClick", size, 36);
+        PlaceTopLeft(loadGame, 220, 384);
         loadGame.onClick.AddListener([] {
             if (SelectGame::instance) SelectGame::instance->LoadGameClick();
         });
@@ -181,7 +124,7 @@ void GameButtons(Transform& root, SelectGame& menu) {
     Button* firstLoad = pair("First", menu.firstNewGameObj, menu.firstLoadGameObj, false);
     firstLoad->gameObject().GetComponent<Image>()->sprite = "ui/button_disabled";
     firstLoad->colors.disabledColor = kWhite;
-    firstLoad->gameObject().GetComponentInChildren<Text>(true)->color = kDimInk;
+    firstLoad->gameObject().GetComponentInChildren<Text>(true)->color = kDisabledInk;
     pair("", menu.newGameObj, menu.loadGameObj, true);
 }
 
@@ -189,13 +132,13 @@ void GameButtons(Transform& root, SelectGame& menu) {
 Toggle& SettingRow(Transform& panel, int row, const std::string& name, const std::string& term,
                    const std::string& handler, SelectGame::Pair& pair,
                    void (SelectGame::*click)()) {
-    GameObject& line = Group(panel, name + "Row", {kPanelW - 56, 52});
-    At(line, 28, kRowTop + kRowStep * static_cast<float>(row));
+    GameObject& line = CreateGroup(panel, name + "Row", {kPanelW - 56, 52});
+    PlaceTopLeft(line, 28, kRowTop + kRowStep * static_cast<float>(row));
     Text& label =
         Label(line.transform(), "Label", term, 26, {300, 52}, Text::Align::MiddleLeft, kInk);
-    At(label, 0, 0);
+    PlaceTopLeft(label, 0, 0);
     Toggle& t = Switch(line.transform(), name, handler, pair);
-    At(t, kPanelW - 56 - 96, 2);
+    PlaceTopLeft(t, kPanelW - 56 - 96, 2);
     t.onValueChanged.AddListener([click](bool) {
         if (SelectGame::instance) (SelectGame::instance->*click)();
     });
@@ -203,14 +146,13 @@ Toggle& SettingRow(Transform& panel, int row, const std::string& name, const std
 }
 
 void Settings(Transform& root, SelectGame& menu) {
-    Image& panel =
-        Sliced(CreateImage(root, "SettingsPanel", {kPanelW, kPanelH}, kWhite), "ui/panel", 24);
-    At(panel, kPanelX, kPanelY);
+    Image& panel = SlicedPanel(CreateImage(root, "SettingsPanel", {kPanelW, kPanelH}, kWhite));
+    PlaceTopLeft(panel, kPanelX, kPanelY);
     Transform& p = panel.transform();
     Text& header =
         Label(p, "Header", "menu_settings", 34, {kPanelW, 60}, Text::Align::MiddleCenter, kGold);
     header.bold = true;
-    At(header, 0, 10);
+    PlaceTopLeft(header, 0, 10);
 
     menu.soundTgl = SettingRow(p, 0, "Sound", "menu_music", "SoundToggleClick", menu.sound_bg,
                                &SelectGame::SoundToggleClick);
@@ -222,8 +164,8 @@ void Settings(Transform& root, SelectGame& menu) {
         SettingRow(p, 3, "ControllerType", "menu_pad_controls", "ControllerTypeSet",
                    menu.controller_Type_bg, &SelectGame::ControllerTypeSet);
     // The choice of pad is the position control: of no use without a pad.
-    GameObject& position = Group(p, "PositionControls", {kPanelW, kRowStep});
-    At(position, 0, 0);
+    GameObject& position = CreateGroup(p, "PositionControls", {kPanelW, kRowStep});
+    PlaceTopLeft(position, 0, 0);
     RectOf(position)->StretchToParent();
     menu.posControllerGrp = position.AddComponent<CanvasGroup>();
     menu.controllerTgl =
@@ -232,9 +174,9 @@ void Settings(Transform& root, SelectGame& menu) {
 
     Text& caption = Label(p, "ControlTypeCaption", "menu_control_type", 24, {kPanelW - 56, 32},
                           Text::Align::MiddleLeft, kGold);
-    At(caption, 28, kRowTop + kRowStep * 5 + 4);
-    GameObject& types = Group(p, "ControlTypes", {kPanelW - 56, 44});
-    At(types, 28, kRowTop + kRowStep * 5 + 44);
+    PlaceTopLeft(caption, 28, kRowTop + kRowStep * 5 + 4);
+    GameObject& types = CreateGroup(p, "ControlTypes", {kPanelW - 56, 44});
+    PlaceTopLeft(types, 28, kRowTop + kRowStep * 5 + 44);
     // Any one of the three, or none when the stored type is unknown.
     ToggleGroup& group = types.AddComponent<ToggleGroup>();
     group.allowSwitchOff = true;
@@ -248,7 +190,7 @@ void Settings(Transform& root, SelectGame& menu) {
     for (int i = 0; i < 3; ++i) {
         Toggle& t = CreateToggle(types.transform(), names[i], "", {widths[i], 40}, &group);
         t.handler = "SelectControllerNo" + std::to_string(i);
-        At(t, x, 2);
+        PlaceTopLeft(t, x, 2);
         x += widths[i] + 7;
         t.targetGraphic->color = {0.16f, 0.13f, 0.10f, 1};
         t.graphic->color = kGold;
@@ -275,9 +217,9 @@ void Links(Transform& root) {
          {"Design", "menu_designer", "DesignLink", &SelectGame::DesignLink},
          {"Promotion", "menu_more_games", "PromotionLink", &SelectGame::PromotionLink}}};
     for (std::size_t i = 0; i < links.size(); ++i) {
-        Button& b =
-            MenuButton(root, links[i].name, links[i].term, links[i].handler, {kRowButtonW, 48}, 20);
-        At(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i), 596);
+        Button& b = SkinnedButton(root, links[i].name, links[i].term, links[i].handler,
+                                  {kRowButtonW, 48}, 20);
+        PlaceTopLeft(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i), 596);
         b.onClick.AddListener([open = links[i].open] {
             if (SelectGame::instance) (SelectGame::instance->*open)();
         });
@@ -297,9 +239,9 @@ void Languages(Transform& root, ChangeLanguage& language) {
          {"Spanish", "language_spanish", "SetSpanish", &ChangeLanguage::SetSpanish}}};
     const ComponentRef<ChangeLanguage> ref(language);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        Button& b = MenuButton(root, choices[i].name, choices[i].term, choices[i].handler,
-                               {kRowButtonW, 48}, 22);
-        At(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i), 28);
+        Button& b = SkinnedButton(root, choices[i].name, choices[i].term, choices[i].handler,
+                                  {kRowButtonW, 48}, 22);
+        PlaceTopLeft(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i), 28);
         b.onClick.AddListener([ref, apply = choices[i].apply] {
             if (ChangeLanguage* c = ref.get()) (c->*apply)();
         });
@@ -309,9 +251,8 @@ void Languages(Transform& root, ChangeLanguage& language) {
 // A pop-up over a dimmed screen that takes every press, hidden.
 GameObject& Overlay(Transform& parent, const std::string& name, Vec2 box) {
     Image& dim = CreateImage(parent, name, {0, 0}, {0, 0, 0, 0.72f});
-    Stretch(dim);
-    Image& panel = Sliced(CreateImage(dim.transform(), "Panel", box, kWhite), "ui/panel", 24);
-    (void)panel;
+    RectOf(dim.gameObject())->StretchToParent();
+    SlicedPanel(CreateImage(dim.transform(), "Panel", box, kWhite));
     dim.gameObject().SetActive(false);
     return dim.gameObject();
 }
@@ -322,9 +263,9 @@ void LoadingOverlay(Transform& parent, MenuScreen& out) {
     Text& title =
         Label(panel, "Loading", "loading", 44, {620, 80}, Text::Align::MiddleCenter, kGold);
     title.bold = true;
-    At(title, 0, 24);
+    PlaceTopLeft(title, 0, 24);
     Text& tip = Label(panel, "Tip", "", 24, {540, 100}, Text::Align::UpperCenter, kInk);
-    At(tip, 40, 116);
+    PlaceTopLeft(tip, 40, 116);
     LoadingTips& tips = loading.AddComponent<LoadingTips>();
     tips.tipTxt = tip.gameObject().GetComponent<LocalizedText>();
     out.loadingObj = &loading;
@@ -333,7 +274,7 @@ void LoadingOverlay(Transform& parent, MenuScreen& out) {
     Text& wait = Label(*language.transform().GetChild(0), "Loading", "loading", 40, {420, 140},
                        Text::Align::MiddleCenter, kGold);
     wait.bold = true;
-    At(wait, 0, 0);
+    PlaceTopLeft(wait, 0, 0);
     out.languageLoadingObj = &language;
 }
 
@@ -343,7 +284,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     MenuScreen out;
     out.canvas =
         &CreateCanvas(scene, "MenuCanvas", kReference, 0.5f, MenuScreen::kMenuSortingOrder);
-    GameObject& main = Group(out.canvas->transform(), "MainMenu", {0, 0});
+    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
     RectOf(main)->StretchToParent();
     out.mainPanelObj = &main;
     Transform& root = main.transform();

@@ -16,12 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/PanelManager.h"
+#include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 
 namespace {
@@ -31,12 +31,8 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 using namespace engine::ui;
+using namespace skin;
 
-constexpr Vec2 kReference{1280, 720};
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.96f, 0.93f, 0.86f, 1};         // texts on panels and buttons
-const Color kDimInk{0.70f, 0.72f, 0.78f, 1};      // small captions
-const Color kGold{1.f, 0.80f, 0.28f, 1};          // money
 const Color kPlate{1, 1, 1, 0.88f};               // the panels behind the gauges
 const Color kSocket{0.02f, 0.02f, 0.05f, 0.55f};  // an unlit heat layer's place
 const Color kFuelBar{1.f, 0.62f, 0.16f, 1};       // the station's fuel bar (the hull's is green)
@@ -56,8 +52,7 @@ RectTransform& Place(GameObject& g, Corner corner, float x, float y) {
     RectTransform* rt = RectOf(g);
     switch (corner) {
         case Corner::TopLeft:
-            rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
-            rt->anchoredPosition = {x, -y};
+            PlaceTopLeft(g, x, y);
             break;
         case Corner::Top:
             rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
@@ -81,20 +76,8 @@ C& Place(C& c, Corner corner, float x, float y) {
     return c;
 }
 
-GameObject& Group(Transform& parent, const std::string& name, Vec2 size) {
-    return CreateUiObject(parent.gameObject().scene(), name, &parent, size);
-}
-
-Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size) {
-    Image& image = CreateImage(parent, name, size, kWhite, sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
 Image& Plate(Transform& parent, const std::string& name, Vec2 size) {
-    Image& plate = Picture(parent, name, "ui/panel", size);
-    plate.type = Image::Type::Sliced;
-    plate.sliceBorder = 24;
+    Image& plate = SlicedPanel(Picture(parent, name, {}, size));
     plate.color = kPlate;
     return plate;
 }
@@ -106,39 +89,11 @@ Image& Shade(Transform& parent, const std::string& name, float alpha) {
     return shade;
 }
 
-// A text showing `term` in the current language.
-Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize,
-            Vec2 size, Text::Align align, Color color) {
-    Text& t = CreateText(parent, name, "", fontSize, size, align);
-    t.color = color;
-    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return t;
-}
-
-// A text the game writes (counters, prices, the depth).
-Text& Readout(Transform& parent, const std::string& name, const std::string& text, int fontSize,
-              Vec2 size, Text::Align align, Color color) {
-    Text& t = CreateText(parent, name, text, fontSize, size, align);
-    t.color = color;
-    t.bold = true;
-    return t;
-}
-
 // A button of the game's skin with a localized label, calling `click` on
 // the screen's GuiManage.
 Button& HudButton(Transform& parent, const std::string& name, const std::string& term,
                   const std::string& handler, Vec2 size, int fontSize, void (GuiManage::*click)()) {
-    Button& b = CreateButton(parent, name, "", handler, size);
-    Image* skin = b.gameObject().GetComponent<Image>();
-    skin->sprite = "ui/button";
-    skin->type = Image::Type::Sliced;
-    skin->sliceBorder = 16;
-    skin->color = kWhite;
-    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->color = kInk;
-    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
+    Button& b = SkinnedButton(parent, name, term, handler, size, fontSize);
     b.onClick.AddListener([click] {
         if (GuiManage::instance) (GuiManage::instance->*click)();
     });
@@ -257,10 +212,10 @@ void DepthAndWarnings(Transform& root, GuiManage& gui) {
 
 void MoneyAndPause(Transform& root, GuiManage& gui) {
     Button& pause = CreateButton(root, "pauseButton", "", "PauseClick", {64, 64});
-    Image* skin = pause.gameObject().GetComponent<Image>();
-    skin->sprite = "icon/pause";
-    skin->color = kWhite;
-    skin->preserveAspect = true;
+    Image* face = pause.gameObject().GetComponent<Image>();
+    face->sprite = "icon/pause";
+    face->color = kWhite;
+    face->preserveAspect = true;
     Place(pause, Corner::TopRight, 16, 16);
     pause.onClick.AddListener([] {
         if (GuiManage::instance) GuiManage::instance->PauseClick();
@@ -374,7 +329,7 @@ GameObject& LevelPictures(Transform& parent, Vec2 size) {
             if (at >= 0 && at < kPictures) tints[static_cast<std::size_t>(at)] = part.tint;
         }
     }
-    GameObject& holder = Group(parent, "upgradeItemAnim", size);
+    GameObject& holder = CreateGroup(parent, "upgradeItemAnim", size);
     for (int i = 0; i < kPictures; ++i) {
         Image& picture =
             Picture(holder.transform(), "levelPicture" + std::to_string(i), "power/upgrade", size);
@@ -390,9 +345,9 @@ GameObject& LevelPictures(Transform& parent, Vec2 size) {
 // beneath the refuel and repair rows the picked level's picture, price,
 // description and the Buy button.
 void UpgradeShop(Transform& bay, GuiManage& gui) {
-    GameObject& inner = Group(bay, "upgradeItemPanel", {1200, 660});
+    GameObject& inner = CreateGroup(bay, "upgradeItemPanel", {1200, 660});
     RectOf(inner)->StretchToParent();
-    GameObject& shop = Group(inner.transform(), "upgradeShop", {1200, 660});
+    GameObject& shop = CreateGroup(inner.transform(), "upgradeShop", {1200, 660});
     RectOf(shop)->StretchToParent();
     Transform& s = shop.transform();
 
@@ -406,28 +361,21 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     float y = 90;
     int index = 0;
     for (const ShopPart& part : ShopParts()) {
-        GameObject& row = Group(s, std::string("partRow") + std::to_string(index), {560, 72});
+        GameObject& row = CreateGroup(s, std::string("partRow") + std::to_string(index), {560, 72});
         Place(row, Corner::TopLeft, 600, y);
         const std::string suffix = std::to_string(index);
-        Button& b = CreateButton(row.transform(), "upgradeBtn" + suffix, "",
-                                 "UpgradeItemClick" + suffix, {200, 64});
-        Image* skin = b.gameObject().GetComponent<Image>();
-        skin->sprite = "ui/button";
-        skin->type = Image::Type::Sliced;
-        skin->sliceBorder = 16;
-        skin->color = part.tint;
-        Text* label = b.gameObject().GetComponentInChildren<Text>(true);
-        label->fontSize = 20;
-        label->bold = true;
-        label->color = {0.08f, 0.08f, 0.12f, 1};
-        label->gameObject().AddComponent<LocalizedText>().setTerm(part.term);
+        // The part's own tint on the button, with a dark label to stand out on it.
+        Button& b = SkinnedButton(row.transform(), "upgradeBtn" + suffix, part.term,
+                                  "UpgradeItemClick" + suffix, {200, 64}, 20);
+        b.gameObject().GetComponent<Image>()->color = part.tint;
+        b.gameObject().GetComponentInChildren<Text>(true)->color = {0.08f, 0.08f, 0.12f, 1};
         Place(b, Corner::TopLeft, 124, 4);
         b.onClick.AddListener([index] {
             if (GuiManage::instance) GuiManage::instance->UpgradeItemClick(index);
         });
         gui.upgradeBtns.push_back(b.gameObject().id());
 
-        GameObject& levels = Group(row.transform(), "itemLevelTglGrp" + suffix, {280, 72});
+        GameObject& levels = CreateGroup(row.transform(), "itemLevelTglGrp" + suffix, {280, 72});
         Place(levels, Corner::TopLeft, 320, 0);
         auto& group = levels.AddComponent<ToggleGroup>();
         group.allowSwitchOff = true;  // the shop switches a row off and on itself
@@ -472,11 +420,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
 
     // The bay's close control: the next visit opens on the fuel tank, and the
     // playing screen comes back.
-    Button& close = CreateButton(bay, "closeUpgradePanel", "", "CloseUpgradePanel", {56, 56});
-    Image* cross = close.gameObject().GetComponent<Image>();
-    cross->sprite = "icon/close";
-    cross->color = kWhite;
-    Place(close, Corner::TopRight, 16, 16);
+    Button& close = CornerCloseButton(bay, "closeUpgradePanel", "CloseUpgradePanel");
     close.onClick.AddListener([] {
         GuiManage* g = GuiManage::instance;
         if (!g) return;
@@ -570,7 +514,7 @@ HudScreen BuildHudScreen(engine::Scene& scene, const HudConfig& config) {
     out.canvas = &canvas;
     Transform& root = canvas.transform();
 
-    GameObject& play = Group(root, "playPanel", kReference);
+    GameObject& play = CreateGroup(root, "playPanel", kReference);
     RectOf(play)->StretchToParent();
     out.playPanel = &play;
     Transform& p = play.transform();

@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/UiSkin.h"
 #include "hud/GeneralMessagePopUp.h"
 
 namespace {
@@ -21,14 +21,16 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 using namespace engine::ui;
+using skin::kGold;
+using skin::kInk;
+using skin::kReference;
+using skin::kWhite;
+using skin::SkinnedButton;
+using skin::SlicedPanel;
 
 using PopUpRef = ComponentRef<GeneralMessagePopUp>;
 
-constexpr Vec2 kReference{1280, 720};
-const Color kWhite{1, 1, 1, 1};
-const Color kInk{0.96f, 0.93f, 0.86f, 1};  // texts on panels and buttons
-const Color kGold{1.f, 0.80f, 0.28f, 1};   // titles and rewards
-const Color kDim{0, 0, 0, 0.6f};           // the screen behind a pop-up that waits for the player
+const Color kDim{0, 0, 0, 0.6f};  // the screen behind a pop-up that waits for the player
 
 const std::array<std::string, 7> kItemSprites{"item/pulse",  "item/repair",   "item/fuelpack",
                                               "item/speed",  "item/teleport", "item/seminuke",
@@ -36,40 +38,12 @@ const std::array<std::string, 7> kItemSprites{"item/pulse",  "item/repair",   "i
 
 // [SECTION] layout helpers
 
-// Puts an element with its upper-left corner at (x, y) from the upper-left
-// corner of its parent (y down), keeping its size.
-RectTransform& At(GameObject& g, float x, float y) {
-    RectTransform* rt = RectOf(g);
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    return *rt;
-}
-
-template <class C>
-C& At(C& c, float x, float y) {
-    At(c.gameObject(), x, y);
-    return c;
-}
-
-GameObject& Group(Transform& parent, const std::string& name, Vec2 size) {
-    return CreateUiObject(parent.gameObject().scene(), name, &parent, size);
-}
-
+// A picture at its upper-left corner, kept in its proportions.
 Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vec2 size,
                float x, float y) {
-    Image& image = CreateImage(parent, name, size, kWhite, sprite);
+    Image& image = skin::Picture(parent, name, sprite, size);
     image.preserveAspect = true;
-    image.raycastTarget = false;
-    return At(image, x, y);
-}
-
-Image& Sliced(Image& image, const std::string& sprite, float border) {
-    image.sprite = sprite;
-    image.type = Image::Type::Sliced;
-    image.sliceBorder = border;
-    image.color = kWhite;
-    return image;
+    return PlaceTopLeft(image, x, y);
 }
 
 // The vehicle put together from its parts at their mounting points (body
@@ -89,28 +63,18 @@ Text& Field(Transform& parent, const std::string& name, int fontSize, Vec2 size,
             Color color, float x, float y) {
     Text& t = CreateText(parent, name, "", fontSize, size, align);
     t.color = color;
-    return At(t, x, y);
+    return PlaceTopLeft(t, x, y);
 }
 
 // A fixed text showing `term` in the current language.
 Text& Label(Transform& parent, const std::string& name, const std::string& term, int fontSize,
             Vec2 size, Text::Align align, Color color, float x, float y) {
-    Text& t = Field(parent, name, fontSize, size, align, color, x, y);
-    t.gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return t;
+    return PlaceTopLeft(skin::Label(parent, name, term, fontSize, size, align, color), x, y);
 }
 
-// A button of the game's skin with a localized label.
 Button& PopUpButton(Transform& parent, const std::string& name, const std::string& term,
                     const std::string& handler, Vec2 size, int fontSize, float x, float y) {
-    Button& b = CreateButton(parent, name, "", handler, size);
-    Sliced(*b.gameObject().GetComponent<Image>(), "ui/button", 16);
-    Text* label = b.gameObject().GetComponentInChildren<Text>(true);
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->color = kInk;
-    label->gameObject().AddComponent<LocalizedText>().setTerm(term);
-    return At(b, x, y);
+    return PlaceTopLeft(SkinnedButton(parent, name, term, handler, size, fontSize), x, y);
 }
 
 // The round close button in a panel's corner.
@@ -120,7 +84,7 @@ Button& CloseButton(Transform& parent, const std::string& handler, float size, f
     face->sprite = "icon/close";
     face->color = kWhite;
     face->preserveAspect = true;
-    return At(b, x, y);
+    return PlaceTopLeft(b, x, y);
 }
 
 void OnClick(Button& b, const PopUpRef& popUp, void (GeneralMessagePopUp::*op)()) {
@@ -142,7 +106,7 @@ Modal ModalPanel(Transform& parent, const std::string& name, Vec2 box) {
     RectTransform* rt = RectOf(dim.gameObject());
     rt->StretchToParent();
     rt->anchoredPosition = GeneralMessagePopUp::kHiddenPosition;
-    Image& panel = Sliced(CreateImage(dim.transform(), "Panel", box, kWhite), "ui/panel", 24);
+    Image& panel = SlicedPanel(CreateImage(dim.transform(), "Panel", box, kWhite));
     return {rt, &panel.transform()};
 }
 
@@ -150,14 +114,13 @@ Modal ModalPanel(Transform& parent, const std::string& name, Vec2 box) {
 
 void TimedPopUp(Transform& root, GeneralMessagePopUp& p, const PopUpRef& ref) {
     // Hangs from the top edge of the screen, a little below it.
-    GameObject& holder = Group(root, "GemMessagePopup", {620, 184});
+    GameObject& holder = CreateGroup(root, "GemMessagePopup", {620, 184});
     RectTransform* rt = RectOf(holder);
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
     rt->pivot = {0.5f, 1};
     rt->anchoredPosition = GeneralMessagePopUp::kHiddenPosition;
-    Image& box =
-        Sliced(CreateImage(holder.transform(), "Panel", {620, 170}, kWhite), "ui/panel", 24);
-    At(box, 0, 14);
+    Image& box = SlicedPanel(CreateImage(holder.transform(), "Panel", {620, 170}, kWhite));
+    PlaceTopLeft(box, 0, 14);
     Transform& b = box.transform();
     Picture(b, "Gem", "icon/gem", {64, 64}, 26, 53);
     Text& title = Field(b, "Title", 30, {440, 44}, Text::Align::MiddleLeft, kGold, 106, 16);
@@ -263,10 +226,10 @@ void UpgradeStep(Transform& s) {
 void Tutorial(Transform& root, GeneralMessagePopUp& p, const PopUpRef& ref) {
     Image& dim = CreateImage(root, "TutorialPopup", {0, 0}, kDim);
     RectOf(dim.gameObject())->StretchToParent();
-    Image& box = Sliced(CreateImage(dim.transform(), "Panel", {880, 440}, kWhite), "ui/panel", 24);
+    Image& box = SlicedPanel(CreateImage(dim.transform(), "Panel", {880, 440}, kWhite));
     Transform& b = box.transform();
-    GameObject& area = Group(b, "Steps", kStepArea);
-    At(area, 36, 70);
+    GameObject& area = CreateGroup(b, "Steps", kStepArea);
+    PlaceTopLeft(area, 36, 70);
     Text& title = Field(b, "Title", 34, {490, 56}, Text::Align::MiddleLeft, kGold, 360, 36);
     title.bold = true;
     Text& message = Field(b, "Message", 26, {490, 220}, Text::Align::UpperLeft, kInk, 360, 104);
@@ -280,8 +243,8 @@ void Tutorial(Transform& root, GeneralMessagePopUp& p, const PopUpRef& ref) {
         &UpgradeStep};
     p.tutorialPopUp.clear();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        GameObject& step = Group(area.transform(), "Step" + std::to_string(i + 1), kStepArea);
-        At(step, 0, 0);
+        GameObject& step = CreateGroup(area.transform(), "Step" + std::to_string(i + 1), kStepArea);
+        PlaceTopLeft(step, 0, 0);
         pictures[i](step.transform());
         step.SetActive(false);
         p.tutorialPopUp.push_back(step.id());

@@ -17,16 +17,23 @@ const Color kField{0.95f, 0.95f, 0.95f, 1};
 const Color kTrack{0.15f, 0.15f, 0.18f, 1};
 const Color kInk{0.1f, 0.1f, 0.12f, 1};
 
-GameObject& Child(Transform& parent, std::string name, Vec2 size) {
-    return CreateUiObject(parent.gameObject().scene(), std::move(name), &parent, size);
-}
-
 }  // namespace
 
 GameObject& CreateUiObject(Scene& scene, std::string name, Transform* parent, Vec2 size) {
     GameObject& g = scene.CreateObject(std::move(name), parent);
     g.AddComponent<RectTransform>().sizeDelta = size;
     return g;
+}
+
+GameObject& CreateGroup(Transform& parent, std::string name, Vec2 size) {
+    return CreateUiObject(parent.gameObject().scene(), std::move(name), &parent, size);
+}
+
+RectTransform& PlaceTopLeft(GameObject& element, float x, float y) {
+    RectTransform* rt = RectOf(element);
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+    rt->anchoredPosition = {x, -y};
+    return *rt;
 }
 
 Canvas& CreateCanvas(Scene& scene, std::string name, Vec2 referenceResolution,
@@ -42,7 +49,7 @@ Canvas& CreateCanvas(Scene& scene, std::string name, Vec2 referenceResolution,
 
 Image& CreateImage(Transform& parent, std::string name, Vec2 size, Color color,
                    std::string sprite) {
-    auto& image = Child(parent, std::move(name), size).AddComponent<Image>();
+    auto& image = CreateGroup(parent, std::move(name), size).AddComponent<Image>();
     image.color = color;
     image.sprite = std::move(sprite);
     return image;
@@ -50,7 +57,7 @@ Image& CreateImage(Transform& parent, std::string name, Vec2 size, Color color,
 
 Text& CreateText(Transform& parent, std::string name, std::string text, int fontSize, Vec2 size,
                  Text::Align alignment) {
-    auto& t = Child(parent, std::move(name), size).AddComponent<Text>();
+    auto& t = CreateGroup(parent, std::move(name), size).AddComponent<Text>();
     t.text = std::move(text);
     t.fontSize = fontSize;
     t.alignment = alignment;
@@ -59,7 +66,7 @@ Text& CreateText(Transform& parent, std::string name, std::string text, int font
 
 Button& CreateButton(Transform& parent, std::string name, std::string label, std::string handler,
                      Vec2 size) {
-    GameObject& g = Child(parent, std::move(name), size);
+    GameObject& g = CreateGroup(parent, std::move(name), size);
     auto& background = g.AddComponent<Image>();
     background.color = kControl;
     auto& button = g.AddComponent<Button>();
@@ -72,7 +79,7 @@ Button& CreateButton(Transform& parent, std::string name, std::string label, std
 
 Toggle& CreateToggle(Transform& parent, std::string name, std::string label, Vec2 size,
                      ToggleGroup* group) {
-    GameObject& g = Child(parent, std::move(name), size);
+    GameObject& g = CreateGroup(parent, std::move(name), size);
     auto& toggle = g.AddComponent<Toggle>();
     const float box = size.y;
     Image& background = CreateImage(g.transform(), "Background", {box, box}, kField);
@@ -95,7 +102,7 @@ Toggle& CreateToggle(Transform& parent, std::string name, std::string label, Vec
 
 InputField& CreateInputField(Transform& parent, std::string name, std::string placeholder,
                              Vec2 size, InputField::ContentType type) {
-    GameObject& g = Child(parent, std::move(name), size);
+    GameObject& g = CreateGroup(parent, std::move(name), size);
     auto& background = g.AddComponent<Image>();
     background.color = kField;
     auto& field = g.AddComponent<InputField>();
@@ -123,11 +130,11 @@ InputField& CreateInputField(Transform& parent, std::string name, std::string pl
 
 Scrollbar& CreateScrollbar(Transform& parent, std::string name, Vec2 size,
                            Scrollbar::Direction direction) {
-    GameObject& g = Child(parent, std::move(name), size);
+    GameObject& g = CreateGroup(parent, std::move(name), size);
     g.AddComponent<Image>().color = kTrack;
     auto& bar = g.AddComponent<Scrollbar>();
     bar.direction = direction;
-    GameObject& area = Child(g.transform(), "Sliding Area", {0, 0});
+    GameObject& area = CreateGroup(g.transform(), "Sliding Area", {0, 0});
     RectOf(area)->StretchToParent();
     Image& handle = CreateImage(area.transform(), "Handle", {0, 0}, kControl);
     RectTransform* ht = RectOf(handle.gameObject());
@@ -139,12 +146,12 @@ Scrollbar& CreateScrollbar(Transform& parent, std::string name, Vec2 size,
 }
 
 ScrollRect& CreateScrollView(Transform& parent, std::string name, Vec2 size, float scrollbarWidth) {
-    GameObject& g = Child(parent, std::move(name), size);
+    GameObject& g = CreateGroup(parent, std::move(name), size);
     g.AddComponent<Image>().color = {0.16f, 0.17f, 0.22f, 1};
     auto& scroll = g.AddComponent<ScrollRect>();
     scroll.horizontal = false;
 
-    GameObject& view = Child(g.transform(), "Viewport", {0, 0});
+    GameObject& view = CreateGroup(g.transform(), "Viewport", {0, 0});
     RectTransform* vt = RectOf(view);
     vt->StretchToParent();
     vt->setOffsetMax({-scrollbarWidth, 0});
@@ -152,7 +159,7 @@ ScrollRect& CreateScrollView(Transform& parent, std::string name, Vec2 size, flo
     // Clear, but it catches drags in the gaps between rows.
     view.AddComponent<Image>().color = {1, 1, 1, 0};
 
-    GameObject& content = Child(view.transform(), "Content", {0, size.y});
+    GameObject& content = CreateGroup(view.transform(), "Content", {0, size.y});
     RectTransform* ct = RectOf(content);
     ct->anchorMin = {0, 1};
     ct->anchorMax = {1, 1};

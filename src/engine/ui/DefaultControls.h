@@ -25,11 +25,25 @@ class Transform;
 namespace engine::ui {
 
 class Button;
+class RectTransform;
 class Toggle;
 class ToggleGroup;
 
 /// An empty UI object of `size`, a child of `parent` (nullptr: a root).
 GameObject& CreateUiObject(Scene& scene, std::string name, Transform* parent, Vec2 size);
+/// An empty UI object of `size` under `parent`, to hold and lay out others.
+GameObject& CreateGroup(Transform& parent, std::string name, Vec2 size);
+
+/// Puts an element with its upper-left corner at (x, y) from the upper-left
+/// corner of its parent (y down), keeping its size.
+RectTransform& PlaceTopLeft(GameObject& element, float x, float y);
+/// The same for the object of a component; returns the component.
+template <class C>
+C& PlaceTopLeft(C& component, float x, float y) {
+    PlaceTopLeft(component.gameObject(), x, y);
+    return component;
+}
+
 /// A root canvas with a scaler for `referenceResolution`.
 Canvas& CreateCanvas(Scene& scene, std::string name, Vec2 referenceResolution,
                      float matchWidthOrHeight = 0.5f, int sortingOrder = 0);

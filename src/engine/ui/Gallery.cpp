@@ -53,35 +53,23 @@ void AddPictures() {
     }
 }
 
-// Puts an element with its upper-left corner at (x, y) from the upper-left
-// corner of its parent (y down), keeping its size.
-template <class C>
-C& At(C& c, float x, float y) {
-    RectTransform* rt = RectOf(c.gameObject());
-    rt->anchorMin = rt->anchorMax = {0, 1};
-    rt->pivot = {0, 1};
-    rt->anchoredPosition = {x, -y};
-    return c;
-}
-
 Text& Caption(Transform& parent, const std::string& text, float x, float y) {
     Text& t = CreateText(parent, "Caption", text, 20, {380, 28}, Text::Align::MiddleLeft);
     t.bold = true;
     t.color = {0.85f, 0.9f, 1, 1};
-    return At(t, x, y);
+    return PlaceTopLeft(t, x, y);
 }
 
 void Controls(Transform& root) {
     Caption(root, "Buttons", 40, 70);
-    At(CreateButton(root, "NewGame", "New game", "NewGameClick", {180, 56}), 40, 100);
+    PlaceTopLeft(CreateButton(root, "NewGame", "New game", "NewGameClick", {180, 56}), 40, 100);
     Button& load = CreateButton(root, "LoadGame", "Load game", "LoadGameClick", {180, 56});
     load.interactable = false;
-    At(load, 240, 100);
+    PlaceTopLeft(load, 240, 100);
 
     Caption(root, "Toggles in a group", 40, 175);
-    GameObject& groupObject =
-        CreateUiObject(root.gameObject().scene(), "ControlType", &root, {380, 130});
-    At(*RectOf(groupObject), 40, 205);
+    GameObject& groupObject = CreateGroup(root, "ControlType", {380, 130});
+    PlaceTopLeft(groupObject, 40, 205);
     auto& group = groupObject.AddComponent<ToggleGroup>();
     auto& column = groupObject.AddComponent<VerticalLayoutGroup>();
     column.spacing = 8;
@@ -94,27 +82,27 @@ void Controls(Transform& root) {
     Toggle& sound = CreateToggle(root, "Sound", "Sound (alone)", {380, 36});
     sound.handler = "SoundToggleClick";
     sound.setIsOn(true);
-    At(sound, 40, 345);
+    PlaceTopLeft(sound, 40, 345);
 
     Caption(root, "Input fields", 40, 395);
     InputField& user = CreateInputField(root, "UserName", "user name", {380, 48});
     user.handler = "UserNameField";
-    At(user, 40, 425);
+    PlaceTopLeft(user, 40, 425);
     InputField& password = CreateInputField(root, "Password", "password", {380, 48},
                                             InputField::ContentType::Password);
     password.handler = "PasswordField";
     password.setText("secret");
-    At(password, 40, 483);
+    PlaceTopLeft(password, 40, 483);
     InputField& number = CreateInputField(root, "Coins", "coins (digits)", {380, 48},
                                           InputField::ContentType::IntegerNumber);
     number.characterLimit = 6;
-    At(number, 40, 541);
+    PlaceTopLeft(number, 40, 541);
 }
 
 void MissionList(Transform& root) {
     Caption(root, "Scroll view (30 rows)", 460, 70);
     ScrollRect& scroll = CreateScrollView(root, "Missions", {360, 420});
-    At(scroll, 460, 100);
+    PlaceTopLeft(scroll, 460, 100);
     RectTransform* content = scroll.content.get();
     auto& column = content->gameObject().AddComponent<VerticalLayoutGroup>();
     column.spacing = 4;
@@ -132,8 +120,8 @@ void MissionList(Transform& root) {
 
 void Gauges(Transform& root, Scene& scene) {
     Caption(root, "Grid (4 columns)", 860, 70);
-    GameObject& grid = CreateUiObject(scene, "Grid", &root, {380, 130});
-    At(*RectOf(grid), 860, 100);
+    GameObject& grid = CreateGroup(root, "Grid", {380, 130});
+    PlaceTopLeft(grid, 860, 100);
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = {86, 58};
     layout.spacing = {8, 8};
@@ -148,9 +136,10 @@ void Gauges(Transform& root, Scene& scene) {
     }
 
     Caption(root, "Fills", 860, 245);
-    Image& track = At(CreateImage(root, "HullTrack", {240, 28}, {0.2f, 0.2f, 0.22f, 1}), 860, 280);
-    Image& sliced =
-        At(CreateImage(root, "Sliced", {240, 36}, {1, 1, 1, 1}, "ui_gallery_frame"), 860, 318);
+    Image& track =
+        PlaceTopLeft(CreateImage(root, "HullTrack", {240, 28}, {0.2f, 0.2f, 0.22f, 1}), 860, 280);
+    Image& sliced = PlaceTopLeft(
+        CreateImage(root, "Sliced", {240, 36}, {1, 1, 1, 1}, "ui_gallery_frame"), 860, 318);
     sliced.type = Image::Type::Sliced;
     sliced.sliceBorder = 4;
     Image& bar = CreateImage(track.transform(), "Hull", {0, 0}, {0.3f, 0.85f, 0.35f, 1});
@@ -159,8 +148,8 @@ void Gauges(Transform& root, Scene& scene) {
     bar.fillMethod = Image::FillMethod::Horizontal;
     bar.setFillAmount(0.65f);
 
-    Image& dial = At(CreateImage(root, "FuelDial", {96, 96}, {1, 0.7f, 0.2f, 1}, "ui_gallery_disc"),
-                     1130, 250);
+    Image& dial = PlaceTopLeft(
+        CreateImage(root, "FuelDial", {96, 96}, {1, 0.7f, 0.2f, 1}, "ui_gallery_disc"), 1130, 250);
     dial.type = Image::Type::Filled;
     dial.fillMethod = Image::FillMethod::Radial360;
     dial.fillOrigin = 2;
@@ -168,23 +157,25 @@ void Gauges(Transform& root, Scene& scene) {
     FillTo(scene.tweens(), dial, 1, 2).SetLoops(-1, LoopType::PingPong);
 
     Caption(root, "Rich text", 860, 360);
-    Text& rich = At(CreateText(root, "Rich",
-                               "Fuel <color=#FF5050FF>low</color>, cargo <color=#50FF50>full "
-                               "<color=#FFFF00FF>(osmium!)</color></color>",
-                               24, {380, 64}, Text::Align::UpperLeft),
-                    860, 390);
+    Text& rich =
+        PlaceTopLeft(CreateText(root, "Rich",
+                                "Fuel <color=#FF5050FF>low</color>, cargo <color=#50FF50>full "
+                                "<color=#FFFF00FF>(osmium!)</color></color>",
+                                24, {380, 64}, Text::Align::UpperLeft),
+                     860, 390);
     rich.color = {1, 1, 1, 1};
 
     // A faded panel: a canvas group dims everything on it.
-    Image& panel = At(CreateImage(root, "Languages", {380, 170}, {0.1f, 0.12f, 0.2f, 1}), 860, 465);
+    Image& panel =
+        PlaceTopLeft(CreateImage(root, "Languages", {380, 170}, {0.1f, 0.12f, 0.2f, 1}), 860, 465);
     auto& fade = panel.gameObject().AddComponent<CanvasGroup>();
     fade.alpha = 0.9f;
     const char* samples[] = {"English: Drilling speed, yes sir", "Italiano: Velocità, perforazione",
                              "Español: Perforación. Sí, señor"};
     for (int i = 0; i < 3; ++i) {
-        At(CreateText(panel.transform(), "Sample", samples[i], 22, {360, 44},
-                      Text::Align::MiddleLeft),
-           12, 12 + 50.f * i);
+        PlaceTopLeft(CreateText(panel.transform(), "Sample", samples[i], 22, {360, 44},
+                                Text::Align::MiddleLeft),
+                     12, 12 + 50.f * i);
     }
 }
 
@@ -206,9 +197,9 @@ GameObject& BuildGallery(Scene& scene) {
     // The page keeps the reference size, centred, whatever the screen's shape.
     GameObject& page = CreateUiObject(scene, "Page", &safe.transform(), {1280, 720});
     Transform& root = page.transform();
-    Text& title =
-        At(CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50}, Text::Align::MiddleLeft),
-           40, 12);
+    Text& title = PlaceTopLeft(
+        CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50}, Text::Align::MiddleLeft), 40,
+        12);
     title.bold = true;
     Controls(root);
     MissionList(root);
