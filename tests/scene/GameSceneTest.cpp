@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "persistence/PlayerInfoFile.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
+#include "world/MineData.h"
 #include "world/NewGridSpawner.h"
 
 namespace fs = std::filesystem;
@@ -118,4 +120,51 @@ TEST_F(GameSceneTest, AnUnreadableSaveIsKeptAndTheMenuComesBackOfferingANewGame)
     RunFor(8);
     EXPECT_TRUE(GamePlayManage::isPlayGame);
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
+}
+
+namespace {
+
+// Plays a new game on a fresh scene with `seed` and returns a fingerprint of
+// the mine it placed and of where the vehicle got to.
+std::uint64_t PlayANewGame(std::uint64_t seed, const fs::path& dir) {
+    fs::remove_all(dir);
+    engine::storage::SetDataDirectory(dir);
+    engine::Prefs prefs{""};
+    engine::ScopedCurrent<engine::Prefs> installedPrefs(prefs);
+    engine::Localization texts;
+    std::string error;
+    EXPECT_TRUE(texts.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) << error;
+    engine::ScopedCurrent<engine::Localization> installedTexts(texts);
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    auto mix = [&hash](std::int64_t v) { hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
+    {
+        engine::Scene scene(seed);
+        GameScene::Build(scene, *GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error));
+        auto run = [&scene](double seconds) {
+            const double end = scene.clock().time + seconds;
+            while (scene.clock().time < end) scene.Step(1.0 / 30);
+        };
+        run(7);
+        SelectGame::instance->NewGameClick();
+        run(8);
+        PlayerMovement::instance->DownClick(true);
+        run(6);
+        for (int content : MineData::instance->mineTileNo) mix(content);
+        mix(PlayerMovement::instance->currentRow);
+        mix(static_cast<std::int64_t>(PlayerData::instance->fuelCapacity * 100));
+        mix(PlayerData::instance->totalItemStore);
+    }
+    GameScene::ResetStatics();
+    fs::remove_all(dir);
+    return hash;
+}
+
+}  // namespace
+
+// The same seed plays the same game: the same mine, the same trip.
+TEST(GameSceneDeterminism, TheSameSeedPlaysTheSameGame) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("determinism-" + std::to_string(::getpid()));
+    const std::uint64_t first = PlayANewGame(11, dir);
+    EXPECT_EQ(PlayANewGame(11, dir), first);
+    EXPECT_NE(PlayANewGame(12, dir), first);
 }
