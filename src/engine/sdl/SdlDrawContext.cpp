@@ -176,7 +176,13 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
                               (g1 - g0) * dst.width, (f1 - f0) * dst.height};
             if (degrees == 0) {
                 if (Hidden(d)) continue;
-                SDL_RenderCopyExF(renderer_, t->texture, &src, &d, 0, nullptr,
+                // Whole pixels, each edge rounded on its own: neighbouring pieces
+                // (and neighbouring tiles) share their edge and leave no seam.
+                const float x0 = std::round(d.x), x1 = std::round(d.x + d.w);
+                const float y0 = std::round(d.y), y1 = std::round(d.y + d.h);
+                if (x1 <= x0 || y1 <= y0) continue;
+                const SDL_FRect snapped{x0, y0, x1 - x0, y1 - y0};
+                SDL_RenderCopyExF(renderer_, t->texture, &src, &snapped, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
                 continue;
             }
