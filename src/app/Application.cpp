@@ -9,6 +9,7 @@
 
 #include "art/Sprites.h"
 #include "scene/GameScene.h"
+#include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -95,6 +96,10 @@ int Run(const Options& options) {
     engine::Localization texts;
     if (const int status = SetUpTexts(options, texts, prefs)) return status;
     engine::ScopedCurrent<engine::Localization> installedTexts(texts);
+    // Achievements and best scores are kept on this machine.
+    engine::LocalGameServices services(engine::storage::DataDirectory() /
+                                       engine::LocalGameServices::kFileName);
+    engine::ScopedCurrent<engine::GameServices> installedServices(services);
 
     // Headless runs repeat themselves unless asked otherwise; a player's mine is new each time.
     const std::uint64_t seed =

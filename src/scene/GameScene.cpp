@@ -22,6 +22,7 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/HudScreen.h"
 #include "hud/MessageScreen.h"
+#include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
@@ -319,6 +320,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto hud = HudConfig::Load(assetDir / "config" / HudConfig::kFileName, error);
     if (!hud) return std::nullopt;
     assets.hud = std::move(*hud);
+    auto services = GameServicesConfig::Load(assetDir / "config" / "gameservices.json", error);
+    if (!services) return std::nullopt;
+    assets.services = std::move(*services);
     return assets;
 }
 
@@ -381,6 +385,12 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const MessageScreen messages = BuildMessageScreen(scene);
     NewGridSpawner::instance->loadObjectForMessageGame = loading.messageOverlay;
     NewGridSpawner::instance->loadObjectForMenuPanel = messages.creditScreen->id();
+    // Achievements and the richest-players board: signed in as the game starts.
+    auto& leaderboard = scene.CreateObject("LeaderboardManage").AddComponent<LeaderboardManage>();
+    leaderboard.googlePlayLeaderboardID = assets.services.googlePlayLeaderboardID;
+    leaderboard.gameCenterLeaderboardID = assets.services.gameCenterLeaderboardID;
+    leaderboard.initialize();
+    leaderboard.signIn();
     // Progress is counted from the start; the mission board brings the missions.
     scene.CreateObject("MissionManage").AddComponent<MissionManage>();
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });

@@ -10,6 +10,7 @@
 
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
+#include "missions/GameServicesConfig.h"
 #include "world/MineConfig.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct GameAssets {
     MineConfig mine;
     OutsideLinks links;
     HudConfig hud;
+    GameServicesConfig services;
 };
 
 class GameScene {

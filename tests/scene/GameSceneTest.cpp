@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "economy/MoneyManage.h"
+#include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -15,6 +16,7 @@
 #include "engine/Storage.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "missions/LeaderboardManage.h"
 #include "frontend/SelectGame.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PlayerInfoFile.h"
@@ -64,6 +66,8 @@ protected:
     engine::ScopedCurrent<engine::Prefs> installedPrefs_;
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> installedTexts_;
+    engine::LocalGameServices services_{dir_ / "game-services.json"};
+    engine::ScopedCurrent<engine::GameServices> installedServices_{services_};
     engine::Scene scene_{3};
     engine::ui::UiSystem ui_{scene_};
 };
@@ -82,6 +86,8 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
     EXPECT_FALSE(ui_.LocateControl("NewGameClick", why)) << "the menu is gone in the game";
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat"));
+    // The starting money reached the richest-players board.
+    EXPECT_EQ(services_.BestScore(LeaderboardManage::instance->leaderboardIdToUse), 200);
     const engine::Vec3 start = PlayerMovement::instance->transform().position();
     EXPECT_FLOAT_EQ(start.x, NewGridSpawner::playerXpos);
     EXPECT_FLOAT_EQ(start.y, NewGridSpawner::playerYpos);
