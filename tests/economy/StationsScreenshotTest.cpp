@@ -4,6 +4,7 @@
 // directory) for people to look at; the test checks that every control and
 // figure of each panel lies inside the panel on screen.
 
+#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,24 +16,12 @@
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    const char* dir = std::getenv("MOLTRAX_SHOT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
-
 class StationsScreenshotTest : public StationsTest {
   protected:
     void SetUp() override {
-        engine::HostSettings s;
-        s.headless = true;
         std::string error;
-        host_ = engine::Host::Open(s, error);
+        host_ = OpenScreenshotHost([this](engine::DrawContext& d) { ui.Draw(d); }, error, true);
         ASSERT_TRUE(host_) << error;
-        for (const std::string& name : art::SpriteNames()) {
-            if (name.starts_with("fx/")) continue;
-            if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
-        }
-        host_->SetUiDrawHook([this](engine::DrawContext& d) { ui.Draw(d); });
     }
     void TearDown() override { host_->SetUiDrawHook(nullptr); }
 

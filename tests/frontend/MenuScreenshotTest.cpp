@@ -2,6 +2,7 @@
 // sees it on a first run and once New game is pressed. The picture is saved
 // (to $MOLTRAX_SHOT_DIR, or the temporary directory) for people to look at.
 
+#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,24 +38,12 @@ Average Over(const engine::Image& im, engine::Rect box) {
     return a;
 }
 
-std::filesystem::path ShotDir() {
-    const char* dir = std::getenv("MOLTRAX_SHOT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
-
 class MenuScreenshotTest : public FrontendTest {
   protected:
     void SetUp() override {
-        engine::HostSettings s;
-        s.headless = true;
         std::string error;
-        host_ = engine::Host::Open(s, error);
+        host_ = OpenScreenshotHost([this](engine::DrawContext& d) { ui.Draw(d); }, error);
         ASSERT_TRUE(host_) << error;
-        for (const std::string& name : art::SpriteNames()) {
-            if (name.starts_with("tile/") || name.starts_with("fx/")) continue;
-            engine::textures().Add(name, art::Sprite(name));
-        }
-        host_->SetUiDrawHook([this](engine::DrawContext& d) { ui.Draw(d); });
     }
     void TearDown() override { host_->SetUiDrawHook(nullptr); }
 

@@ -5,6 +5,7 @@
 // people to look at; the test checks that the needles point where the dials
 // say (the art's zero and the renderer's sense of turning agree).
 
+#include "../support/ScreenshotHost.h"
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,24 +19,12 @@
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    const char* dir = std::getenv("MOLTRAX_SHOT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
-
 class HudScreenshotTest : public HudTest {
   protected:
     void SetUp() override {
-        engine::HostSettings s;
-        s.headless = true;
         std::string error;
-        host_ = engine::Host::Open(s, error);
+        host_ = OpenScreenshotHost([this](engine::DrawContext& d) { ui.Draw(d); }, error);
         ASSERT_TRUE(host_) << error;
-        for (const std::string& name : art::SpriteNames()) {
-            if (name.starts_with("tile/") || name.starts_with("fx/")) continue;
-            if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
-        }
-        host_->SetUiDrawHook([this](engine::DrawContext& d) { ui.Draw(d); });
     }
     void TearDown() override { host_->SetUiDrawHook(nullptr); }
 

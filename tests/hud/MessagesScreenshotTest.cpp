@@ -2,6 +2,7 @@
 // language with the longest texts. The pictures are saved (to
 // $MOLTRAX_SHOT_DIR, or the temporary directory) for people to look at.
 
+#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -13,24 +14,12 @@
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    const char* dir = std::getenv("MOLTRAX_SHOT_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
-}
-
 class MessagesScreenshotTest : public MessagesTest {
   protected:
     void SetUp() override {
-        engine::HostSettings s;
-        s.headless = true;
         std::string error;
-        host_ = engine::Host::Open(s, error);
+        host_ = OpenScreenshotHost([this](engine::DrawContext& d) { ui_.Draw(d); }, error);
         ASSERT_TRUE(host_) << error;
-        for (const std::string& name : art::SpriteNames()) {
-            if (name.starts_with("tile/") || name.starts_with("fx/")) continue;
-            if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
-        }
-        host_->SetUiDrawHook([this](engine::DrawContext& d) { ui_.Draw(d); });
     }
     void TearDown() override { host_->SetUiDrawHook(nullptr); }
 
