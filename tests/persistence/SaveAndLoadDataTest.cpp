@@ -252,26 +252,12 @@ TEST_F(SaveGameTest, NewGameResetsTheGameButNotTheSettings) {
     UpgradeItemIndex::fuelUp_index = UpgradeItemIndex::coolerUp_index = 3;
     InventoryManage::SetItemCounts({1, 2, 3, 4, 5, 6, 7});
     GuiManage::totalOsmiumCollect = 18;
-    const std::vector<std::string> resetKeys = {"GamePopShow",
-                                                "FirstMine",
-                                                "AfterRecoverMessage",
-                                                "MissionMessage",
-                                                "UpgradeMessage",
-                                                "TeleportMessage",
-                                                "SellMessage",
-                                                "BazarMessage",
-                                                "CargoFullmessage",
-                                                "SmallFuelBarrel",
-                                                "BigFuelBarrel",
-                                                "LowFuelmessage",
-                                                "FirstStone",
-                                                "firstSonarUse",
-                                                "firstLaserUse",
-                                                "firstUpgradeResourceUse",
-                                                "firstSuperChargeUse",
-                                                "firstMazeUse",
-                                                "flyOut",
-                                                "firstTIme"};
+    // The keys the table marks for a new game (PrefKeysTest pins which they are).
+    std::vector<std::string> resetKeys;
+    for (const auto& k : PrefKeys::all) {
+        if (k.resetAtNewGame) resetKeys.emplace_back(k.key);
+    }
+    ASSERT_EQ(resetKeys.size(), 20u);
     for (const auto& key : resetKeys) prefs_.SetInt(key, 1);
     prefs_.SetInt("GamePopShow", 2);
     const std::vector<std::string> keptKeys = {"Sound",          "Music",        "ttlGameLaunch",
