@@ -14,10 +14,10 @@
 #include "engine/ScopedCurrent.h"
 #include "frontend/GamePlayManage.h"
 #include "missions/MissionManage.h"
+#include "powers/SpecialPower.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
 
 namespace {
@@ -30,7 +30,7 @@ void BM_DriveThroughMine(benchmark::State& state) {
     engine::Prefs prefs("");
     engine::ScopedCurrent<engine::Prefs> usePrefs(prefs);
     ActionEvents::Reset();
-    VehicleHooks::Reset();
+    SpecialPower::Reset();
     UpgradeItemIndex::Reset();
     GamePlayManage::isPlayGame = true;
 
@@ -100,7 +100,7 @@ void BM_DriveThroughMine(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
     scene.reset();
     ActionEvents::Reset();
-    VehicleHooks::Reset();
+    SpecialPower::Reset();
     UpgradeItemIndex::Reset();
 }
 BENCHMARK(BM_DriveThroughMine)->Unit(benchmark::kMicrosecond);

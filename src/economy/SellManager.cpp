@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "economy/StationHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
@@ -24,7 +23,6 @@ namespace {
 
 // A sale above this many coins counts towards the interstitial cadence.
 constexpr int kPayingSale = 5;
-constexpr int kSalesPerInterstitial = 5;
 
 }  // namespace
 
@@ -95,7 +93,6 @@ void SellManager::SellClick() {
 void SellManager::SellSuccess() {
     if (totalSellPrice > kPayingSale) {
         ++sellItemIndex;
-        if (sellItemIndex % kSalesPerInterstitial == 0) StationHooks::Run(StationHooks::SkipAd1);
     }
     GuiManage* gui = GuiManage::instance;
     if (gui) gui->AddMoney(totalSellPrice);

@@ -1,11 +1,5 @@
 #include "economy/StationHooks.h"
 
 StationHooks::Call StationHooks::MissionPopUp;
-StationHooks::Call StationHooks::SkipAd1;
-std::function<void(int)> StationHooks::TeleportPlayer;
 
-void StationHooks::Reset() {
-    MissionPopUp = nullptr;
-    SkipAd1 = nullptr;
-    TeleportPlayer = nullptr;
-}
+void StationHooks::Reset() { MissionPopUp = nullptr; }

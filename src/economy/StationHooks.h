@@ -1,10 +1,7 @@
 #pragma once
-// The stations' links to features that are reached by direct calls once they
-// exist: the mission list behind the mission board, the interstitial
-// advertisement shown before a purchase and after every fifth paying sale,
-// and the teleport that carries the vehicle down to its marked point.
-// The scene wires each link to its owner; a link nobody wired does nothing.
-// Reset() unwires them all (a new scene, each test).
+// The stations' link to the mission board's list, until the board is built.
+// The scene wires it to its owner; a link nobody wired does nothing.
+// Reset() unwires it (a new scene, each test).
 
 #include <functional>
 
@@ -14,10 +11,6 @@ class StationHooks {
 
     /// MissionManage.MissionPopUp: the mission board's list is drawn.
     static Call MissionPopUp;
-    /// SecondaryAdvertise.SkipAd1: at most one interstitial advertisement.
-    static Call SkipAd1;
-    /// PlayerMovement.TeleportPlayer: 0 to the marked travel point, 1 to the hub.
-    static std::function<void(int index)> TeleportPlayer;
 
     static void Reset();
 

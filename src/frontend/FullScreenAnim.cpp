@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiTweens.h"
-#include "frontend/MenuHooks.h"
 
 void FullScreenAnim::OnEnable() {
     if (engine::ui::Image* first = pictures[0].get()) first->setEnabled(true);
@@ -13,8 +12,6 @@ void FullScreenAnim::OnEnable() {
                 .SetEase(engine::Ease::Linear)
                 .SetIgnoreTimeScale();
     }
-    Invoke("EnableDisableTopController", kTopControllerDelay,
-           [] { MenuHooks::Run(MenuHooks::EnableDisableTopController); });
 }
 
 void FullScreenAnim::OnDisable() {
@@ -28,5 +25,4 @@ void FullScreenAnim::OnDisable() {
         tweens.KillTarget(picture->gameObject().id());
         picture->color = {1, 1, 1, kRestAlpha};
     }
-    CancelInvoke("EnableDisableTopController");
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The direction hints of the full-screen control mode: when shown, the four
 // pictures fade out over 1.5 seconds of real time (they fade in a paused game
-// too) and 1.55 seconds later the in-game screen decides whether its top
-// button shows. Hiding stops the fade and puts the hints back, white at 0.55
+// too). Hiding stops the fade and puts the hints back, white at 0.55
 // opacity, for the next time.
 
 #include <array>
@@ -14,7 +13,6 @@
 class FullScreenAnim : public engine::Component {
   public:
     static constexpr float kFadeSeconds = 1.5f;
-    static constexpr float kTopControllerDelay = 1.55f;
     static constexpr float kRestAlpha = 0.55f;
 
     std::array<engine::ui::ComponentRef<engine::ui::Image>, 4> pictures;

@@ -298,6 +298,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     menuObject.SetActive(false);
     SelectGame& menu = menuObject.AddComponent<SelectGame>();
     menu.links = links;
+    menu.mainPanelObj = main.id();
     menu.loadingObj = out.loadingObj->id();
 
     ChangeLanguage& language =

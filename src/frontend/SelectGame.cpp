@@ -9,6 +9,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
+#include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "world/MineData.h"
@@ -170,6 +171,11 @@ void SelectGame::StartGame() {
     }
 }
 
+void SelectGame::GameStarted() {
+    SetActive(mainPanelObj, false);
+    SetActive(loadingObj, false);
+}
+
 void SelectGame::SoundToggleClick() {
     ClickEvent();
     const bool on = IsOn(soundTgl);
@@ -206,7 +212,7 @@ void SelectGame::ControllerTypeSet() {
     ClickEvent();
     const bool on = IsOn(controllerTypeTgl);
     ShowLook(controller_Type_bg, on);
-    MenuHooks::Run(MenuHooks::SetFullScreen, !on);
+    GuiManage::isFullScreen = !on;
     Set(PrefKeys::ControllerTypeSet, on ? 0 : 1);
     SetUsable(on, on ? 1.f : 0.5f);
 }
@@ -222,8 +228,8 @@ void SelectGame::SelectControllerNo(int /*no*/) {
     } else {
         return;
     }
-    MenuHooks::Run(MenuHooks::SetFullScreen, type == 1);
-    MenuHooks::Run(MenuHooks::SetDivideScreen, type == 2);
+    GuiManage::isFullScreen = type == 1;
+    GuiManage::isDivideScreen = type == 2;
     SetUsable(type != 1);
     Set(PrefKeys::ControllerType, type);
 }
@@ -235,7 +241,6 @@ void SelectGame::ClickEvent() {
 void SelectGame::GameLaunchCount() {
     const int launches = Get(PrefKeys::ttlGameLaunch) + 1;
     Set(PrefKeys::ttlGameLaunch, launches);
-    if (launches % 5 == 0) MenuHooks::Run(MenuHooks::OpenRatePopUp);
 }
 
 void SelectGame::OpenLink(const std::string& address) const {

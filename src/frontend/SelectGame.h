@@ -26,7 +26,8 @@ class SelectGame : public engine::Component {
     using Pair = std::array<engine::ObjectId, 2>;
     using ToggleRef = engine::ui::ComponentRef<engine::ui::Toggle>;
 
-    engine::ObjectId loadingObj;  // the overlay shown once New game or Load game is pressed
+    engine::ObjectId mainPanelObj;  // the whole menu
+    engine::ObjectId loadingObj;    // the overlay shown once New game or Load game is pressed
     // The first-run pair (its load button greyed out) and the normal pair; objects with a Button.
     engine::ObjectId firstNewGameObj, firstLoadGameObj;
     engine::ObjectId newGameObj, loadGameObj;
@@ -73,6 +74,9 @@ class SelectGame : public engine::Component {
     void LoadGameClick();
     /// Continues the saved game when "Startgame" is 1, otherwise NewGame.
     void LoadGame();
+    /// The vehicle stands on its start and the game is on: the menu and its
+    /// loading overlay go.
+    void GameStarted();
 
     void SoundToggleClick();
     void MusicToggleClick();

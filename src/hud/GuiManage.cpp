@@ -18,6 +18,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
@@ -47,6 +48,8 @@
 
 GuiManage* GuiManage::instance = nullptr;
 int GuiManage::totalOsmiumCollect = 0;
+bool GuiManage::isFullScreen = false;
+bool GuiManage::isDivideScreen = false;
 
 namespace {
 
@@ -111,6 +114,7 @@ void GuiManage::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
     totalOsmiumCollect = 0;
+    isFullScreen = isDivideScreen = false;
 }
 
 void GuiManage::Store(int balance) {
@@ -172,6 +176,67 @@ void GuiManage::LoadTeleportObj() {
     if (!marker) return;
     const engine::Vec3 point = playerTravelPosition::playerTravelPoinSet;
     marker->transform().setPosition({point.x, point.y, 10});
+}
+
+// [SECTION] osmium
+
+namespace {
+constexpr float kOsmiumSlideInSeconds = 0.3f;
+constexpr float kOsmiumSlideOutSeconds = 0.2f;
+constexpr float kOsmiumShownSeconds = 2.5f;
+constexpr float kCompletedPopUpDelay = 3.f;
+constexpr float kCompletedSlideSeconds = 0.3f;
+}  // namespace
+
+void GuiManage::Slide(engine::ObjectId panel, engine::Vec2 to, float seconds) {
+    engine::GameObject* g = scene().Find(panel);
+    engine::ui::RectTransform* rt = g ? g->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rt) {
+        engine::log::Error("GuiManage: a sliding panel of the playing screen is missing");
+        return;
+    }
+    scene().tweens().KillTarget(g->id());  // a slide still under way would fight this one
+    engine::ui::AnchorMove(scene().tweens(), *rt, to, seconds).SetEase(engine::Ease::Linear);
+}
+
+void GuiManage::ShowOsmiumPopUp() {
+    ++totalOsmiumCollect;
+    SetText(ttlOSmiumText, std::to_string(totalOsmiumCollect) + "/" + std::to_string(kTotalOsmium));
+    Slide(osmiumPopUp, kOsmiumShownPosition, kOsmiumSlideInSeconds);
+    Invoke("BackOsmiumPopUp", kOsmiumShownSeconds, [this] { BackOsmiumPopUp(); });
+    if (totalOsmiumCollect == kTotalOsmium) {
+        SaveProcess();
+        Invoke("OsmiumCompletedPopUp", kCompletedPopUpDelay, [this] { OsmiumCompletedPopUp(); });
+    }
+}
+
+void GuiManage::BackOsmiumPopUp() {
+    Slide(osmiumPopUp, kOsmiumHiddenPosition, kOsmiumSlideOutSeconds);
+}
+
+void GuiManage::OsmiumCompletedPopUp() {
+    engine::prefs().SetInt(PrefKeys::flyOut.key, 1);
+    Slide(osmiumTtlCollectPopUp, GeneralMessagePopUp::kShownPosition, kCompletedSlideSeconds);
+    // Closing the pop-up must not leave the game without a way to finish it.
+    CheckFlyOutbtn();
+}
+
+void GuiManage::BackOsmiumCompletedPopUp() {
+    Slide(osmiumTtlCollectPopUp, GeneralMessagePopUp::kHiddenPosition, kCompletedSlideSeconds);
+}
+
+void GuiManage::FlyOutClickEvent() {
+    if (PlayerMovement* vehicle = PlayerMovement::instance) {
+        vehicle->FlyOutPlayer();
+    } else {
+        engine::log::Error("GuiManage: no vehicle in the scene to fly out");
+    }
+    SetShown(flyOutBtn, false);
+}
+
+void GuiManage::FlyOutClickAtPopUp() {
+    FlyOutClickEvent();
+    BackOsmiumCompletedPopUp();
 }
 
 void GuiManage::CheckFlyOutbtn() {
@@ -311,7 +376,6 @@ void GuiManage::StopOverheatMessage() {
 }
 
 void GuiManage::LowHealthWarningImageAnim() {
-    if (GamePlayManage::isVibration) HudHooks::Run(HudHooks::Vibrate);
     SetShown(lowHealthWarningImage, true);
     Pulse(lowHealthWarningImage, lowFuelwarnID);
 }
@@ -473,7 +537,6 @@ void GuiManage::QuitClick() {
     GamePlayManage::isPlayGame = false;
     ClickSound();
     SetShown(mainPanelObj, true);
-    HudHooks::Run(HudHooks::SetMultiTouch, false);
     BackGame();
     SetShown(pausePopUp, false);
 }
@@ -482,11 +545,8 @@ void GuiManage::BackGame() {
     if (AudioManager* a = Sound()) a->QuitSound();
     if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
     ResetHeatLayers();
-    HudHooks::Run(HudHooks::SecondaryAdvertiseResetData);
     if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
     HudHooks::Run(HudHooks::BackGameStopProcess);
-    HudHooks::Run(HudHooks::SpecialPowerStopAllProcess);
-    HudHooks::Run(HudHooks::MazeStopAllProcess);
     ResetAllMessage();
 }
 
@@ -598,7 +658,6 @@ void GuiManage::BazarVisitClick() {
 void GuiManage::GotoTeleportPoint() {
     VisitSound();
     if (playerTravelPosition::isUseTeleportItem == 1) {
-        StationHooks::Run(StationHooks::TeleportPlayer, 0);
         if (AudioManager* a = Sound()) a->PlayerSound(a->teleport);
         return;
     }
@@ -697,7 +756,6 @@ void GuiManage::SetPriceAndDetail(int price, std::string_view detail, int animIn
 
 void GuiManage::BuyItems() {
     if (AudioManager* a = Sound()) a->BuyClickSound();
-    StationHooks::Run(StationHooks::SkipAd1);
     ActionEvents::OnBuyClickAction(shopIndex, buyIndex);
     IsPurchase(shopIndex);
 }

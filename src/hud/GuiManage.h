@@ -39,9 +39,23 @@ class GuiManage : public engine::Component {
     engine::ObjectId teleporterPoint;
     /// The button that flies the vehicle out once all osmium is collected.
     engine::ObjectId flyOutBtn;
+    /// The osmium counter that slides in at each osmium collected, with its
+    /// "7/18" text, and the pop-up of the eighteenth (RectTransform objects).
+    engine::ObjectId osmiumPopUp, ttlOSmiumText, osmiumTtlCollectPopUp;
 
     /// Osmium deposits collected in this game (0 in a new game); saved.
     static int totalOsmiumCollect;
+    /// Osmium deposits that finish the game.
+    static constexpr int kTotalOsmium = 18;
+    /// The osmium counter's places under the money counter, anchored to the
+    /// screen's top right corner.
+    static constexpr engine::Vec2 kOsmiumShownPosition{-16, -92};
+    static constexpr engine::Vec2 kOsmiumHiddenPosition{300, -92};
+
+    /// The control type chosen on the menu: the full-screen touch area, or
+    /// the split screen; neither is the pad.
+    static bool isFullScreen;
+    static bool isDivideScreen;
 
     // Gauges. The needles turn about z (degrees, counter-clockwise on
     // screen); the bar and the heat layers are ui::Image objects, the rest
@@ -132,6 +146,21 @@ class GuiManage : public engine::Component {
     void LoadTeleportObj();
     /// Shows the fly-out button when the preference "flyOut" is 1, else hides it.
     void CheckFlyOutbtn();
+
+    /// An osmium was collected: the count goes up, the counter slides in for
+    /// 2.5 s, and the eighteenth saves the game at once and opens the
+    /// completion pop-up 3 s later (OsmiumCompletedPopUp).
+    void ShowOsmiumPopUp();
+    void BackOsmiumPopUp();
+    /// "flyOut" becomes 1; the completion pop-up slides in and the playing
+    /// screen's fly-out button shows.
+    void OsmiumCompletedPopUp();
+    void BackOsmiumCompletedPopUp();
+    /// The fly-out button: the vehicle flies out of the mine and the game
+    /// ends; the button goes.
+    void FlyOutClickEvent();
+    /// The completion pop-up's fly-out button: the same, and the pop-up goes.
+    void FlyOutClickAtPopUp();
 
     // [SECTION] gauges. Capacities are the upgrade tables' values at the owned
     // levels; the needles turn over 0.3 s, the bar changes at once.
@@ -258,6 +287,8 @@ class GuiManage : public engine::Component {
     void BackAnimBtn(int index);
 
   private:
+    /// Moves a panel's anchored position to `to` over `seconds`.
+    void Slide(engine::ObjectId panel, engine::Vec2 to, float seconds);
     void Store(int balance);
     void BringInStation(int index);
     void SelectLevel(int shopValue, int value, bool sound);

@@ -22,6 +22,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/PanelManager.h"
 #include "frontend/UiSkin.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 
 namespace {
@@ -242,6 +243,55 @@ void Flyers(Transform& root, GuiManage& gui) {
         Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
     Place(money, Corner::Center, 470, 220);
     gui.addlMoneyTxt = money.gameObject().id();
+}
+
+// The osmium counter slides in under the money counter at each osmium
+// collected; the fly-out button waits under it once all are found.
+void OsmiumCounterAndFlyOut(Transform& root, GuiManage& gui) {
+    Image& plate = Plate(root, "osmiumPopUp", {200, 64});
+    RectTransform* rt = RectOf(plate.gameObject());
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
+    rt->anchoredPosition = GuiManage::kOsmiumHiddenPosition;
+    Image& icon = Picture(plate.transform(), "osmiumIcon", "pickup/osmium_button", {48, 48});
+    Place(icon, Corner::TopLeft, 10, 8);
+    Text& count = Readout(plate.transform(), "ttlOSmiumText", "0/18", 32, {130, 64},
+                          Text::Align::MiddleLeft, kInk);
+    Place(count, Corner::TopLeft, 66, 0);
+    gui.osmiumPopUp = plate.gameObject().id();
+    gui.ttlOSmiumText = count.gameObject().id();
+
+    Button& flyOut = HudButton(root, "flyOutBtn", "osmium_fly_out", "FlyOutClickEvent", {248, 64},
+                               26, &GuiManage::FlyOutClickEvent);
+    Place(flyOut, Corner::TopRight, 92, 168);
+    flyOut.gameObject().SetActive(false);
+    gui.flyOutBtn = flyOut.gameObject().id();
+}
+
+// The eighteenth osmium: a dimmed screen with the news and the way out. It
+// rests above the screen and slides down.
+void OsmiumCompleted(Transform& root, GuiManage& gui) {
+    Image& shade = Shade(root, "osmiumTtlCollectPopUp", 0.6f);
+    RectOf(shade.gameObject())->anchoredPosition = GeneralMessagePopUp::kHiddenPosition;
+    Image& panel = Plate(shade.transform(), "osmiumCompletedPanel", {680, 400});
+    panel.color = kWhite;
+    Place(panel, Corner::Center, 0, 0);
+    Transform& p = panel.transform();
+    Image& icon = Picture(p, "osmiumIcon", "pickup/osmium_button", {96, 96});
+    Place(icon, Corner::Top, 0, 24);
+    Text& title = Label(p, "osmiumCompletedTitle", "osmium_complete_title", 38, {600, 56},
+                        Text::Align::MiddleCenter, kGold);
+    title.bold = true;
+    Place(title, Corner::Top, 0, 126);
+    Text& message = Label(p, "osmiumCompletedMessage", "osmium_complete_message", 26, {600, 96},
+                          Text::Align::MiddleCenter, kInk);
+    Place(message, Corner::Top, 0, 186);
+    Button& flyOut = HudButton(p, "flyOutAtPopUp", "osmium_fly_out", "FlyOutClickAtPopUp",
+                               {300, 72}, 28, &GuiManage::FlyOutClickAtPopUp);
+    Place(flyOut, Corner::Top, -160, 300);
+    Button& later = HudButton(p, "osmiumCompletedLater", "osmium_later", "BackOsmiumCompletedPopUp",
+                              {260, 72}, 28, &GuiManage::BackOsmiumCompletedPopUp);
+    Place(later, Corner::Top, 160, 300);
+    gui.osmiumTtlCollectPopUp = shade.gameObject().id();
 }
 
 void PauseMenu(Transform& root, GuiManage& gui) {
@@ -522,8 +572,10 @@ HudScreen BuildHudScreen(engine::Scene& scene, const HudConfig& config) {
     DepthAndWarnings(p, gui);
     MoneyAndPause(p, gui);
     Flyers(p, gui);
+    OsmiumCounterAndFlyOut(p, gui);
 
     out.stationBayPanel = &StationBay(root, gui);
+    OsmiumCompleted(root, gui);
     PauseMenu(root, gui);
     SavingOverlay(root, gui);
     return out;

@@ -327,7 +327,7 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
         engine::log::Error(
             "SaveAndLoadData: no vehicle in the scene; fuel, hull and hold not loaded");
     }
-    SaveHooks::Run(SaveHooks::PlayerUpagrade);
+    if (GuiManage* gui = GuiManage::instance) gui->PlayerUpagrade();
 
     if (MissionManage* missions = MissionManage::instance) {
         missions->missionData = r.missionList.items;

@@ -1,24 +1,17 @@
 #pragma once
-// The load's links to features that live elsewhere and are not built yet:
-// the upgrade shop's look of the vehicle and the mission board's rebuild of
-// its missions from the loaded counters. The scene wires each link to its
-// owner; a link nobody wired does nothing and the load carries on. Reset()
-// unwires them all (a new scene, each test).
+// The load's link to the mission board's rebuild of its missions from the
+// loaded counters, until the board is built. A link nobody wired does
+// nothing and the load carries on. Reset() unwires it.
 
 #include <functional>
 
 class SaveHooks {
   public:
-    /// GuiManage.PlayerUpagrade: the vehicle's look tier from the owned levels.
-    static inline std::function<void()> PlayerUpagrade;
     /// MissionManage.LoadMissionValue: progress and completion rebuilt from
     /// MissionManage.missionData, which the load has just set.
     static inline std::function<void()> LoadMissionValue;
 
-    static void Reset() {
-        PlayerUpagrade = nullptr;
-        LoadMissionValue = nullptr;
-    }
+    static void Reset() { LoadMissionValue = nullptr; }
 
     template <class F, class... Args>
     static void Run(const F& link, Args&&... args) {

@@ -7,12 +7,8 @@
 #include "engine/Localization.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
-#include "engine/input/WorldButton.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frontend/AudioManager.h"
-#include "vehicle/VehicleRig.h"
-#include "world/NewGridTile.h"
 
 namespace {
 
@@ -52,28 +48,6 @@ void PowerStart::MessageSet() {
                    : std::string();
 }
 
-void PowerStart::ShowButton(bool shown) {
-    if (engine::GameObject* face = scene().Find(buttonObject)) face->SetActive(shown);
-}
-
-void PowerStart::OnTriggerEnter2D(engine::TriggerZone& other) {
-    if (other.layer() == VehicleRig::kFrontLayer) ShowButton(true);
-}
-
-void PowerStart::OnTriggerExit2D(engine::TriggerZone& other) {
-    if (other.layer() == VehicleRig::kFrontLayer) ShowButton(false);
-}
-
-void PowerStart::SpecialPowerClick() {
-    if (AudioManager* sound = AudioManager::instance) sound->PlayerSound(sound->hiddenPower);
-    ShowButton(false);
-    engine::Transform* parent = transform().parent();
-    parentTile = parent ? parent->gameObject().GetComponent<NewGridTile>() : nullptr;
-    if (parentTile) parentTile->UseSpecialPower();
-    // Off for good: the button never shows again on this tile.
-    if (boxCollider) boxCollider->setEnabled(false);
-}
-
 void PowerStart::Register(engine::Prefabs& prefabs, float tileSize) {
     prefabs.Register(
         kTemplateName,
@@ -91,13 +65,7 @@ void PowerStart::Register(engine::Prefabs& prefabs, float tileSize) {
             sprite.sortingOrder = kButtonSortingOrder;
             face.SetActive(false);
 
-            auto& power = pickup.AddComponent<PowerStart>();
-            power.buttonObject = face.id();
-            // The player taps the shown pickup where it lies in the mine.
-            auto& tap = face.AddComponent<engine::WorldButton>();
-            tap.size = {tileSize, tileSize};
-            tap.handler = "SpecialPowerClick";
-            tap.onClick = [&power] { power.SpecialPowerClick(); };
+            pickup.AddComponent<PowerStart>().buttonObject = face.id();
             return pickup;
         });
 }

@@ -5,6 +5,15 @@
 #include "engine/Log.h"
 #include "powers/specialPowerManage.h"
 
+bool SpecialPower::isLaserSpecial = false;
+bool SpecialPower::isSonarSpecial = false;
+bool SpecialPower::isMazeSpecial = false;
+bool SpecialPower::isSuperChargeSpecial = false;
+
+void SpecialPower::Reset() {
+    isLaserSpecial = isSonarSpecial = isMazeSpecial = isSuperChargeSpecial = false;
+}
+
 void SpecialPower::MazeLevelSetforPlayer() {
     const int done = specialPowerManage::currentMazeNo;
     if (done < 0) {

@@ -1,37 +1,22 @@
 #include "scene/GameScene.h"
 
-#include "scene/FollowCameraX.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "account/PlayerLoginData.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
-#include "account/PlayerLoginData.h"
+#include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
 #include "economy/StationHooks.h"
 #include "economy/StationsScreen.h"
-#include "persistence/SaveHooks.h"
-#include "powers/playerTravelPosition.h"
-#include "powers/specialPowerManage.h"
-#include "frontend/AudioManager.h"
-#include "hud/GuiManage.h"
-#include "hud/HudHooks.h"
-#include "hud/GeneralMessagePopUp.h"
-#include "hud/HudScreen.h"
-#include "hud/MessageScreen.h"
-#include "missions/LeaderboardManage.h"
-#include "missions/MissionManage.h"
-#include "frontend/GamePlayManage.h"
-#include "frontend/MenuHooks.h"
-#include "frontend/MenuScreen.h"
-#include "persistence/SaveAndLoadData.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
+#include "engine/Triggers.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -41,22 +26,37 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "frontend/MenuHooks.h"
+#include "frontend/MenuScreen.h"
+#include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
+#include "hud/HudHooks.h"
+#include "hud/HudScreen.h"
+#include "hud/MessageScreen.h"
+#include "missions/LeaderboardManage.h"
+#include "missions/MissionManage.h"
+#include "persistence/SaveAndLoadData.h"
+#include "persistence/SaveHooks.h"
+#include "powers/SpecialPower.h"
+#include "powers/playerTravelPosition.h"
+#include "powers/specialPowerManage.h"
+#include "scene/FollowCameraX.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleLook.h"
 #include "vehicle/VehicleRig.h"
-#include "engine/Triggers.h"
 #include "world/LastLayerTile.h"
 #include "world/MineData.h"
-#include "world/ObjectCache.h"
-#include "world/Spawner.h"
-#include "world/TileEffect.h"
 #include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
+#include "world/ObjectCache.h"
+#include "world/Spawner.h"
+#include "world/TileEffect.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ constexpr int kBackdropOrder = -200;
 // What the game camera sees: ten tile rows from top to bottom.
 constexpr float kCameraSize = 6.4f;
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite,
-                                  int order, engine::Vec2 pixels, bool resting) {
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, const std::string& sprite, int order,
+                                  engine::Vec2 pixels, bool resting) {
     auto& s = object.AddComponent<engine::SpriteRenderer>();
     s.sprite = sprite;
     s.sortingOrder = order;
@@ -121,8 +121,10 @@ void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     const struct {
         const char* sprite;
         int column;
-    } stations[] = {{"station/mission", start - 9}, {"station/upgrade", start - 5},
-                    {"station/teleport", start + 4}, {"station/sell", start + 8},
+    } stations[] = {{"station/mission", start - 9},
+                    {"station/upgrade", start - 5},
+                    {"station/teleport", start + 4},
+                    {"station/sell", start + 8},
                     {"station/bazar", start + 12}};
     for (const auto& s : stations) {
         Decoration(scene, std::string(s.sprite), s.sprite, {s.column * d, groundTop, 0}, {192, 160},
@@ -231,21 +233,26 @@ engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
     AddSprite(look, "vehicle/body_0", kVehicleOrder, {160, 96}, false);
     engine::GameObject& drillPicture = scene.CreateObject("drillPicture", &look.transform());
     // The drill sits at the body's nose.
-    drillPicture.transform().setLocalPosition({(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
+    drillPicture.transform().setLocalPosition(
+        {(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
     AddSprite(drillPicture, "vehicle/drill_0_0", kVehicleOrder - 1, {64, 48}, false);
     view.drillPicture = drillPicture.id();
-    for (int frame = 0; frame < 4; ++frame) view.drillFrames.push_back("vehicle/drill_0_" + std::to_string(frame));
+    for (int frame = 0; frame < 4; ++frame)
+        view.drillFrames.push_back("vehicle/drill_0_" + std::to_string(frame));
 
     // Two tyres show from the side; they follow the front and back spinners.
     const float tyreX[] = {44, 114};
     for (engine::Transform* part : scene.Find(movement.player3DObj)->transform().children()) {
         engine::GameObject& spinner = part->gameObject();
         if (spinner.name() == "drill") view.drill = spinner.id();
-        if (spinner.name().rfind("tyre_", 0) == 0 && view.tyres.size() < 2) view.tyres.push_back(spinner.id());
+        if (spinner.name().rfind("tyre_", 0) == 0 && view.tyres.size() < 2)
+            view.tyres.push_back(spinner.id());
     }
     for (std::size_t i = 0; i < view.tyres.size(); ++i) {
-        engine::GameObject& tyre = scene.CreateObject("tyrePicture_" + std::to_string(i), &look.transform());
-        tyre.transform().setLocalPosition({(tyreX[i] - 80) * kUnitsPerPixel, (56 - 80) * kUnitsPerPixel, 0});
+        engine::GameObject& tyre =
+            scene.CreateObject("tyrePicture_" + std::to_string(i), &look.transform());
+        tyre.transform().setLocalPosition(
+            {(tyreX[i] - 80) * kUnitsPerPixel, (56 - 80) * kUnitsPerPixel, 0});
         AddSprite(tyre, "vehicle/tyre_0", kVehicleOrder + 1, {36, 36}, false);
         view.tyrePictures.push_back(tyre.id());
     }
@@ -277,7 +284,8 @@ engine::GameObject& Screen(engine::Transform& canvas, const std::string& name,
     panel.rectTransform()->anchorMin = {0, 0};
     panel.rectTransform()->anchorMax = {1, 1};
     panel.rectTransform()->sizeDelta = {0, 0};
-    engine::ui::Text& title = engine::ui::CreateText(panel.transform(), "Title", "MOLTRAX", 96, {900, 140});
+    engine::ui::Text& title =
+        engine::ui::CreateText(panel.transform(), "Title", "MOLTRAX", 96, {900, 140});
     title.bold = true;
     title.color = {0.98f, 0.72f, 0.18f, 1};
     title.rectTransform()->anchoredPosition = {0, 120};
@@ -288,7 +296,8 @@ engine::GameObject& Screen(engine::Transform& canvas, const std::string& name,
 }
 
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
-    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
+    engine::ui::Canvas& canvas =
+        engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
     LoadingScreens out;
     engine::GameObject& building = Screen(canvas.transform(), "loadingPanelObject", "loading");
     out.panel = building.id();
@@ -337,7 +346,6 @@ void GameScene::RegisterArt() {
 
 void GameScene::ResetStatics() {
     ActionEvents::Reset();
-    VehicleHooks::Reset();
     MineHooks::Reset();
     MenuHooks::Reset();
     MoneyManage::Reset();
@@ -346,23 +354,11 @@ void GameScene::ResetStatics() {
     InventoryManage::Reset();
     playerTravelPosition::Reset();
     specialPowerManage::Reset();
+    SpecialPower::Reset();
     PlayerLoginData::Reset();
     SaveHooks::Reset();
     HudHooks::Reset();
     StationHooks::Reset();
-}
-
-// The links of the features to one another that the scene makes.
-void WireLinks(const MenuScreen& menu) {
-    // The vehicle is on its start: the game is on and the menu goes.
-    engine::ObjectId menuPanel = menu.mainPanelObj->id(), loading = menu.loadingObj->id();
-    engine::Scene* scene = &menu.mainPanelObj->scene();
-    MineHooks::SetIsPlayGame = [scene, menuPanel, loading](bool on) {
-        GamePlayManage::isPlayGame = on;
-        for (engine::ObjectId id : {menuPanel, loading}) {
-            if (engine::GameObject* g = scene->Find(id)) g->SetActive(!on);
-        }
-    };
 }
 
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
@@ -375,7 +371,8 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
 
     const LoadingScreens loading = BuildLoadingScreens(scene);
     BuildSurface(scene, assets.mine);
-    BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader, loading.playOverlay);
+    BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader,
+              loading.playOverlay);
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
@@ -393,11 +390,12 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.signIn();
     // Progress is counted from the start; the mission board brings the missions.
     scene.CreateObject("MissionManage").AddComponent<MissionManage>();
-    AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
+    scene.CreateObject("GemManage").AddComponent<GemManage>();
+    AudioManager::Create(scene,
+                         [](std::string_view name) { return engine::audioClips().Find(name); });
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
-    WireLinks(menu);
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
@@ -406,8 +404,9 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const float d = assets.mine.gridTileDistanceOffset;
     player.transform().setPosition({assets.mine.GridCollumns / 2 * d, d, 0});
     NewGridSpawner::instance->upperCollider = scene.CreateObject("upperCollider").id();
-    camera.transform().setPosition({assets.mine.GridCollumns / 2 * assets.mine.gridTileDistanceOffset,
-                                    assets.mine.gridTileDistanceOffset, 0});
+    camera.transform().setPosition(
+        {assets.mine.GridCollumns / 2 * assets.mine.gridTileDistanceOffset,
+         assets.mine.gridTileDistanceOffset, 0});
 }
 
 namespace {
@@ -426,7 +425,8 @@ bool Active(engine::Scene& scene, engine::ObjectId id) {
 nlohmann::json OpenPanel() {
     if (const GeneralMessagePopUp* m = GeneralMessagePopUp::instance) {
         engine::Scene& scene = m->scene();
-        if (Active(scene, m->tutPopupObj)) return "tutorial " + std::to_string(m->tutorialIndex + 1);
+        if (Active(scene, m->tutPopupObj))
+            return "tutorial " + std::to_string(m->tutorialIndex + 1);
         if (Shown(m->watchAdShowPopup)) return "freeFuel";
         if (Shown(m->rewardMessageShowPopup)) return "reward";
         if (Shown(m->generalMessageShowPopup)) {
@@ -456,26 +456,36 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
     script.AddDumpField("language", [] { return engine::localization().CurrentLanguage(); });
     script.AddDumpField("upgrades", [] {
-        return nlohmann::json::array({UpgradeItemIndex::fuelUp_index, UpgradeItemIndex::cargoUp_index,
-                                      UpgradeItemIndex::drillUp_index, UpgradeItemIndex::speedUp_index,
-                                      UpgradeItemIndex::healthHullUp_index,
-                                      UpgradeItemIndex::coolerUp_index});
+        return nlohmann::json::array(
+            {UpgradeItemIndex::fuelUp_index, UpgradeItemIndex::cargoUp_index,
+             UpgradeItemIndex::drillUp_index, UpgradeItemIndex::speedUp_index,
+             UpgradeItemIndex::healthHullUp_index, UpgradeItemIndex::coolerUp_index});
     });
-    script.AddDumpField("fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });
-    script.AddDumpField("fuelCapacity",
-                        [] { return PlayerData::instance ? PlayerData::instance->StoreFuelCapacity : 0.f; });
-    script.AddDumpField("hull", [] { return PlayerData::instance ? PlayerData::instance->totalHealth : 0.f; });
-    script.AddDumpField("hullCapacity",
-                        [] { return PlayerData::instance ? PlayerData::instance->healthCapacity : 0.f; });
-    script.AddDumpField("depth", [] { return PlayerData::instance ? PlayerData::instance->deepMeter : 0; });
-    script.AddDumpField("cargo", [] { return PlayerData::instance ? PlayerData::instance->totalItemStore : 0; });
+    script.AddDumpField(
+        "fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });
+    script.AddDumpField("fuelCapacity", [] {
+        return PlayerData::instance ? PlayerData::instance->StoreFuelCapacity : 0.f;
+    });
+    script.AddDumpField(
+        "hull", [] { return PlayerData::instance ? PlayerData::instance->totalHealth : 0.f; });
+    script.AddDumpField("hullCapacity", [] {
+        return PlayerData::instance ? PlayerData::instance->healthCapacity : 0.f;
+    });
+    script.AddDumpField("depth",
+                        [] { return PlayerData::instance ? PlayerData::instance->deepMeter : 0; });
+    script.AddDumpField(
+        "cargo", [] { return PlayerData::instance ? PlayerData::instance->totalItemStore : 0; });
     script.AddDumpField("cargoSlots", [] {
-        return PlayerData::instance ? nlohmann::json(PlayerData::instance->MineItem) : nlohmann::json::array();
+        return PlayerData::instance ? nlohmann::json(PlayerData::instance->MineItem)
+                                    : nlohmann::json::array();
     });
     script.AddDumpField("items", [] { return nlohmann::json(InventoryManage::ItemCounts()); });
     script.AddDumpField("osmium", [] { return GuiManage::totalOsmiumCollect; });
-    script.AddDumpField("row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
-    script.AddDumpField("col", [] { return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1; });
+    script.AddDumpField(
+        "row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
+    script.AddDumpField("col", [] {
+        return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1;
+    });
     // The colour index (0 hidden, 1 revealed, 2 drilled) of the tiles around
     // the vehicle: rows from 0 down to two below it, five columns either side.
     script.AddDumpField("tileColors", [] {
@@ -487,7 +497,8 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
         const int centre = std::max(PlayerMovement::instance->curentColom, 0);
         const int firstColumn = std::clamp(centre - 5, 0, columns - 1);
         const int lastColumn = std::clamp(centre + 5, 0, columns - 1);
-        const int lastRow = std::clamp(PlayerMovement::instance->currentRow + 2, 0, grid->GridRows - 1);
+        const int lastRow =
+            std::clamp(PlayerMovement::instance->currentRow + 2, 0, grid->GridRows - 1);
         out["firstColumn"] = firstColumn;
         nlohmann::json rows = nlohmann::json::array();
         for (int r = 0; r <= lastRow; ++r) {

@@ -22,8 +22,8 @@
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/SpecialPower.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "world/NewGridSpawner.h"
 
 PlayerData* PlayerData::instance = nullptr;
@@ -179,8 +179,7 @@ void PlayerData::MeterShow(int RowIndex) {
     if (GuiManage* gui = GuiManage::instance) gui->DeepMeterShow(deepMeter);
     deepMeterTotal = deepMeter;
     MissionManage::Report(kDepthCode, deepMeter);
-    if (deepMeter > 1) VehicleHooks::Run(VehicleHooks::ShowFullScreenTopButton);
-    if (!VehicleHooks::Read(VehicleHooks::isSuperChargeSpecial)) OverHeating();
+    if (!SpecialPower::isSuperChargeSpecial) OverHeating();
 }
 
 void PlayerData::CargoStore(int itmIndex) {
@@ -318,7 +317,7 @@ void PlayerData::WatchPopUpShow() {
 }
 
 void PlayerData::DecreaseHealth(float value) {
-    if (VehicleHooks::Read(VehicleHooks::isSuperChargeSpecial)) return;
+    if (SpecialPower::isSuperChargeSpecial) return;
     totalHealth -= value;
     if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
     if (totalHealth < 0) {

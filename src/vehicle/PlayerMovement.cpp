@@ -19,10 +19,10 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
+#include "powers/SpecialPower.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
-#include "vehicle/VehicleHooks.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
 
@@ -161,11 +161,10 @@ bool PlayerMovement::StartMove() {
                       : dir == kRight ? isRight
                       : dir == kLeft  ? isLeft
                                       : isUp;
-    if (!held || isMove != 0 || isCameraResetPos || VehicleHooks::Read(VehicleHooks::isShaking))
-        return true;
+    if (!held || isMove != 0 || isCameraResetPos) return true;
 
     const Vec3 p = transform().position();
-    if (!VehicleHooks::Read(VehicleHooks::isMazeSpecial)) {
+    if (!SpecialPower::isMazeSpecial) {
         if ((dir == kDown && p.y <= boundryBottomY) || (dir == kRight && p.x >= boundryRightX) ||
             (dir == kLeft && p.x <= boundryLeftX)) {
             return false;
@@ -298,7 +297,7 @@ bool PlayerMovement::isDrill(int index) {
     if ((index == kRight || index == kLeft) && curentColom == -1) return true;
     if (index < kDown || index > kUp) return false;
 
-    const bool maze = VehicleHooks::Read(VehicleHooks::isMazeSpecial);
+    const bool maze = SpecialPower::isMazeSpecial;
     VehicleGrid* grid = maze ? mazeGrid : mineGrid;
     int row = maze ? MazecurrentRow : currentRow;
     int col = maze ? MazecurentColom : curentColom;
@@ -335,7 +334,7 @@ void PlayerMovement::Click(int direction, bool pressed) {
     if (!GamePlayManage::isPlayGame) return;
     const bool vertical = direction == kUp || direction == kDown;
     const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
-    if (VehicleHooks::Read(VehicleHooks::isLaserSpecial) && inGrid) {
+    if (SpecialPower::isLaserSpecial && inGrid) {
         NewGridRowContainer* rows =
             NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;
         // The four tiles beyond the vehicle, nearest first.

@@ -8,7 +8,6 @@
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
-#include "world/MineHooks.h"
 
 namespace {
 constexpr int kSurfaceRow = -1;
@@ -40,6 +39,5 @@ void LastLayerTile::OnTriggerEnter2D(engine::TriggerZone& other) {
         // sideways in the middle of a move, into tiles it is not entering.
         if (!vehicle || vehicle->isMove != 0 || vehicle->currentRow != kSurfaceRow) return;
         vehicle->PlayerSetDefault();
-        MineHooks::Run(MineHooks::HideFullScreenTopButton);
     });
 }

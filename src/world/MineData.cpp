@@ -54,7 +54,6 @@ void MineData::OnDestroy() {
 }
 
 void MineData::GameStartAndLoad() {
-    MineHooks::Run(MineHooks::LoadPrimaryAds);
     engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::Startgame.key) != 0) {
         if (SaveAndLoadData* save = Save("the saved game was not loaded")) save->LoadData();
@@ -72,7 +71,8 @@ void MineData::GameStartAndLoad() {
 
     int credit = kStartingMoney;
     if (PlayerLoginData::isLogin) {
-        const long long start = static_cast<long long>(PlayerLoginData::totalCoins) + kStartingMoney;
+        const long long start =
+            static_cast<long long>(PlayerLoginData::totalCoins) + kStartingMoney;
         prefs.SetInt(PrefKeys::SaveMoney.key, static_cast<int>(std::clamp<long long>(
                                                   start, 0, std::numeric_limits<int>::max())));
         credit = prefs.GetInt(PrefKeys::SaveMoney.key);

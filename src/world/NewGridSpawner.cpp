@@ -11,6 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "frontend/SelectGame.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerMovement.h"
@@ -216,14 +218,18 @@ void NewGridSpawner::PlacePlayer() {
     playerYpos = (rows ? rows->transform().position().y : origin_.y) + gridTileDistanceOffset;
     PlayerPositionSet();
 
-    MineHooks::Run(MineHooks::SetIsPlayGame, true);
+    GamePlayManage::isPlayGame = true;
+    if (SelectGame* menu = SelectGame::instance) {
+        menu->GameStarted();
+    } else {
+        engine::log::Error("NewGridSpawner: no main menu in the scene to hide as the game starts");
+    }
     if (PlayerMovement::instance) PlayerMovement::instance->CameraBydefaultSet();
     if (engine::prefs().GetInt(PrefKeys::GamePopShow.key) == 0) {
         Invoke("ShowWelcomeMessage", 2.f, [] {
             if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
         });
     }
-    MineHooks::Run(MineHooks::SetUpControls);
     Invoke("DailyRewardCheck", 1.8f, [] { MineHooks::Run(MineHooks::DailyRewardCheck); });
     if (AudioManager::instance) AudioManager::instance->GamePlaySound();
 }

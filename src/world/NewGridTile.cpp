@@ -11,17 +11,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/PowerStart.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
 #include "world/MineData.h"
-#include "world/MineHooks.h"
 #include "world/NewGridRowContainer.h"
 #include "world/OsmiumCollect.h"
 #include "world/Spawner.h"
@@ -156,7 +156,7 @@ void NewGridTile::SetTileSprite(int index) {
     colorIndex = index;
     Tint(index);
     MinimapColorSet(index);
-    if (index == kDrilled && !MineHooks::Read(MineHooks::isMazeSpecial)) {
+    if (index == kDrilled && !SpecialPower::isMazeSpecial) {
         MissionManage::Report(kTilesClearedMission, 1);
     }
     RecordColor(index);
@@ -210,11 +210,10 @@ void NewGridTile::FrontZoneEnter() {
     }
 
     PlayerMovement* vehicle = PlayerMovement::instance;
-    if (MineHooks::Read(MineHooks::isMazeSpecial)) {
+    if (SpecialPower::isMazeSpecial) {
         // The maze keeps its own position and burns no fuel.
         if (vehicle) {
-            vehicle->MazecurrentRow = rowIndex;
-            vehicle->MazecurentColom = colomIndex;
+            vehicle->MazeNextMove(rowIndex, colomIndex);
             vehicle->Setspeed(colorIndex);
         }
         return;
@@ -225,13 +224,12 @@ void NewGridTile::FrontZoneEnter() {
     engine::Transform* grid = row ? row->parent() : nullptr;
     if (auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr) {
         rows->showTile(rowIndex, colomIndex, PlayerMovement::moveIndex);
-        if (VehicleHooks::Read(VehicleHooks::isLaserSpecial)) {
+        if (SpecialPower::isLaserSpecial) {
             rows->LaserTiledestroy(rowIndex, colomIndex, PlayerMovement::moveIndex);
         }
     }
     if (vehicle) {
-        vehicle->currentRow = rowIndex;
-        vehicle->curentColom = colomIndex;
+        vehicle->NextMove(rowIndex, colomIndex);
         vehicle->Setspeed(colorIndex);
     }
     if (PlayerData::instance) PlayerData::instance->FuelMeterShow(colorIndex < kDrilled ? 4 : 2);
@@ -247,7 +245,7 @@ void NewGridTile::BodyZoneEnter() {
     } else if (colorIndex <= kRevealed) {
         SmokeDrillMine();
     }
-    if (MineHooks::Read(MineHooks::isMazeSpecial)) {
+    if (SpecialPower::isMazeSpecial) {
         SetTileSprite(kDrilled);
         return;
     }
@@ -354,12 +352,6 @@ void NewGridTile::SpecialPowerSet(int mIndex) {
     }
 }
 
-void NewGridTile::UseSpecialPower() {
-    isSpecialPower = false;
-    RecordContent(Minerals::none);
-    SetTileSprite(kDrilled);
-}
-
 void NewGridTile::OsmiumSetAndSpawn() {
     Tint(kRevealed);
     RecordColor(kRevealed);
@@ -385,7 +377,11 @@ void NewGridTile::OsmiumCollect() {
     RecordContent(Minerals::none);
     SetTileSprite(kDrilled);
     MissionManage::Report(kOsmiumCollectedMission, 1);
-    MineHooks::Run(MineHooks::ShowOsmiumPopUp);
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->ShowOsmiumPopUp();
+    } else {
+        engine::log::Error("NewGridTile: no GuiManage in the scene, the osmium was not counted");
+    }
 }
 
 void NewGridTile::GeneralMessage(int index) {

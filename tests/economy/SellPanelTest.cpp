@@ -93,18 +93,13 @@ TEST_F(SellPanelTest, TheBonusDoublesPricesUntilTheNextSaleEvenWithThePanelClose
     EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$15");
 }
 
-TEST_F(SellPanelTest, EveryFifthPayingSaleShowsAnInterstitial) {
-    int shown = 0;
-    StationHooks::SkipAd1 = [&] { ++shown; };
+TEST_F(SellPanelTest, OnlyPayingSalesAreCounted) {
     OpenWithHold({});
     for (int sale = 0; sale < 3; ++sale) Sell().SellClick();  // nothing to pay: not counted
-    std::vector<int> after;
     for (int sale = 0; sale < 10; ++sale) {
         OpenWithHold({1});  // 15 coins
         Sell().SellClick();
-        after.push_back(shown);
     }
-    EXPECT_EQ(after, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 1, 2}));
     EXPECT_EQ(Sell().sellItemIndex, 10);
 }
 

@@ -52,10 +52,7 @@ TEST_F(UpgradeShopTest, TheBayOpensOnTheFuelTanksFirstLevel) {
 
 TEST_F(UpgradeShopTest, BuyingTheFuelTankChargesItsPriceAndRescalesTheGauge) {
     Open(1000);
-    std::vector<int> levelWhenAdShown;
-    StationHooks::SkipAd1 = [&] { levelWhenAdShown.push_back(UpgradeItemIndex::fuelUp_index); };
     ASSERT_TRUE(Click("BuyItems"));
-    EXPECT_EQ(levelWhenAdShown, std::vector<int>{0});  // the advertisement comes first
     EXPECT_EQ(UpgradeItemIndex::fuelUp_index, 1);
     EXPECT_EQ(MoneyManage::totalMoney(), 350);
     EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 350);

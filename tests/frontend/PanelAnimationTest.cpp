@@ -226,8 +226,6 @@ TEST_F(AnimationTest, FullScreenHintsFadeInRealTimeAndComeBackWhenHidden) {
         anim.pictures[static_cast<std::size_t>(i)] = picture;
     }
     anim.pictures[0]->setEnabled(false);
-    int topChecks = 0;
-    MenuHooks::EnableDisableTopController = [&] { ++topChecks; };
 
     scene().clock().timeScale = 0;  // the game is paused
     g.SetActive(true);
@@ -235,13 +233,7 @@ TEST_F(AnimationTest, FullScreenHintsFadeInRealTimeAndComeBackWhenHidden) {
     RunFor(0);
     for (int i = 0; i < 160; ++i) scene().Step(0.01);
     for (const auto& p : anim.pictures) EXPECT_FLOAT_EQ(p->color.a, 0);
-    EXPECT_EQ(topChecks, 0);  // the top button waits for game time
-
     scene().clock().timeScale = 1;
-    RunFor(1.54);
-    EXPECT_EQ(topChecks, 0);
-    RunFor(0.02);
-    EXPECT_EQ(topChecks, 1);
 
     // Hidden half way through a second fade: back to white at 0.55 for good.
     g.SetActive(false);
@@ -253,7 +245,6 @@ TEST_F(AnimationTest, FullScreenHintsFadeInRealTimeAndComeBackWhenHidden) {
         EXPECT_FLOAT_EQ(p->color.a, 0.55f);
         EXPECT_FLOAT_EQ(p->color.r, 1);
     }
-    EXPECT_EQ(topChecks, 1);
 }
 
 TEST_F(AnimationTest, ALoadingScreenShowsOneOfTheFourTipsEachTime) {

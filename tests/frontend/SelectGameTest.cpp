@@ -37,8 +37,6 @@ class SelectGameTest : public FrontendTest {
         links_.promotion = "https://store.example/other-game";
         menu_ = BuildMenuScreen(scene(), links_);
         m = menu_.selectGame;
-        MenuHooks::SetFullScreen = [this](bool on) { fullScreen = on; };
-        MenuHooks::SetDivideScreen = [this](bool on) { divideScreen = on; };
         Step();
     }
 
@@ -61,7 +59,6 @@ class SelectGameTest : public FrontendTest {
     OutsideLinks links_;
     MenuScreen menu_;
     SelectGame* m = nullptr;
-    std::optional<bool> fullScreen, divideScreen;
 };
 
 TEST_F(SelectGameTest, FirstRunSwitchesEverythingOnAndOffersOnlyANewGame) {
@@ -76,8 +73,8 @@ TEST_F(SelectGameTest, FirstRunSwitchesEverythingOnAndOffersOnlyANewGame) {
     EXPECT_TRUE(GamePlayManage::isVibration);
     EXPECT_TRUE(m->defaultTgl->isOn());
     EXPECT_FALSE(m->fullTgl->isOn() || m->divideTgl->isOn());
-    EXPECT_EQ(fullScreen, false);
-    EXPECT_EQ(divideScreen, false);
+    EXPECT_EQ(GuiManage::isFullScreen, false);
+    EXPECT_EQ(GuiManage::isDivideScreen, false);
 
     EXPECT_TRUE(Shown(m->firstNewGameObj) && Shown(m->firstLoadGameObj));
     EXPECT_FALSE(Shown(m->newGameObj) || Shown(m->loadGameObj));
@@ -99,7 +96,7 @@ TEST_F(SelectGameTest, ALaterRunKeepsTheSwitchesThePlayerTurnedOff) {
     EXPECT_TRUE(Sound().background->mute());
     EXPECT_TRUE(Sound().clickSource->mute() && Sound().lowFuelSource->mute());
     EXPECT_TRUE(m->divideTgl->isOn());
-    EXPECT_EQ(divideScreen, true);
+    EXPECT_EQ(GuiManage::isDivideScreen, true);
     EXPECT_EQ(Pref("ControllerType"), 2);
     // A player who has started a game is offered both.
     EXPECT_TRUE(Shown(m->newGameObj) && Shown(m->loadGameObj));
@@ -208,25 +205,25 @@ TEST_F(SelectGameTest, ControlTypeChoicesSetTheLayoutFlagsAndTheStore) {
         SCOPED_TRACE(c.handler);
         ASSERT_TRUE(Click(c.handler));
         EXPECT_EQ(Pref("ControllerType"), c.type);
-        EXPECT_EQ(fullScreen, c.full);
-        EXPECT_EQ(divideScreen, c.divide);
+        EXPECT_EQ(GuiManage::isFullScreen, c.full);
+        EXPECT_EQ(GuiManage::isDivideScreen, c.divide);
         EXPECT_EQ(pos.interactable, c.usable);
     }
     // Off again: none of the three is on, and nothing changes.
     ASSERT_TRUE(Click("SelectControllerNo0"));
     EXPECT_FALSE(m->defaultTgl->isOn());
     prefs_.DeleteKey("ControllerType");
-    fullScreen.reset();
+    GuiManage::isFullScreen = true;
     m->SelectControllerNo(0);
     EXPECT_FALSE(prefs_.HasKey("ControllerType"));
-    EXPECT_FALSE(fullScreen.has_value());
+    EXPECT_TRUE(GuiManage::isFullScreen);  // untouched
 }
 
 TEST_F(SelectGameTest, AnUnknownStoredControlTypeSwitchesNoToggleOn) {
     Open({{"FirstTimeGame", 1}, {"ControllerType", 3}});
     EXPECT_FALSE(m->defaultTgl->isOn() || m->fullTgl->isOn() || m->divideTgl->isOn());
     EXPECT_EQ(Pref("ControllerType"), 3);
-    EXPECT_FALSE(fullScreen.has_value() || divideScreen.has_value());
+    EXPECT_FALSE(GuiManage::isFullScreen || GuiManage::isDivideScreen);
 }
 
 TEST_F(SelectGameTest, ThePadSwitchLocksAndDimsThePadChoice) {
@@ -234,30 +231,24 @@ TEST_F(SelectGameTest, ThePadSwitchLocksAndDimsThePadChoice) {
     engine::ui::CanvasGroup& pos = *m->posControllerGrp.get();
     ASSERT_TRUE(Click("ControllerTypeSet"));
     EXPECT_EQ(Pref("ControllerTypeSet"), 1);
-    EXPECT_EQ(fullScreen, true);
+    EXPECT_EQ(GuiManage::isFullScreen, true);
     EXPECT_EQ(Look(m->controller_Type_bg), "off");
     EXPECT_FALSE(pos.interactable);
     EXPECT_FLOAT_EQ(pos.alpha, 0.5f);
     EXPECT_FALSE(Click("ControllerSet"));  // the pad choice under it takes no press now
     ASSERT_TRUE(Click("ControllerTypeSet"));
     EXPECT_EQ(Pref("ControllerTypeSet"), 0);
-    EXPECT_EQ(fullScreen, false);
+    EXPECT_EQ(GuiManage::isFullScreen, false);
     EXPECT_TRUE(pos.interactable);
     EXPECT_FLOAT_EQ(pos.alpha, 1.f);
 }
 
-TEST_F(SelectGameTest, EveryFifthLaunchOpensTheRatePopUp) {
+TEST_F(SelectGameTest, EveryLaunchIsCounted) {
     Open();
-    int rateShown = 0;
-    MenuHooks::OpenRatePopUp = [&] { ++rateShown; };
     prefs_.SetInt("ttlGameLaunch", 3);
     m->GameLaunchCount();
-    EXPECT_EQ(rateShown, 0);
     m->GameLaunchCount();
     EXPECT_EQ(Pref("ttlGameLaunch"), 5);
-    EXPECT_EQ(rateShown, 1);
-    for (int i = 0; i < 5; ++i) m->GameLaunchCount();
-    EXPECT_EQ(rateShown, 2);
 }
 
 TEST_F(SelectGameTest, TheLinkButtonsOpenTheirAddresses) {

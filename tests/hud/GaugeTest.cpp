@@ -120,12 +120,8 @@ TEST_F(GaugeTest, WarningTextsPulseUntilStoppedEvenWhenStartedTwice) {
 }
 
 TEST_F(GaugeTest, OverheatingEndingLeavesTheRadiationWarningPulsing) {
-    GamePlayManage::isVibration = true;
-    int vibrations = 0;
-    HudHooks::Vibrate = [&] { ++vibrations; };
     gui->WarningImageAnim();
     gui->OverHeatingMessageAnim();
-    EXPECT_EQ(vibrations, 1);
     EXPECT_TRUE(Active(gui->lowHealthWarningImage));
     EXPECT_EQ(Played("lowFuelSource"), std::vector<std::string>{"lowFuelAlarm"});
     EXPECT_TRUE(AudioManager::instance->lowFuelSource->isPlaying());

@@ -32,10 +32,10 @@
 #include "hud/GuiManage.h"
 #include "hud/HudHooks.h"
 #include "hud/HudScreen.h"
+#include "powers/SpecialPower.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 
 class HudTest : public ::testing::Test {
   protected:
@@ -61,7 +61,7 @@ class HudTest : public ::testing::Test {
 
     static void ResetStatics() {
         ActionEvents::Reset();
-        VehicleHooks::Reset();
+        SpecialPower::Reset();
         HudHooks::Reset();
         UpgradeItemIndex::Reset();
         MoneyManage::Reset();

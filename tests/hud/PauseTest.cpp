@@ -85,13 +85,6 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     const SaveAndLoadData& save = MakeSave();
     gui->AddMoney(5000);
     GamePlayManage::isPlayGame = true;
-    std::vector<std::string> stopped;
-    bool multiTouch = true;
-    HudHooks::SetMultiTouch = [&](bool on) { multiTouch = on; };
-    HudHooks::SecondaryAdvertiseResetData = [&] { stopped.push_back("sell bonus"); };
-    HudHooks::BackGameStopProcess = [&] { stopped.push_back("missions"); };
-    HudHooks::SpecialPowerStopAllProcess = [&] { stopped.push_back("powers"); };
-    HudHooks::MazeStopAllProcess = [&] { stopped.push_back("maze"); };
 
     pd->deepMeter = 200;
     pd->overHitingMeter = 150;
@@ -109,8 +102,6 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     EXPECT_FALSE(GamePlayManage::isPlayGame);
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_FALSE(Active(gui->pausePopUp));
-    EXPECT_FALSE(multiTouch);
-    EXPECT_EQ(stopped, (std::vector<std::string>{"sell bonus", "missions", "powers", "maze"}));
 
     EXPECT_EQ(pd->deepMeter, 0);
     EXPECT_EQ(Shown(gui->MeterTxt), "0 M");

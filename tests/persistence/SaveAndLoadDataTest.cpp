@@ -36,7 +36,6 @@
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
 #include "world/MineConfig.h"
 #include "world/MineData.h"
@@ -54,7 +53,7 @@ namespace fs = std::filesystem;
 // Every static holder the save reads or writes, back to a program start.
 void ResetStatics() {
     MineHooks::Reset();
-    VehicleHooks::Reset();
+    SpecialPower::Reset();
     SaveHooks::Reset();
     ActionEvents::Reset();
     MoneyManage::Reset();
@@ -320,6 +319,10 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     save_->TileMineValueChange(35, 0);
     UpgradeItemIndex::fuelUp_index = 2;
     UpgradeItemIndex::drillUp_index = 1;
+    // With these the vehicle wears its second look.
+    UpgradeItemIndex::cargoUp_index = UpgradeItemIndex::speedUp_index = 2;
+    UpgradeItemIndex::healthHullUp_index = 1;
+    UpgradeItemIndex::coolerUp_index = 2;
     pd_->SetAndLoadAllCapacity();
     pd_->fuelCapacity = 37.9f;
     pd_->totalHealth = 12.5f;
@@ -337,8 +340,7 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     const playerDataStore saved = OnDisk();
 
     NewRun(12, 10);  // the next run of the game
-    int looks = 0, missionLoads = 0;
-    SaveHooks::PlayerUpagrade = [&] { ++looks; };
+    int missionLoads = 0;
     SaveHooks::LoadMissionValue = [&] {
         ++missionLoads;
         EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
@@ -371,7 +373,7 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
                                                       UpgradeItemIndex::healthHullUp_index));
     EXPECT_EQ(pd_->MineItem[3], 2);
     EXPECT_EQ(pd_->totalItemStore, 2);
-    EXPECT_EQ(looks, 1);
+    EXPECT_EQ(PlayerMovement::playerUpgradeIndex, 1);
     EXPECT_EQ(missionLoads, 1);
     EXPECT_EQ(InventoryManage::ItemCounts(), (InventoryManage::Counts{2, 0, 1, 0, 1, 3, 0}));
     EXPECT_EQ(playerTravelPosition::playerTravelPoinSet, (engine::Vec3{12.8f, -51.2f, 0}));

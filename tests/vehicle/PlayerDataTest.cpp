@@ -151,8 +151,7 @@ TEST_F(PlayerDataTest, HullAtExactlyZeroHoldsAndTheNextLossEndsTheTrip) {
 }
 
 TEST_F(PlayerDataTest, SuperchargeBlocksStonesButNotRadiation) {
-    bool supercharge = true;
-    VehicleHooks::isSuperChargeSpecial = [&] { return supercharge; };
+    SpecialPower::isSuperChargeSpecial = true;
     pd->DecreaseHealth(16);
     EXPECT_FLOAT_EQ(pd->totalHealth, 100);
     pd->MeterShow(99);  // 500 m: no overheating starts under supercharge

@@ -215,19 +215,8 @@ TEST_F(PlayerMovementTest, DrilledTileBurnsTwoAndStartsNoDrill) {
     }
 }
 
-TEST_F(PlayerMovementTest, NoMoveStartsWhileTheCameraShakesOrGlides) {
+TEST_F(PlayerMovementTest, NoMoveStartsWhileTheCameraGlides) {
     DrillAll();
-    bool shaking = true;
-    VehicleHooks::isShaking = [&] { return shaking; };
-    pm->DownClick(true);
-    Step(5);
-    EXPECT_EQ(pm->isMove, 0);
-    shaking = false;
-    Step();
-    EXPECT_EQ(pm->isMove, 1);
-    pm->DownClick(false);
-    ASSERT_TRUE(StepUntil([&] { return pm->isMove == 0; }));
-
     pm->CameraResetAtTop();
     pm->DownClick(true);
     Step();
@@ -298,4 +287,3 @@ TEST_F(PlayerMovementTest, DirectionButtonAndKeysSendOnePressAndOneRelease) {
         (std::vector<std::string>{"moltraxEngineMotion", "moltraxEngineIdle", "moltraxEngineMotion",
                                   "moltraxEngineIdle", "moltraxEngineOverDrive"}));
 }
-

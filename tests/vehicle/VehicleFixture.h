@@ -28,10 +28,10 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/SpecialPower.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
 #include "world/MineHooks.h"
 #include "world/NewGridSpawner.h"
@@ -58,7 +58,7 @@ class VehicleTest : public ::testing::Test {
 
     void SetUp() override {
         ActionEvents::Reset();
-        VehicleHooks::Reset();
+        SpecialPower::Reset();
         MineHooks::Reset();
         GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
@@ -98,7 +98,7 @@ class VehicleTest : public ::testing::Test {
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
         mine_.reset();
         ActionEvents::Reset();
-        VehicleHooks::Reset();
+        SpecialPower::Reset();
         MineHooks::Reset();
         GamePlayManage::Reset();
         UpgradeItemIndex::Reset();

@@ -125,7 +125,6 @@ class GameStartTest : public MineDataTest {
         data_->mineralsSpawnObj = {Band(Minerals::Coal, 5, 1, 3)};
         save_ = &MakeSave();
         MineHooks::FirstMissionSet = [this] { calls_.push_back("missions"); };
-        MineHooks::LoadPrimaryAds = [this] { calls_.push_back("ads"); };
     }
     GuiManage* gui_ = nullptr;
     SaveAndLoadData* save_ = nullptr;
@@ -135,7 +134,7 @@ class GameStartTest : public MineDataTest {
 TEST_F(GameStartTest, ANewGameGetsStartingMoneyMissionsAndPlacement) {
     data_->mineTileNo = {7, 7};  // whatever was there before
     data_->GameStartAndLoad();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"ads", "missions"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"missions"}));
     EXPECT_TRUE(std::filesystem::exists(save_->saveFile));  // the placement was saved
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 200);
@@ -177,7 +176,7 @@ TEST_F(GameStartTest, ASavedGameIsLoadedWithoutStartingMoneyOrPlacement) {
     prefs_.SetInt("Startgame", 1);
     prefs_.SetInt("NewUpdate", 1);
     data_->GameStartAndLoad();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"ads"}));
+    EXPECT_TRUE(calls_.empty());
     EXPECT_EQ(MoneyManage::totalMoney(), 700);  // the saved balance, nothing added
     EXPECT_EQ(Holding(Minerals::Stone).size(), 120u);
     EXPECT_EQ(data_->mineColorIndex, std::vector<int>(120, 2));

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "hud/GuiManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "world/MineData.h"
@@ -58,6 +59,7 @@ class MineFixture : public ::testing::Test {
         InventoryManage::Reset();
         playerTravelPosition::Reset();
         specialPowerManage::Reset();
+        SpecialPower::Reset();
     }
 
     /// The grid builder of a rows x columns mine; it builds on the first frame.

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerMovement.h"
@@ -327,12 +328,15 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
     MakeSound();
     std::vector<std::string> calls;
-    // The camera placing after the game flag and the engine loop's start are
-    // seen by their effects: at each later link and after each frame.
-    bool cameraSeen = false, soundsSeen = false;
+    // The game flag, the camera placed over the vehicle and the engine loop's
+    // start are seen by their effects: at each later link and after each frame.
+    bool playSeen = false, cameraSeen = false, soundsSeen = false;
     const auto seeEffects = [&] {
-        const bool playing = std::find(calls.begin(), calls.end(), "play") != calls.end();
-        if (playing && !cameraSeen && CameraAboveVehicle()) {
+        if (!playSeen && GamePlayManage::isPlayGame) {
+            playSeen = true;
+            calls.push_back("play");
+        }
+        if (playSeen && !cameraSeen && CameraAboveVehicle()) {
             cameraSeen = true;
             calls.push_back("camera");
         }
@@ -342,14 +346,6 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
         }
     };
     CameraAside();
-    MineHooks::SetIsPlayGame = [&](bool on) {
-        calls.push_back(on ? "play" : "stop");
-        CameraAside();  // the placing on the start came first; the camera's own comes next
-    };
-    MineHooks::SetUpControls = [&] {
-        seeEffects();
-        calls.push_back("controls");
-    };
     MineHooks::DailyRewardCheck = [&] {
         seeEffects();
         calls.push_back("daily");
@@ -377,14 +373,14 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     run(t0 + 0.29);  // 0.28 s: 5 left, the vehicle is placed and the rest set up
     EXPECT_EQ(spawner_->rowCount, 25);
     EXPECT_TRUE(container_->gridRows[24]->tiles[2]->isMine);
-    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "sounds"}));
     EXPECT_NEAR(progress.fillAmount(), 0.12f + 3 * 0.0192f, 1e-5);
     EXPECT_TRUE(overlay.activeSelf());
     run(t0 + 0.79);  // the overlay goes 0.5 s after the last step
     EXPECT_FALSE(overlay.activeSelf());
     EXPECT_EQ(progress.fillAmount(), 0);
     run(t0 + 2.27);  // the daily reward 1.8 s after the placing, the welcome at 2 s
-    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "controls", "sounds", "daily"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "sounds", "daily"}));
     EXPECT_TRUE(popUp.requestedMessages.empty());
     run(t0 + 2.3);
     ASSERT_EQ(popUp.requestedMessages.size(), 1u);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "missions/MissionManage.h"
 #include "powers/PowerStart.h"
+#include "powers/SpecialPower.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
     EXPECT_EQ(missions.missionObj[0].collect, 1);
 
     // In the maze, drilling counts no cleared tile.
-    bool maze = true;
-    MineHooks::isMazeSpecial = [&] { return maze; };
+    SpecialPower::isMazeSpecial = true;
     Set(2, 1, Minerals::none, 0).SetTileSprite(2);
     EXPECT_EQ(missions.missionObj[0].collect, 1);
 }

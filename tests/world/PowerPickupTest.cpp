@@ -8,9 +8,9 @@ namespace {
 constexpr int kDown = 1, kUp = 4;
 }  // namespace
 
-// A laser tile under the surface: its pickup keeps the tile as it is until the
-// player presses the button, which uses the tile up for good.
-TEST_F(TileDrillTest, APowerTileKeepsItsContentUntilItsButtonIsPressed) {
+// A laser tile under the surface: its pickup carries the power and keeps the
+// tile as it is, saved, with no button that would use the tile up for nothing.
+TEST_F(TileDrillTest, APowerTileKeepsItsPowerAndShowsNoButtonThatGrantsNothing) {
     engine::Localization texts;
     engine::ScopedCurrent<engine::Localization> useTexts(texts);
     std::string error;
@@ -27,25 +27,14 @@ TEST_F(TileDrillTest, APowerTileKeepsItsContentUntilItsButtonIsPressed) {
     EXPECT_EQ(pickup.powerIndex, 1);
     EXPECT_EQ(pickup.powerTxt, "Laser");
     engine::GameObject& face = *scene_.Find(pickup.buttonObject);
-    EXPECT_FALSE(face.activeSelf());
 
-    Drive(kDown);
-    EXPECT_TRUE(face.activeSelf());
-    EXPECT_TRUE(tile.isSpecialPower);
-    EXPECT_EQ(tile.colorIndex, 1);
-    EXPECT_EQ(Recorded(0, kStartColumn), Minerals::Laser_SP);
-    EXPECT_EQ(Counted(15), 0);
-
-    pickup.SpecialPowerClick();
-    EXPECT_FALSE(face.activeSelf());
-    EXPECT_EQ(pickup.parentTile, &tile);
-    EXPECT_FALSE(tile.isSpecialPower);
-    EXPECT_EQ(tile.colorIndex, 2);
-    EXPECT_EQ(Recorded(0, kStartColumn), Minerals::none);
-    EXPECT_EQ(RecordedColour(0, kStartColumn), 2);
-    EXPECT_FALSE(pickup.boxCollider->enabled());
-
-    Drive(kUp);
-    Drive(kDown);  // the used pickup never shows again
-    EXPECT_FALSE(face.activeSelf());
+    for (int pass = 0; pass < 2; ++pass) {
+        Drive(kDown);
+        EXPECT_FALSE(face.activeSelf());
+        EXPECT_TRUE(tile.isSpecialPower);
+        EXPECT_EQ(tile.colorIndex, 1);
+        EXPECT_EQ(Recorded(0, kStartColumn), Minerals::Laser_SP);
+        EXPECT_EQ(Counted(15), 0);
+        Drive(kUp);
+    }
 }

@@ -25,11 +25,11 @@
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
-#include "vehicle/VehicleHooks.h"
 #include "vehicle/VehicleRig.h"
 #include "world/LastLayerTile.h"
 #include "world/MineData.h"
@@ -68,7 +68,7 @@ class TileDrillTest : public ::testing::Test {
 
     static void ResetStatics() {
         ActionEvents::Reset();
-        VehicleHooks::Reset();
+        SpecialPower::Reset();
         MineHooks::Reset();
         UpgradeItemIndex::Reset();
         GamePlayManage::Reset();

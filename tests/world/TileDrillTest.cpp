@@ -197,8 +197,6 @@ TEST_F(TileDrillTest, OsmiumIsBrokenFreeKeptThroughASaveAndCollectedWithItsButto
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(face->activeSelf());  // the vehicle is on the tile
 
-    int popUps = 0;
-    MineHooks::ShowOsmiumPopUp = [&] { ++popUps; };
     collect->OnCollectClick();
     EXPECT_FALSE(face->activeSelf());
     EXPECT_EQ(collect->parentTile, &tile);
@@ -207,7 +205,7 @@ TEST_F(TileDrillTest, OsmiumIsBrokenFreeKeptThroughASaveAndCollectedWithItsButto
     EXPECT_EQ(Recorded(1, kStartColumn), Minerals::none);
     EXPECT_EQ(RecordedColour(1, kStartColumn), 2);
     EXPECT_EQ(Counted(5), 1);
-    EXPECT_EQ(popUps, 1);
+    EXPECT_EQ(GuiManage::totalOsmiumCollect, 1);
     RunFor(0.45);
     EXPECT_TRUE(scene_.Find(tile.powerSpawnObj));
     RunFor(0.1);
@@ -219,8 +217,7 @@ TEST_F(TileDrillTest, SuperchargeBlocksStoneAndOsmiumDamageButNotRadiation) {
     Put(1, kStartColumn, Minerals::Osmium, 1);
     Put(2, kStartColumn, Minerals::Uranium, 1);
     StartGame();
-    bool supercharge = true;
-    VehicleHooks::isSuperChargeSpecial = [&] { return supercharge; };
+    SpecialPower::isSuperChargeSpecial = true;
     pm->drillIndex = 15;
     const float hull = pd->totalHealth;
     Drive(kDown);
@@ -240,8 +237,7 @@ TEST_F(TileDrillTest, TheSurfaceStripPutsTheVehicleBackAtRest) {
     StartGame();
     Drive(kDown);
     ASSERT_EQ(pm->currentRow, 0);
-    int hidden = 0, tyreStops = 0;
-    MineHooks::HideFullScreenTopButton = [&] { ++hidden; };
+    int tyreStops = 0;
     ActionEvents::SubscribeOnPlayerTyreStop([&] { ++tyreStops; });
     UpgradeItemIndex::speedUp_index = 1;  // rests 0.8 s after reaching the strip
 
@@ -261,10 +257,8 @@ TEST_F(TileDrillTest, TheSurfaceStripPutsTheVehicleBackAtRest) {
     EXPECT_EQ(pd->deepMeter, 0);  // the body zone arrived
 
     RunFor(reached + 0.8 - kFrame - scene_.clock().time);
-    EXPECT_EQ(hidden, 0);
     EXPECT_EQ(model->transform().localEulerAngles(), (engine::Vec3{280, 180, 180}));
     Step(2);
-    EXPECT_EQ(hidden, 1);
     EXPECT_EQ(model->transform().localEulerAngles(), (engine::Vec3{0, 250, 0}));  // resting pose
 }
 
@@ -275,8 +269,7 @@ TEST_F(TileDrillTest, TheLaserCutsAheadOfTheVehicleAndBeyondItOnEachPress) {
     Put(3, kStartColumn, Minerals::HeavyStone, 0);
     StartGame();
     Drive(kDown);
-    bool laser = true;
-    VehicleHooks::isLaserSpecial = [&] { return laser; };
+    SpecialPower::isLaserSpecial = true;
     const float hull = pd->totalHealth;
 
     // The press on row 0 cuts rows 1 to 4; the front zone entering row 1
@@ -319,8 +312,7 @@ TEST_F(TileDrillTest, AVehicleThatSetsOffBeforeItRestsKeepsFacingItsWay) {
 TEST_F(TileDrillTest, InTheMazeATileOnlyTracksTheVehicleAndTurnsDrilled) {
     Put(0, kStartColumn, Minerals::Coal, 1);
     StartGame();
-    MineHooks::isMazeSpecial = [] { return true; };
-    VehicleHooks::isMazeSpecial = [] { return true; };
+    SpecialPower::isMazeSpecial = true;
     pm->mazeGrid = rows;  // this mine stands in for a maze level
     const float fuel = pd->fuelCapacity;
     Drive(kDown);
