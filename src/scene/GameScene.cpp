@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/PlayerLoginData.h"
 #include "art/Clips.h"
@@ -30,6 +31,7 @@
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuHooks.h"
 #include "frontend/MenuScreen.h"
+#include "frontend/PanelManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "hud/HudHooks.h"
@@ -421,30 +423,53 @@ bool Active(engine::Scene& scene, engine::ObjectId id) {
     return g && g->activeInHierarchy();
 }
 
-// The panel or pop-up in front of the player, if any.
-nlohmann::json OpenPanel() {
+bool SlidIn(engine::Scene& scene, engine::ObjectId id) {
+    const engine::GameObject* g = scene.Find(id);
+    const auto* rt = g ? g->GetComponent<engine::ui::RectTransform>() : nullptr;
+    return rt && g->activeInHierarchy() &&
+           rt->anchoredPosition == GeneralMessagePopUp::kShownPosition;
+}
+
+// The station panels by their place in the switcher.
+constexpr const char* kStationPanels[] = {nullptr, "sell", "upgrade", "mission", "bazar"};
+
+// The panels and pop-ups open now, the one in front of the player first.
+std::vector<std::string> OpenPanels() {
+    std::vector<std::string> out;
+    if (const NewGridSpawner* grid = NewGridSpawner::instance) {
+        if (Active(grid->scene(), grid->loadObjectForMenuPanel)) out.push_back("credits");
+    }
     if (const GeneralMessagePopUp* m = GeneralMessagePopUp::instance) {
         engine::Scene& scene = m->scene();
         if (Active(scene, m->tutPopupObj))
-            return "tutorial " + std::to_string(m->tutorialIndex + 1);
-        if (Shown(m->watchAdShowPopup)) return "freeFuel";
-        if (Shown(m->rewardMessageShowPopup)) return "reward";
-        if (Shown(m->generalMessageShowPopup)) {
-            return Active(scene, m->SkipBtnObj) ? "welcome" : "message";
-        }
-        if (Shown(m->gemMessageShowPopup)) return "notice";
+            out.push_back("tutorial " + std::to_string(m->tutorialIndex + 1));
+        if (Shown(m->watchAdShowPopup)) out.push_back("freeFuel");
+        if (Shown(m->rewardMessageShowPopup)) out.push_back("reward");
+        if (Shown(m->generalMessageShowPopup))
+            out.push_back(Active(scene, m->SkipBtnObj) ? "welcome" : "message");
+        if (Shown(m->gemMessageShowPopup)) out.push_back("notice");
     }
     if (const GuiManage* gui = GuiManage::instance) {
-        if (Active(gui->scene(), gui->pausePopUp)) return "pause";
-        if (Active(gui->scene(), gui->savingLoadObj)) return "saving";
+        engine::Scene& scene = gui->scene();
+        if (Active(scene, gui->pausePopUp)) out.push_back("pause");
+        if (Active(scene, gui->savingLoadObj)) out.push_back("saving");
+        if (SlidIn(scene, gui->osmiumTtlCollectPopUp)) out.push_back("osmium");
+        const engine::GameObject* switcher = scene.Find(gui->playerPanel);
+        const auto* panels = switcher ? switcher->GetComponent<PanelManager>() : nullptr;
+        if (panels && panels->currentPanelIndex > 0 && panels->currentPanelIndex < 5)
+            out.push_back(kStationPanels[panels->currentPanelIndex]);
     }
-    return nullptr;
+    return out;
 }
 
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
-    script.AddDumpField("panel", OpenPanel);
+    script.AddDumpField("panel", [] {
+        const std::vector<std::string> open = OpenPanels();
+        return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());
+    });
+    script.AddDumpField("panels", [] { return nlohmann::json(OpenPanels()); });
     script.AddDumpField("message", [] {
         const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;
         return m && Shown(m->generalMessageShowPopup) ? m->text2 : std::string();

@@ -4,21 +4,26 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
+#include "persistence/PlayerInfoFile.h"
+#include "persistence/PlayerInfoJson.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 class PlayScriptTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::path(::testing::TempDir()) / ("play-" + std::to_string(::getpid()));
     void SetUp() override {
         fs::remove_all(dir);
@@ -55,8 +60,11 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
                    "wait 1.5\n"
                    "tap right 3\n"
                    "wait 1.5\n"
-                   "dump " + (dir / "state.json").string() + "\n"
-                   "screenshot " + shot + "\n"),
+                   "dump " +
+                   (dir / "state.json").string() +
+                   "\n"
+                   "screenshot " +
+                   shot + "\n"),
               0);
     const nlohmann::json d = Dump("state.json");
     EXPECT_EQ(d["screen"], "game");
@@ -96,14 +104,16 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     step("welcome1", "wait 8\n");
     step("welcome2", "click GeneralPopUpBack\nwait 1.5\n");
     step("tutorial1", "click GeneralPopUpBack\nwait 1.5\n");
-    step("tutorial5", "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
-                      "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
+    step("tutorial5",
+         "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+         "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
     step("playing", "click NextTutorial\nwait 1\n");
     step("drilling", "tap down 7\nwait 1\npress left\nwait 20\n");
     step("lowFuel", "wait 20\nrelease left\ntap down 2\npress right\nwait 12\n");
     step("recovered", "wait 30\nrelease right\n");
-    step("pause", "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\n"
-                  "click PauseClick\nwait 0.5\n");
+    step("pause",
+         "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\n"
+         "click PauseClick\nwait 0.5\n");
     step("quit", "click QuitClick\nwait 2\n");
     step("loaded", "click LoadGameClick\nwait 8\n");
     ASSERT_EQ(Play(script), 0);
@@ -139,15 +149,19 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     EXPECT_EQ(loaded["money"], money);
     EXPECT_EQ(loaded["depth"], 0);
     EXPECT_EQ(loaded["cargo"], 0);
-    for (const char* shot : {"menu", "welcome1", "tutorial1", "drilling", "lowFuel", "recovered", "loaded"})
+    for (const char* shot :
+         {"menu", "welcome1", "tutorial1", "drilling", "lowFuel", "recovered", "loaded"})
         EXPECT_GT(fs::file_size(dir / (std::string(shot) + ".png")), 10000u) << shot;
 }
 
 TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
     const std::string d = dir.string() + "/";
     ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\nclick SkipTutorial\nwait 1\n"
-                   "tap back 0.2\nwait 0.5\ndump " + d + "paused.json\n"
-                   "tap back 0.2\nwait 0.5\ndump " + d + "resumed.json\n"),
+                   "tap back 0.2\nwait 0.5\ndump " +
+                   d +
+                   "paused.json\n"
+                   "tap back 0.2\nwait 0.5\ndump " +
+                   d + "resumed.json\n"),
               0);
     EXPECT_EQ(Dump("paused.json")["panel"], "pause");
     EXPECT_EQ(Dump("resumed.json")["panel"], nullptr);
@@ -155,4 +169,113 @@ TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
 
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run
+}
+
+namespace {
+
+// The save tool's view of a saved game: the record as JSON, changed and
+// written back, as `moltrax-save dump` and `moltrax-save write` do.
+void ChangeSave(const fs::path& file, const std::function<void(nlohmann::json&)>& change) {
+    std::string error;
+    const std::optional<playerDataStore> record = ReadPlayerInfo(file, error);
+    ASSERT_TRUE(record) << error;
+    nlohmann::json j = nlohmann::json::parse(PlayerInfoToJson(*record));
+    change(j);
+    const std::optional<playerDataStore> changed = PlayerInfoFromJson(j.dump(), error);
+    ASSERT_TRUE(changed) << error;
+    ASSERT_TRUE(WritePlayerInfo(file, *changed, error)) << error;
+}
+
+// Puts content `content` with colour `colour` on a tile of both dictionaries.
+void PutTile(nlohmann::json& save, int index, int content, int colour) {
+    for (auto& pair : save["gridData"])
+        if (pair[0] == index) pair[1] = content;
+    for (auto& pair : save["gridColorData"])
+        if (pair[0] == index) pair[1] = colour;
+}
+
+void ChangePrefs(const fs::path& file, const nlohmann::json& values) {
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(file));
+    prefs.update(values);
+    std::ofstream(file) << prefs.dump(1);
+}
+
+bool Has(const nlohmann::json& list, const char* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+// A game one osmium short of the end, with a Painite and the last osmium
+// under the start column: loaded from the menu, the gem pays, the osmium's
+// button in the mine takes the count to 18/18 and the save at once, the
+// completion pop-up offers the fly-out, and the game ends with the credits
+// on a menu that offers only a new game.
+TEST_F(PlayScriptTest, TheLastOsmiumEndsTheGameWithTheFlyOut) {
+    ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 8\n"), 0);
+    const fs::path save = dir / "data" / "PlayerInfo.dat";
+    constexpr int kStart = 50, kColumns = 100;  // the shipped mine's start column and width
+    ChangeSave(save, [&](nlohmann::json& s) {
+        PutTile(s, kStart, 21, 1);            // row 0: a Painite
+        PutTile(s, kColumns + kStart, 5, 1);  // row 1: the eighteenth osmium
+        s["totalOsmiumCollect"] = 17;
+        s["drill_UGIndex"] = 1;  // osmium needs the first drill
+    });
+    // A player who has seen the welcome and met a stone before.
+    ChangePrefs(dir / "data" / "prefs.json", {{"GamePopShow", 1}, {"FirstStone", 1}});
+
+    const std::string d = dir.string() + "/";
+    std::string script;
+    auto step = [&](const std::string& name, const std::string& commands) {
+        script += commands + "dump " + d + name + ".json\n";
+    };
+    step("loaded", "wait 7\nclick LoadGameClick\nwait 8\n");
+    step("gem", "tap down 0.5\nwait 2\n");
+    step("osmiumFree", "tap down 0.5\nwait 2\n");
+    step("collected", "click OnCollectClick\nwait 0.2\n");
+    step("completed", "wait 3.2\nscreenshot " + d + "completed.png\n");
+    step("credits", "click FlyOutClickAtPopUp\nwait 8.5\n");
+    step("menu", "wait 3\n");
+    ASSERT_EQ(Play(script), 0);
+
+    const nlohmann::json loaded = Dump("loaded.json");
+    EXPECT_EQ(loaded["screen"], "game");
+    EXPECT_EQ(loaded["osmium"], 17);
+    EXPECT_EQ(loaded["money"], 200);
+    EXPECT_FALSE(Has(loaded["buttons"], "FlyOutClickEvent"));
+
+    const nlohmann::json gem = Dump("gem.json");
+    EXPECT_EQ(gem["row"], 0);
+    EXPECT_EQ(gem["money"], 200 + 1800);  // the Painite's price
+    EXPECT_EQ(gem["panel"], "notice");
+    EXPECT_EQ(gem["fuel"], 240 - 4);
+
+    const nlohmann::json free = Dump("osmiumFree.json");
+    EXPECT_EQ(free["row"], 1);
+    EXPECT_EQ(free["hull"], 95);  // breaking the osmium free dents the hull
+    EXPECT_EQ(free["fuel"], 240 - 8);
+    EXPECT_TRUE(Has(free["buttons"], "OnCollectClick"));
+
+    const nlohmann::json collected = Dump("collected.json");
+    EXPECT_EQ(collected["osmium"], 18);
+    EXPECT_FALSE(Has(collected["buttons"], "OnCollectClick"));
+    EXPECT_NE(collected["panel"], "osmium");  // the pop-up comes 3 s later
+
+    const nlohmann::json completed = Dump("completed.json");
+    EXPECT_EQ(completed["panel"], "osmium");
+    EXPECT_TRUE(Has(completed["buttons"], "FlyOutClickAtPopUp"));
+
+    EXPECT_EQ(Dump("credits.json")["panel"], "credits");
+    const nlohmann::json menu = Dump("menu.json");
+    EXPECT_EQ(menu["screen"], "menu");
+    EXPECT_TRUE(Has(menu["buttons"], "NewGameClick"));
+    EXPECT_FALSE(Has(menu["buttons"], "LoadGameClick"));
+
+    // The eighteenth was saved the moment it was collected; the fly-out saves nothing.
+    std::string error;
+    const std::optional<playerDataStore> saved = ReadPlayerInfo(save, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->totalOsmiumCollect, 18);
+    EXPECT_EQ(*saved->gridData.Find(kColumns + kStart), 0);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"))["flyOut"], 1);
 }

@@ -16,6 +16,8 @@
 // nothing) goes to the world button under it, and scripts find world
 // buttons by handler after the UI's controls.
 
+#include <algorithm>
+
 #include "engine/input/PointerSink.h"
 #include "engine/input/TextSink.h"
 #include "engine/input/WorldButton.h"
@@ -46,12 +48,25 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
         auto at = ui_.LocateControl(handler, why);
         if (!at && world_) {
             // A world button counts only where no UI control lies over it.
-            if (auto world = world_->Locate(handler, ui_.screenSize()); world && !ui_.Raycast(*world)) {
+            if (auto world = world_->Locate(handler, ui_.screenSize());
+                world && !ui_.Raycast(*world)) {
                 why.clear();
                 return world;
             }
         }
         return at;
+    }
+    std::vector<std::string> ReachableControls() override {
+        std::vector<std::string> handlers = ui_.ReachableControls();
+        if (world_) {
+            for (const std::string& h : world_->Handlers()) {
+                std::string why;
+                if (LocateControl(h, why)) handlers.push_back(h);
+            }
+            std::sort(handlers.begin(), handlers.end());
+            handlers.erase(std::unique(handlers.begin(), handlers.end()), handlers.end());
+        }
+        return handlers;
     }
     bool TypeText(std::string_view fieldOrHandler, std::string_view text,
                   std::string& why) override {

@@ -32,7 +32,8 @@ const Camera* ScreenCamera(const Scene& scene) {
 
 Vec2 ToWorld(const Camera& camera, Vec2 pixel, Vec2 screen) {
     const Rect view = WorldRenderer::ViewOf(camera, screen);
-    return {view.x + pixel.x / screen.x * view.width, view.yMax() - pixel.y / screen.y * view.height};
+    return {view.x + pixel.x / screen.x * view.width,
+            view.yMax() - pixel.y / screen.y * view.height};
 }
 
 }  // namespace
@@ -75,12 +76,21 @@ std::optional<Vec2> WorldPointer::Locate(std::string_view handler, Vec2 screen) 
         if (b->handler != handler) continue;
         const Rect box = b->worldBox();
         const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
-        if (centre.x < view.x || centre.x >= view.xMax() || centre.y < view.y || centre.y >= view.yMax())
+        if (centre.x < view.x || centre.x >= view.xMax() || centre.y < view.y ||
+            centre.y >= view.yMax())
             continue;
         return Vec2{(centre.x - view.x) / view.width * screen.x,
                     (view.yMax() - centre.y) / view.height * screen.y};
     }
     return std::nullopt;
+}
+
+std::vector<std::string> WorldPointer::Handlers() const {
+    std::vector<std::string> out;
+    auto it = Registry().find(&scene_);
+    if (it == Registry().end()) return out;
+    for (const WorldButton* b : it->second) out.push_back(b->handler);
+    return out;
 }
 
 void WorldPointer::PointerDown(int pointerId, Vec2 pixel, Vec2 screen) {

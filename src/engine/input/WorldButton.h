@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -18,8 +19,8 @@ namespace engine {
 
 class WorldButton : public Component {
   public:
-    Vec2 size{1, 1};         // world units across, centred on the object
-    std::string handler;     // the name play scripts click it by
+    Vec2 size{1, 1};      // world units across, centred on the object
+    std::string handler;  // the name play scripts click it by
     std::function<void()> onClick;
 
     /// The button's box in world units.
@@ -40,6 +41,8 @@ class WorldPointer {
     /// The pixel at the centre of a button with this handler that the screen
     /// camera shows; nullopt when none is in view.
     std::optional<Vec2> Locate(std::string_view handler, Vec2 screen) const;
+    /// The handlers of the enabled world buttons.
+    std::vector<std::string> Handlers() const;
 
     void PointerDown(int pointerId, Vec2 pixel, Vec2 screen);
     /// A release: true when it ended a press on a world button (which was

@@ -27,6 +27,9 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sour
              s.orientation() == ScreenOrientation::Landscape ? "landscape" : "portrait"}};
     });
     AddDumpField("panel", [] { return nlohmann::json(nullptr); });
+    AddDumpField("buttons", [this] {
+        return ui_ ? nlohmann::json(ui_->ReachableControls()) : nlohmann::json::array();
+    });
 }
 
 void ScriptRunner::AddDumpField(const std::string& name, std::function<nlohmann::json()> field) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -19,6 +20,10 @@ class UiAutomation {
     /// pointer pressed there would reach it (no panel lies over it). Otherwise
     /// nullopt, with the reason in `why`.
     virtual std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) = 0;
+
+    /// The handlers of every control a press could reach now (those that
+    /// LocateControl finds), sorted, each once: what the player can press.
+    virtual std::vector<std::string> ReachableControls() = 0;
 
     /// Types `text` into the visible, interactable input field named
     /// `fieldOrHandler` (its object's name or its handler's), replacing its

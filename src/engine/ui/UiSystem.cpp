@@ -344,11 +344,15 @@ void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, f
 
 namespace {
 
-void Collect(GameObject& g, std::string_view handler, std::vector<Selectable*>& out) {
+// The active controls under `g` with this handler; with no handler, every
+// active control that has one.
+void Collect(GameObject& g, std::optional<std::string_view> handler,
+             std::vector<Selectable*>& out) {
     if (!g.activeSelf() || g.isDestroying()) return;
     for (const auto& c : g.components()) {
         auto* s = dynamic_cast<Selectable*>(c.get());
-        if (s && s->isActiveAndEnabled() && s->handler == handler) out.push_back(s);
+        if (!s || !s->isActiveAndEnabled()) continue;
+        if (handler ? s->handler == *handler : !s->handler.empty()) out.push_back(s);
     }
     for (Transform* child : g.transform().children()) Collect(child->gameObject(), handler, out);
 }
@@ -408,6 +412,21 @@ std::optional<Vec2> UiSystem::LocateControl(std::string_view handler, std::strin
         return std::nullopt;
     }
     return f->center;
+}
+
+std::vector<std::string> UiSystem::ReachableControls() {
+    Layout();
+    std::vector<Selectable*> all;
+    for (Canvas* c : SortedCanvases()) Collect(c->gameObject(), std::nullopt, all);
+    std::vector<std::string> handlers;
+    for (const Selectable* s : all) handlers.push_back(s->handler);
+    std::sort(handlers.begin(), handlers.end());
+    handlers.erase(std::unique(handlers.begin(), handlers.end()), handlers.end());
+    std::erase_if(handlers, [this](const std::string& h) {
+        std::string why;
+        return !LocateControl(h, why);
+    });
+    return handlers;
 }
 
 bool UiSystem::TypeText(std::string_view fieldOrHandler, std::string_view text, std::string& why) {

@@ -101,6 +101,7 @@ class UiSystem : public PointerSink, public UiAutomation {
     /// The centre of the control FindControl finds, if a press there reaches
     /// it; otherwise nullopt with the reason in `why`.
     std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) override;
+    std::vector<std::string> ReachableControls() override;
     /// Types `text` into the visible, interactable input field named
     /// `fieldOrHandler` (object name or handler), replacing its text, and
     /// ends the edit. False with `why` if there is none.

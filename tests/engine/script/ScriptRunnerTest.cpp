@@ -33,6 +33,12 @@ struct FakeUi : UiAutomation, PointerSink {
         }
         return it->second;
     }
+    std::vector<std::string> ReachableControls() override {
+        std::vector<std::string> out;
+        if (coveredBy.empty())
+            for (const auto& [handler, at] : controls) out.push_back(handler);
+        return out;
+    }
     bool TypeText(std::string_view field, std::string_view text, std::string& why) override {
         auto it = fields.find(field);
         if (it == fields.end()) {
