@@ -1,5 +1,9 @@
 #include "economy/InventoryManage.h"
 
+#include <algorithm>
+
+#include "persistence/playerDataStore.h"
+
 int InventoryManage::ttlPulse = 0;
 int InventoryManage::ttlRepair = 0;
 int InventoryManage::ttlFuelpack = 0;
@@ -23,3 +27,14 @@ void InventoryManage::SetItemCounts(const Counts& counts) {
 }
 
 void InventoryManage::Reset() { SetItemCounts({}); }
+
+void InventoryManage::Store(playerDataStore& record) {
+    const Counts counts = ItemCounts();
+    std::copy(counts.begin(), counts.end(), record.inventoryItemData.begin());
+}
+
+void InventoryManage::Load(const playerDataStore& record) {
+    Counts counts{};
+    std::copy(record.inventoryItemData.begin(), record.inventoryItemData.end(), counts.begin());
+    SetItemCounts(counts);
+}

@@ -7,6 +7,8 @@
 
 #include <array>
 
+struct playerDataStore;
+
 class InventoryManage {
   public:
     static int ttlPulse;
@@ -27,4 +29,8 @@ class InventoryManage {
 
     /// Every count back to 0 (a new game, a new scene, each test).
     static void Reset();
+
+    /// The seven counts into a saved game, and back from one.
+    static void Store(playerDataStore& record);
+    static void Load(const playerDataStore& record);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "persistence/playerDataStore.h"
 
 int UpgradeItemIndex::fuelUp_index = 0;
 int UpgradeItemIndex::cargoUp_index = 0;
@@ -21,4 +22,22 @@ std::size_t UpgradeItemIndex::ClampLevel(int level, int levelCount) {
     engine::log::Warning("upgrade level " + std::to_string(level) + " is not in a table of " +
                          std::to_string(levelCount) + " levels; using the nearest level");
     return level < 0 ? 0 : static_cast<std::size_t>(levelCount - 1);
+}
+
+void UpgradeItemIndex::Store(playerDataStore& record) {
+    record.fuel_UGIndex = fuelUp_index;
+    record.cargo_UGIndex = cargoUp_index;
+    record.drill_UGIndex = drillUp_index;
+    record.speed_UGIndex = speedUp_index;
+    record.health_UGIndex = healthHullUp_index;
+    record.cooler_UGIndex = coolerUp_index;
+}
+
+void UpgradeItemIndex::Load(const playerDataStore& record) {
+    fuelUp_index = record.fuel_UGIndex;
+    cargoUp_index = record.cargo_UGIndex;
+    drillUp_index = record.drill_UGIndex;
+    speedUp_index = record.speed_UGIndex;
+    healthHullUp_index = record.health_UGIndex;
+    coolerUp_index = record.cooler_UGIndex;
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+struct playerDataStore;
+
 class UpgradeItemIndex {
   public:
     static int fuelUp_index;
@@ -17,6 +19,10 @@ class UpgradeItemIndex {
 
     /// Every part back to level 0 (a new scene, a new game, each test).
     static void Reset();
+
+    /// The six levels into a saved game, and back from one.
+    static void Store(playerDataStore& record);
+    static void Load(const playerDataStore& record);
 
     /// The entry of a part's table at `level`. A level outside the table (a
     /// damaged save) is logged and read as the nearest level there is.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/PlayerLoginData.h"
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
 #include "economy/DrillUpgrade.h"
@@ -41,6 +42,7 @@
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
+#include "persistence/playerDataStore.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
@@ -87,6 +89,8 @@ void ClickSound() {
     if (AudioManager* a = Sound()) a->ClickEvent();
 }
 
+// Coins for rating the game, paid with the next load.
+constexpr int kRatingBonus = 200;
 constexpr float kNeedleSeconds = 0.3f;
 constexpr float kPulseSeconds = 1.0f;
 constexpr float kFlyerSeconds = 0.7f;
@@ -97,6 +101,7 @@ constexpr int kTopHeatLayer = 6;
 
 void GuiManage::Awake() {
     instance = this;
+    VehicleGauges::instance = this;
     buyTicket_ = ActionEvents::SubscribeOnBuyClick(
         [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
 }
@@ -111,13 +116,14 @@ void GuiManage::Start() {
 void GuiManage::OnDestroy() {
     // The hub outlives the scene: a listener left behind would call a freed screen.
     ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
+    if (VehicleGauges::instance == this) VehicleGauges::instance = nullptr;
     if (instance != this) return;
     instance = nullptr;
     totalOsmiumCollect = 0;
     isFullScreen = isDivideScreen = false;
 }
 
-void GuiManage::Store(int balance) {
+void GuiManage::SetBalance(int balance) {
     MoneyManage::totalMoney(balance);
     engine::prefs().SetInt(PrefKeys::SaveMoney.key, balance);
 }
@@ -131,7 +137,7 @@ void GuiManage::ShowMoney(engine::ObjectId text, int balance) {
 
 void GuiManage::AddMoney(int adMoney) {
     const int balance = Saturate(std::int64_t{MoneyManage::totalMoney()} + adMoney);
-    Store(balance);
+    SetBalance(balance);
     ShowMoney(ttlMoneyTxt, balance);
     ShowMoney(ttlMoneyAtStationBayTxt, balance);
     ReportScore(balance);
@@ -139,13 +145,13 @@ void GuiManage::AddMoney(int adMoney) {
 
 void GuiManage::BuyMoney(int adMoney) {
     const int balance = std::max(Saturate(std::int64_t{MoneyManage::totalMoney()} - adMoney), 0);
-    Store(balance);
+    SetBalance(balance);
     ShowMoney(ttlMoneyTxt, balance);
     ShowMoney(ttlMoneyAtStationBayTxt, balance);
 }
 
 void GuiManage::AddCoinByWebService(int totalUpdateCoins) {
-    Store(totalUpdateCoins);
+    SetBalance(totalUpdateCoins);
     ShowMoney(ttlMoneyTxt, totalUpdateCoins);  // the station bay counter waits for the next change
     ReportScore(totalUpdateCoins);
 }
@@ -164,6 +170,31 @@ void GuiManage::SaveProcess() { SaveAndLoadData::SaveGame(); }
 
 void GuiManage::SavingLoad() {
     if (engine::GameObject* overlay = scene().Find(savingLoadObj)) overlay->SetActive(false);
+}
+
+void GuiManage::Store(playerDataStore& record) const {
+    record.storeMoney = engine::prefs().GetInt(PrefKeys::SaveMoney.key);
+    record.totalOsmiumCollect = totalOsmiumCollect;
+}
+
+void GuiManage::Load(const playerDataStore& record) {
+    engine::Prefs& prefs = engine::prefs();
+    // Logged in with the account's coins not merged yet, the balance the
+    // login merged is kept and the save's figure is not used.
+    if (!PlayerLoginData::isLogin || prefs.GetInt(PrefKeys::newGameInstall.key) != 0) {
+        prefs.SetInt(PrefKeys::SaveMoney.key, record.storeMoney);
+    } else {
+        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
+    }
+    AddMoney(prefs.GetInt(PrefKeys::SaveMoney.key));
+    if (GamePlayManage::isRateMoneyAdd == 1) {
+        AddMoney(kRatingBonus);
+        GamePlayManage::isRateMoneyAdd = 0;
+    }
+    totalOsmiumCollect = record.totalOsmiumCollect;
+    PlayerUpagrade();
+    LoadTeleportObj();
+    CheckFlyOutbtn();
 }
 
 void GuiManage::TravelPointSet() {

@@ -24,8 +24,11 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
+#include "vehicle/VehicleGauges.h"
 
-class GuiManage : public engine::Component {
+struct playerDataStore;
+
+class GuiManage : public engine::Component, public VehicleGauges {
   public:
     static GuiManage* instance;
 
@@ -138,6 +141,15 @@ class GuiManage : public engine::Component {
     void SaveProcess();
     void SavingLoad();
 
+    /// The screen's part of a saved game: the osmium count (the balance is
+    /// saved from "SaveMoney").
+    void Store(playerDataStore& record) const;
+    /// Back from a saved game, once the vehicle, its levels and the teleport
+    /// point are loaded: the balance (kept as the account merged it while
+    /// its coins wait to be merged, plus a pending rating bonus), the osmium
+    /// count, the vehicle's look, the teleport marker and the fly-out button.
+    void Load(const playerDataStore& record);
+
     /// Marks the vehicle's last position as the teleport hub's travel point
     /// and puts the marker there (the teleport item).
     void TravelPointSet();
@@ -166,39 +178,39 @@ class GuiManage : public engine::Component {
     // levels; the needles turn over 0.3 s, the bar changes at once.
 
     /// Fuel needle to 150 - remainValue / tank x 150 degrees.
-    void FuelMeterSet(int remainValue);
+    void FuelMeterSet(int remainValue) override;
     /// Cargo needle to -1 - caValue / hold x 150 degrees.
-    void CargoMeterShow(int caValue);
+    void CargoMeterShow(int caValue) override;
     /// Hull bar to remainHealth / hull capacity.
-    void HealthMeterShow(float remainHealth);
+    void HealthMeterShow(float remainHealth) override;
     /// The vehicle reached a row at `deepMeter` metres (0: the surface): the
     /// depth text, and the heat layer of that depth when it is an exact step
     /// of the cooler's limit going down, or 5 m above one going up.
-    void DeepMeterShow(int deepMeter);
+    void DeepMeterShow(int deepMeter) override;
     /// After a teleport to `deepMeter`: every heat layer down to that depth.
     void TeleportPlayerOverheatLimitShow(int deepMeter);
     void ResetHeatLayers();
 
     // Warnings pulse (alpha to 1 over 1 s and back) until stopped.
-    void LowFuelMessageAnim();
-    void StopLowFuelMessage();
-    void CargoFullMessageAnim();
-    void StopCargoMessage();
+    void LowFuelMessageAnim() override;
+    void StopLowFuelMessage() override;
+    void CargoFullMessageAnim() override;
+    void StopCargoMessage() override;
     /// Also the low-health image and the alarm loop.
-    void OverHeatingMessageAnim();
-    void StopOverheatMessage();
+    void OverHeatingMessageAnim() override;
+    void StopOverheatMessage() override;
     /// Vibrates once when vibration is on.
     void LowHealthWarningImageAnim();
     void LowhealthStopWarningImage();
     /// Radioactive cargo.
-    void WarningImageAnim();
-    void StopWarningImage();
+    void WarningImageAnim() override;
+    void StopWarningImage() override;
     /// Stops the low-fuel, cargo-full and overheating warnings.
     void ResetAllMessage();
 
     /// The localized name of a mineral just loaded rises and fades; a second
     /// one restarts the flyer from its starting place.
-    void MineralAnim(const std::string& orelName);
+    void MineralAnim(const std::string& orelName) override;
     /// The money flyer (its text is the screen's) rises and fades.
     void AddScoreAnim();
 
@@ -216,7 +228,7 @@ class GuiManage : public engine::Component {
     /// The recovery after a game over: both prices charged (the balance stops
     /// at 0), tank and hull restored, heat and warnings cleared, and on the
     /// first recovery of a game the message "after_recovery" 2 s later.
-    void GameOverAndResetData();
+    void GameOverAndResetData() override;
     void RefuelAndRepairAfterGameOver();
     /// Charges the repair price and mends the hull (for a control).
     void RepairAfterGameOver();
@@ -289,7 +301,8 @@ class GuiManage : public engine::Component {
   private:
     /// Moves a panel's anchored position to `to` over `seconds`.
     void Slide(engine::ObjectId panel, engine::Vec2 to, float seconds);
-    void Store(int balance);
+    /// The balance in memory and in "SaveMoney".
+    void SetBalance(int balance);
     void BringInStation(int index);
     void SelectLevel(int shopValue, int value, bool sound);
     void SlidePartButton(int index, float x, bool interactable);

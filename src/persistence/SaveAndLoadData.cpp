@@ -12,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Storage.h"
-#include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -33,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRatingBonus = 200;
 // A save with at most this many tile pairs describes the 300-row mine.
 constexpr std::size_t kMaxPairsOf300RowSave = 49'999;
 
@@ -117,33 +115,27 @@ void SaveAndLoadData::SaveData() {
     } giveBack{r, *this};
 
     if (PlayerData* vehicle = PlayerData::instance) {
-        r.MineStoreValue.emplace(vehicle->MineItem.begin(), vehicle->MineItem.end());
-        r.fuelCapacityStr = playerDataStore::TruncateFuel(vehicle->fuelCapacity);
-        r.healthCapacityStr = vehicle->totalHealth;
+        vehicle->Store(r);
     } else {
         engine::log::Error(
             "SaveAndLoadData: no vehicle in the scene; the save has no hold, fuel or hull");
     }
-    r.storeMoney = prefs.GetInt(PrefKeys::SaveMoney.key);
-    r.totalOsmiumCollect = GuiManage::totalOsmiumCollect;
-    r.fuel_UGIndex = UpgradeItemIndex::fuelUp_index;
-    r.cargo_UGIndex = UpgradeItemIndex::cargoUp_index;
-    r.drill_UGIndex = UpgradeItemIndex::drillUp_index;
-    r.speed_UGIndex = UpgradeItemIndex::speedUp_index;
-    r.health_UGIndex = UpgradeItemIndex::healthHullUp_index;
-    r.cooler_UGIndex = UpgradeItemIndex::coolerUp_index;
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->Store(r);
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no GuiManage in the scene; the save has no money or osmium");
+    }
+    UpgradeItemIndex::Store(r);
     if (MissionManage::instance) {
         r.missionList = IntList::FromItems(MissionManage::instance->missionData);
     } else {
         engine::log::Error(
             "SaveAndLoadData: no mission list in the scene; the save has no missions");
     }
-    const InventoryManage::Counts items = InventoryManage::ItemCounts();
-    std::copy(items.begin(), items.end(), r.inventoryItemData.begin());
-    const engine::Vec3 point = playerTravelPosition::playerTravelPoinSet;
-    r.telePos = {point.x, point.y, point.z};
-    r.isTeleportUse = playerTravelPosition::isUseTeleportItem;
-    r.currentMazeNo = specialPowerManage::currentMazeNo;
+    InventoryManage::Store(r);
+    playerTravelPosition::Store(r);
+    specialPowerManage::Store(r);
 
     std::string error;
     if (!Write(File(), r, error)) {
@@ -272,26 +264,6 @@ std::optional<playerDataStore> SaveAndLoadData::ReadSave(const fs::path& file) {
 }
 
 void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
-    engine::Prefs& prefs = engine::prefs();
-
-    // Money. Logged in with the account's coins not merged yet, the balance
-    // the login merged is kept and the save's figure is not used.
-    if (!PlayerLoginData::isLogin || prefs.GetInt(PrefKeys::newGameInstall.key) != 0) {
-        prefs.SetInt(PrefKeys::SaveMoney.key, r.storeMoney);
-    } else {
-        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
-    }
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->AddMoney(prefs.GetInt(PrefKeys::SaveMoney.key));
-        if (GamePlayManage::isRateMoneyAdd == 1) {
-            gui->AddMoney(kRatingBonus);
-            GamePlayManage::isRateMoneyAdd = 0;
-        }
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no GuiManage in the scene; the balance was not credited");
-    }
-
     // The mine lists are rebuilt from the stored order alone.
     const std::size_t savedPairs = r.gridData.size();
     MineData& mine = *MineData::instance;
@@ -299,7 +271,6 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
     mine.mineColorIndex.clear();
     mine.mineTileNo.reserve(r.gridData.size());
     mine.mineColorIndex.reserve(r.gridColorData.size());
-    GuiManage::totalOsmiumCollect = r.totalOsmiumCollect;
     for (const auto& pair : r.gridData.pairs) mine.mineTileNo.push_back(pair.second);
     for (const auto& pair : r.gridColorData.pairs) mine.mineColorIndex.push_back(pair.second);
     // Adding the stored pairs one by one to new dictionaries is what FromPairs
@@ -307,49 +278,32 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
     gridIndex = IntDictionary::FromPairs(std::move(r.gridData.pairs));
     gridColor = IntDictionary::FromPairs(std::move(r.gridColorData.pairs));
 
-    UpgradeItemIndex::fuelUp_index = r.fuel_UGIndex;
-    UpgradeItemIndex::cargoUp_index = r.cargo_UGIndex;
-    UpgradeItemIndex::drillUp_index = r.drill_UGIndex;
-    UpgradeItemIndex::speedUp_index = r.speed_UGIndex;
-    UpgradeItemIndex::healthHullUp_index = r.health_UGIndex;
-    UpgradeItemIndex::coolerUp_index = r.cooler_UGIndex;
+    // Each owner takes its values; the screen last, as it shows what the
+    // others hold (the vehicle's look, the teleport point).
+    UpgradeItemIndex::Load(r);
     if (PlayerData* vehicle = PlayerData::instance) {
-        vehicle->SetAndLoadAllCapacity();
-        vehicle->fuelCapacity = static_cast<float>(r.fuelCapacityStr);
-        if (GuiManage* gui = GuiManage::instance) gui->FuelMeterSet(r.fuelCapacityStr);
-        // A record never filled by a game has no hold: it loads empty.
-        vehicle->LoadMineStoreData(
-            r.MineStoreValue ? std::vector<int>(r.MineStoreValue->begin(), r.MineStoreValue->end())
-                             : std::vector<int>(PlayerData::kCargoSlots, 0));
-        vehicle->totalHealth = r.healthCapacityStr;
-        if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(vehicle->totalHealth);
+        vehicle->Load(r);
     } else {
         engine::log::Error(
             "SaveAndLoadData: no vehicle in the scene; fuel, hull and hold not loaded");
     }
-    if (GuiManage* gui = GuiManage::instance) gui->PlayerUpagrade();
-
     if (MissionManage* missions = MissionManage::instance) {
         missions->missionData = r.missionList.items;
         SaveHooks::Run(SaveHooks::LoadMissionValue);
     } else {
         engine::log::Error("SaveAndLoadData: no mission list in the scene; missions not loaded");
     }
-
-    InventoryManage::Counts items{};
-    std::copy(r.inventoryItemData.begin(), r.inventoryItemData.end(), items.begin());
-    InventoryManage::SetItemCounts(items);
-
-    playerTravelPosition::playerTravelPoinSet = {r.telePos[0], r.telePos[1], r.telePos[2]};
-    playerTravelPosition::isUseTeleportItem = r.isTeleportUse;
+    InventoryManage::Load(r);
+    playerTravelPosition::Load(r);
+    specialPowerManage::Load(r);
     if (GuiManage* gui = GuiManage::instance) {
-        gui->LoadTeleportObj();
-        gui->CheckFlyOutbtn();
+        gui->Load(r);
+    } else {
+        engine::log::Error(
+            "SaveAndLoadData: no GuiManage in the scene; the balance was not credited");
     }
 
-    specialPowerManage::currentMazeNo = r.currentMazeNo;
-    SpecialPower::MazeLevelSetforPlayer();
-
+    engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::NewUpdate.key) == 0 && savedPairs <= kMaxPairsOf300RowSave) {
         // A save of the 300-row mine: the deeper rows are placed, join the
         // dictionaries and are saved (NewTileUpdate) before the set-up pass.

@@ -1,5 +1,7 @@
 #include "powers/playerTravelPosition.h"
 
+#include "persistence/playerDataStore.h"
+
 int playerTravelPosition::travelPosIndex = 29;
 engine::Vec3 playerTravelPosition::playerCurrentPosition{};
 engine::Vec3 playerTravelPosition::playerTravelPoinSet = playerTravelPosition::kStartTravelPoint;
@@ -24,4 +26,14 @@ void playerTravelPosition::Reset() {
     playerTravelPoinSet = kStartTravelPoint;
     telepoertRowIndex = teleportColomIndex = 0;
     isUseTeleportItem = 0;
+}
+
+void playerTravelPosition::Store(playerDataStore& record) {
+    record.telePos = {playerTravelPoinSet.x, playerTravelPoinSet.y, playerTravelPoinSet.z};
+    record.isTeleportUse = isUseTeleportItem;
+}
+
+void playerTravelPosition::Load(const playerDataStore& record) {
+    playerTravelPoinSet = {record.telePos[0], record.telePos[1], record.telePos[2]};
+    isUseTeleportItem = record.isTeleportUse;
 }

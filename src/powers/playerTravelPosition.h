@@ -9,6 +9,8 @@
 
 #include "engine/Math.h"
 
+struct playerDataStore;
+
 class playerTravelPosition {
   public:
     static int travelPosIndex;
@@ -33,4 +35,9 @@ class playerTravelPosition {
     static void NewGameTravelPoint();
     /// Everything back to its program-start value (a new scene, each test).
     static void Reset();
+
+    /// The teleport point and whether one was marked, into a saved game and
+    /// back from one.
+    static void Store(playerDataStore& record);
+    static void Load(const playerDataStore& record);
 };

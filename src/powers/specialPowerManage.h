@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct playerDataStore;
+
 class specialPowerManage {
   public:
     static constexpr float LaserTime = 25;        // seconds of laser
@@ -21,4 +23,9 @@ class specialPowerManage {
 
     /// Back to the program-start values (a new scene, each test).
     static void Reset();
+
+    /// The mazes finished, into a saved game; back from one, with the maze
+    /// level the next maze plays.
+    static void Store(playerDataStore& record);
+    static void Load(const playerDataStore& record);
 };

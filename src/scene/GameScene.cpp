@@ -116,7 +116,6 @@ engine::GameObject& Decoration(engine::Scene& scene, const std::string& name,
 // The five stations on the grass of row 0 near the vehicle's start column.
 void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
     const float d = mine.gridTileDistanceOffset;
-    const float width = mine.GridCollumns * d;
     const float groundTop = d / 2;  // the grass of row 0
     // The vehicle starts between the second and the third station.
     const int start = mine.GridCollumns / 2;

@@ -19,17 +19,27 @@
 #include "frontend/GamePlayManage.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
-#include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "persistence/playerDataStore.h"
 #include "powers/SpecialPower.h"
 #include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGauges.h"
 #include "world/NewGridSpawner.h"
 
 PlayerData* PlayerData::instance = nullptr;
 int PlayerData::deepMeterTotal = 0;
 
 namespace {
+
+// The playing screen's gauges; a scene without them is said once in the log.
+VehicleGauges* Gauges() {
+    if (!VehicleGauges::instance)
+        engine::log::WarningOnce(
+            "PlayerData.Gauges",
+            "PlayerData: no gauges in the scene; the vehicle's state is not shown");
+    return VehicleGauges::instance;
+}
 
 // The sixteen cargo minerals by content number.
 struct CargoMineral {
@@ -149,6 +159,24 @@ void PlayerData::NewGameData() {
     LoadMineStoreData(MineItem);
 }
 
+void PlayerData::Store(playerDataStore& record) const {
+    record.MineStoreValue.emplace(MineItem.begin(), MineItem.end());
+    record.fuelCapacityStr = playerDataStore::TruncateFuel(fuelCapacity);
+    record.healthCapacityStr = totalHealth;
+}
+
+void PlayerData::Load(const playerDataStore& record) {
+    SetAndLoadAllCapacity();
+    fuelCapacity = static_cast<float>(record.fuelCapacityStr);
+    if (VehicleGauges* gui = Gauges()) gui->FuelMeterSet(record.fuelCapacityStr);
+    // A record never filled by a game has no hold: it loads empty.
+    LoadMineStoreData(record.MineStoreValue ? std::vector<int>(record.MineStoreValue->begin(),
+                                                               record.MineStoreValue->end())
+                                            : std::vector<int>(kCargoSlots, 0));
+    totalHealth = record.healthCapacityStr;
+    if (VehicleGauges* gui = Gauges()) gui->HealthMeterShow(totalHealth);
+}
+
 void PlayerData::LoadMineStoreData(const std::vector<int>& arry) {
     const std::vector<int> saved = arry;  // may be MineItem itself
     for (std::size_t i = 0; i < saved.size() && i < MineItem.size(); ++i) MineItem[i] = saved[i];
@@ -159,7 +187,7 @@ void PlayerData::LoadMineStoreData(const std::vector<int>& arry) {
 void PlayerData::CountTotalItem() {
     totalItemStore = 0;
     for (int n : MineItem) totalItemStore += n;
-    if (GuiManage* gui = GuiManage::instance) {
+    if (VehicleGauges* gui = Gauges()) {
         if (totalItemStore == cargoCapacity) gui->CargoFullMessageAnim();
         gui->CargoMeterShow(totalItemStore);
     }
@@ -176,7 +204,7 @@ void PlayerData::CheckRadioActive() {
 
 void PlayerData::MeterShow(int RowIndex) {
     deepMeter = RowIndex * 5 + 5;
-    if (GuiManage* gui = GuiManage::instance) gui->DeepMeterShow(deepMeter);
+    if (VehicleGauges* gui = Gauges()) gui->DeepMeterShow(deepMeter);
     deepMeterTotal = deepMeter;
     MissionManage::Report(kDepthCode, deepMeter);
     if (!SpecialPower::isSuperChargeSpecial) OverHeating();
@@ -194,15 +222,15 @@ void PlayerData::CargoStore(int itmIndex) {
 
     totalItemStore += 1;
     if (totalItemStore == cargoCapacity) {
-        if (GuiManage* gui = GuiManage::instance) gui->CargoFullMessageAnim();
+        if (VehicleGauges* gui = Gauges()) gui->CargoFullMessageAnim();
         ShowOnce("CargoFullmessage", GameMessagesManage::cargoFullMessage);
     }
     if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
-    if (GuiManage* gui = GuiManage::instance) gui->CargoMeterShow(totalItemStore);
+    if (VehicleGauges* gui = Gauges()) gui->CargoMeterShow(totalItemStore);
 
     MineItem[static_cast<std::size_t>(m->slot)] += 1;
     mineralName = engine::localization().Get(m->nameTerm);
-    if (GuiManage* gui = GuiManage::instance) gui->MineralAnim(mineralName);
+    if (VehicleGauges* gui = Gauges()) gui->MineralAnim(mineralName);
 
     if (m->radiation > 0) {
         radiationLevel = m->radiation;  // the latest radioactive mineral decides
@@ -213,7 +241,7 @@ void PlayerData::CargoStore(int itmIndex) {
 void PlayerData::StartRadiation() {
     isActiveRadiation = true;
     InvokeRepeating(kRadiationTick, 1.0f, 0.75f, [this] { DecreaHealthByRadiation(); });
-    if (GuiManage* gui = GuiManage::instance) gui->WarningImageAnim();
+    if (VehicleGauges* gui = Gauges()) gui->WarningImageAnim();
 }
 
 void PlayerData::DecreaHealthByRadiation() {
@@ -230,7 +258,7 @@ void PlayerData::DecreaHealthByRadiation() {
         default:
             break;
     }
-    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
+    if (VehicleGauges* gui = Gauges()) gui->HealthMeterShow(totalHealth);
     if (totalHealth < 0) {
         StopRadiationEffect();
         LoseVehicle();
@@ -241,14 +269,14 @@ void PlayerData::StopRadiationEffect() {
     radiationLevel = 0;
     isActiveRadiation = false;
     CancelInvoke(kRadiationTick);
-    if (GuiManage* gui = GuiManage::instance) gui->StopWarningImage();
+    if (VehicleGauges* gui = Gauges()) gui->StopWarningImage();
 }
 
 void PlayerData::ResetStoreItems() {
     std::fill(MineItem.begin(), MineItem.end(), 0);
     totalItemStore = 0;
     StopRadiationEffect();
-    if (GuiManage* gui = GuiManage::instance) {
+    if (VehicleGauges* gui = Gauges()) {
         gui->StopCargoMessage();
         gui->CargoMeterShow(0);
     }
@@ -256,7 +284,7 @@ void PlayerData::ResetStoreItems() {
 
 void PlayerData::FuelMeterShow(int decreaseValue) {
     fuelCapacity = std::max(0.f, fuelCapacity - static_cast<float>(decreaseValue));
-    if (GuiManage* gui = GuiManage::instance) gui->FuelMeterSet(static_cast<int>(fuelCapacity));
+    if (VehicleGauges* gui = Gauges()) gui->FuelMeterSet(static_cast<int>(fuelCapacity));
     CheckFuelMessage();
 }
 
@@ -301,10 +329,10 @@ void PlayerData::CheckFuelMessage() {
             GamePlayManage::isLowFuelMessageShow = true;
         }
         isFuelMessageShow = 1;
-        if (GuiManage* gui = GuiManage::instance) gui->LowFuelMessageAnim();
+        if (VehicleGauges* gui = Gauges()) gui->LowFuelMessageAnim();
     } else if (isFuelMessageShow == 1 && fuelCapacity > threshold) {
         isFuelMessageShow = 0;
-        if (GuiManage* gui = GuiManage::instance) gui->StopLowFuelMessage();
+        if (VehicleGauges* gui = Gauges()) gui->StopLowFuelMessage();
     }
 }
 
@@ -319,7 +347,7 @@ void PlayerData::WatchPopUpShow() {
 void PlayerData::DecreaseHealth(float value) {
     if (SpecialPower::isSuperChargeSpecial) return;
     totalHealth -= value;
-    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
+    if (VehicleGauges* gui = Gauges()) gui->HealthMeterShow(totalHealth);
     if (totalHealth < 0) {
         LoseVehicle();
         StopRoutine(kOverheatRoutine);
@@ -328,18 +356,18 @@ void PlayerData::DecreaseHealth(float value) {
 
 void PlayerData::HealthCapacitySet() {
     totalHealth = healthCapacity;
-    if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
+    if (VehicleGauges* gui = Gauges()) gui->HealthMeterShow(totalHealth);
 }
 
 void PlayerData::OverHeating() {
     if (deepMeter <= overHitingMeter) {
         if (isOverHeat == 1) {
-            if (GuiManage* gui = GuiManage::instance) gui->StopOverheatMessage();
+            if (VehicleGauges* gui = Gauges()) gui->StopOverheatMessage();
             isOverHeat = 0;
             StopRoutine(kOverheatRoutine);
         }
     } else if (isOverHeat == 0) {
-        if (GuiManage* gui = GuiManage::instance) gui->OverHeatingMessageAnim();
+        if (VehicleGauges* gui = Gauges()) gui->OverHeatingMessageAnim();
         StartRoutine(kOverheatRoutine, OverHitingDecrease());
         isOverHeat = 1;
     }
@@ -351,7 +379,7 @@ engine::Routine PlayerData::OverHitingDecrease() {
         const float rate = static_cast<float>(deepMeter - overHitingMeter) / 5.f;
         co_await engine::WaitForSeconds{0.1};
         totalHealth -= rate * 0.2f;
-        if (GuiManage* gui = GuiManage::instance) gui->HealthMeterShow(totalHealth);
+        if (VehicleGauges* gui = Gauges()) gui->HealthMeterShow(totalHealth);
         if (totalHealth < 0) {
             LoseVehicle();
             co_return;
@@ -365,7 +393,7 @@ void PlayerData::GameBackFromQuit() {
 }
 
 void PlayerData::GameOverCalculate() {
-    if (GuiManage* gui = GuiManage::instance) gui->GameOverAndResetData();
+    if (VehicleGauges* gui = Gauges()) gui->GameOverAndResetData();
     ResetStoreItems();
     MeterShow(-1);
     SaveAndLoadData::SaveGame();

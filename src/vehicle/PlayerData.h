@@ -15,6 +15,8 @@
 #include "engine/Routine.h"
 #include "vehicle/ActionEvents.h"
 
+struct playerDataStore;
+
 class PlayerData : public engine::Component {
   public:
     static PlayerData* instance;
@@ -52,6 +54,12 @@ class PlayerData : public engine::Component {
     void NewGameData();
     /// Restores the hold from a saved list (extra entries are ignored).
     void LoadMineStoreData(const std::vector<int>& arry);
+
+    /// The hold, the fuel and the hull into a saved game.
+    void Store(playerDataStore& record) const;
+    /// Back from a saved game, once the owned levels are loaded: capacities
+    /// from them, then fuel, hold and hull, each shown on its gauge.
+    void Load(const playerDataStore& record);
     void CountTotalItem();
     void CheckRadioActive();
 

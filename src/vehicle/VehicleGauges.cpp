@@ -1,0 +1,3 @@
+#include "vehicle/VehicleGauges.h"
+
+VehicleGauges* VehicleGauges::instance = nullptr;
