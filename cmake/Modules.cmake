@@ -21,15 +21,16 @@ function(moltrax_library name)
   endif()
 endfunction()
 
-# One test executable per folder of tests/, registered with CTest. A folder
-# with no tests yet builds nothing.
+# One test executable per folder of tests/, registered with CTest, on the
+# tests' own main and support (tests/support/). A folder with no tests yet
+# builds nothing.
 function(moltrax_tests name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} moltrax_test_support)
   target_compile_definitions(${name} PRIVATE MOLTRAX_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software")

@@ -11,6 +11,7 @@
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
+#include "economy/SellManager.h"
 #include "economy/StationHooks.h"
 #include "economy/StationsScreen.h"
 #include "economy/UpgradeItemIndex.h"
@@ -360,6 +361,20 @@ void GameScene::ResetStatics() {
     SaveHooks::Reset();
     HudHooks::Reset();
     StationHooks::Reset();
+    // The statics kept beside single instances, which their owners also clear
+    // as they go: as at a program start, even after a scene that ended badly.
+    PlayerMovement::moveIndex = PlayerMovement::playerUpgradeIndex = 0;
+    PlayerMovement::isUp = PlayerMovement::isDown = PlayerMovement::isLeft =
+        PlayerMovement::isRight = PlayerMovement::isSpeedPower = false;
+    PlayerData::deepMeterTotal = 0;
+    GuiManage::totalOsmiumCollect = 0;
+    GeneralMessagePopUp::isPopUpShow = false;
+    GeneralMessagePopUp::welcomeMessage = 0;
+    SellManager::extraPrice = 1;
+    SellManager::isWatchAds = false;
+    SellManager::isSellOpen = 0;
+    NewGridSpawner::playerXpos = NewGridSpawner::playerYpos = 0;
+    NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 }
 
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {

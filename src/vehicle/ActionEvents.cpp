@@ -54,3 +54,9 @@ void ActionEvents::Reset() {
     onPlayerDrill_.listeners.clear();
     onPlayerDrillStop_.listeners.clear();
 }
+
+std::size_t ActionEvents::ListenerCount() {
+    return onBuyClick_.listeners.size() + onPlayerTyreMove_.listeners.size() +
+           onPlayerTyreStop_.listeners.size() + onPlayerDrill_.listeners.size() +
+           onPlayerDrillStop_.listeners.size();
+}

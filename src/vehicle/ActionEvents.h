@@ -5,6 +5,7 @@
 // Listeners are called in the order they subscribed. Subscribing returns a
 // ticket; unsubscribing takes it back.
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -40,6 +41,8 @@ public:
 
     /// Forgets every listener (a new scene starts with none).
     static void Reset();
+    /// Listeners of all five events: 0 once every subscriber has gone.
+    static std::size_t ListenerCount();
 
 private:
     template <class F>

@@ -9,11 +9,13 @@
 // instance, reached through `instance`.
 //
 // The vehicle's two trigger zones: the front zone (layer 10) on the
-// `playerCollider` holder, turned to face the direction of travel and put just
+// `playerCollider` holder, turned to face the direction of travel and put
 // inside the next tile as a move starts; it stays there while the vehicle
 // closes in and comes back to the centre on arrival, so it enters that tile
 // at once and never the one after it. The body zone (layer 9) sits at the
-// centre and arrives on a tile halfway through the move.
+// centre and arrives on a tile halfway through the move. Neither zone ever
+// rests on the edge of a tile: the tiles' zones meet there, and whether a
+// zone on the edge touches the tile behind would be left to rounding.
 
 #include <array>
 #include <string>
@@ -127,7 +129,15 @@ class PlayerMovement : public engine::Component {
     /// Front zone and body zone, in fractions of a move: size of both, and how
     /// far ahead of the centre the front zone is put when a move starts.
     static constexpr float kZoneSize = 0.2f;
-    static constexpr float kFrontLead = 0.6f;
+    static constexpr float kFrontLead = 0.7f;
+    // At rest both zones are inside the vehicle's tile; from the start of a
+    // move to its arrival the front zone is inside the next tile. Either stays
+    // clear of every tile edge by far more than world positions round by
+    // anywhere in the mine.
+    static_assert(0.5f - kZoneSize / 2 > kZoneSize / 4, "a zone at rest reaches a tile edge");
+    static_assert(kFrontLead - kZoneSize / 2 - 0.5f > kZoneSize / 4 &&
+                      1.5f - (kFrontLead + kZoneSize / 2) > kZoneSize / 4,
+                  "the front zone of a move reaches an edge of the tile it enters");
 
   private:
     void Click(int direction, bool pressed);

@@ -17,6 +17,7 @@
 #include "app/Application.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PlayerInfoJson.h"
+#include "scene/GameScene.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,10 @@ class PlayScriptTest : public ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        GameScene::ResetStatics();  // a run leaves the last game's holders as they were
+        fs::remove_all(dir);
+    }
 
     int Play(const std::string& script) {
         std::ofstream(dir / "play.txt") << script;
@@ -55,7 +59,7 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
                    "click NewGameClick\n"
                    "wait 6\n"
                    "press down\n"
-                   "wait 25\n"
+                   "wait 27\n"
                    "release down\n"
                    "wait 1.5\n"
                    "tap right 3\n"
@@ -109,7 +113,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
          "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
     step("playing", "click NextTutorial\nwait 1\n");
     step("drilling", "tap down 7\nwait 1\npress left\nwait 20\n");
-    step("lowFuel", "wait 20\nrelease left\ntap down 2\npress right\nwait 12\n");
+    step("lowFuel", "wait 22\nrelease left\ntap down 2\npress right\nwait 12\n");
     step("recovered", "wait 30\nrelease right\n");
     step("pause",
          "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\n"

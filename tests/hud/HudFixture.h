@@ -33,6 +33,7 @@
 #include "hud/HudHooks.h"
 #include "hud/HudScreen.h"
 #include "powers/SpecialPower.h"
+#include "scene/GameScene.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -60,6 +61,7 @@ class HudTest : public ::testing::Test {
     }
 
     static void ResetStatics() {
+        GameScene::ResetStatics();
         ActionEvents::Reset();
         SpecialPower::Reset();
         HudHooks::Reset();

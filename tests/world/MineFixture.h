@@ -14,6 +14,7 @@
 #include "account/PlayerLoginData.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyHooks.h"
+#include "frontend/GamePlayManage.h"
 #include "economy/MoneyManage.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
@@ -60,6 +61,7 @@ class MineFixture : public ::testing::Test {
         playerTravelPosition::Reset();
         specialPowerManage::Reset();
         SpecialPower::Reset();
+        GamePlayManage::Reset();
     }
 
     /// The grid builder of a rows x columns mine; it builds on the first frame.

@@ -27,6 +27,7 @@
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
+#include "scene/GameScene.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -67,6 +68,7 @@ class TileDrillTest : public ::testing::Test {
     int drillEvents = 0;
 
     static void ResetStatics() {
+        GameScene::ResetStatics();
         ActionEvents::Reset();
         SpecialPower::Reset();
         MineHooks::Reset();

@@ -1,0 +1,160 @@
+#include "support/ShippedGame.h"
+
+#include <string>
+#include <vector>
+
+#include "art/Clips.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/ui/UiSystem.h"
+#include "frontend/GamePlayManage.h"
+#include "support/SaveMaker.h"
+#include "world/NewGridSpawner.h"
+
+namespace testsupport {
+namespace {
+
+// The screen the menu and the playing screen are laid out on.
+constexpr engine::Vec2 kScreen{1280, 720};
+// Game time the grid builder may take behind the loading screen, and a game
+// its set-up after New game or Load game.
+constexpr double kBuildSeconds = 20;
+constexpr double kSetUpSeconds = 20;
+
+bool Active(engine::Scene& scene, engine::ObjectId id) {
+    const engine::GameObject* g = id.valid() ? scene.Find(id) : nullptr;
+    return g && g->activeInHierarchy();
+}
+
+}  // namespace
+
+ShippedGame::ShippedGame(GameOptions options) : options_(options) {
+    engine::storage::SetDataDirectory(data_.path());
+    std::string error;
+    EXPECT_TRUE(texts_.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error))
+        << error;
+    assets_ = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
+    EXPECT_TRUE(assets_) << error;
+    if (assets_ && options_.tileSpacing > 0) {
+        assets_->mine.gridTileDistanceOffset = options_.tileSpacing;
+        assets_->mine.tile.tileSize = options_.tileSpacing;
+    }
+    // The game's sounds, so that what plays is on the record; the pictures
+    // only matter to screenshots.
+    for (const std::string& name : art::ClipNames()) {
+        if (!engine::audioClips().Find(name)) engine::audioClips().Add(art::Clip(name));
+    }
+}
+
+ShippedGame::~ShippedGame() {
+    dump_.reset();
+    ui_.reset();
+    scene_.reset();  // every component ends: the single instances let go
+    GameScene::ResetStatics();
+}
+
+::testing::AssertionResult ShippedGame::Start() {
+    if (scene_) return ::testing::AssertionSuccess();
+    if (!assets_) return ::testing::AssertionFailure() << "the shipped assets did not load";
+    scene_ = std::make_unique<engine::Scene>(options_.seed);
+    // The host's input phase: this frame's presses start afresh, and sound
+    // moves on by game time as it does with no device.
+    scene_->SetInputHandler([this] {
+        input_.BeginFrame();
+        audio_.AdvanceSilently(scene_->clock().unscaledDeltaTime);
+    });
+    GameScene::Build(*scene_, *assets_);
+    ui_ = std::make_unique<engine::ui::UiSystem>(*scene_);
+    ui_->SetScreen(kScreen);
+    dump_ = std::make_unique<engine::ScriptRunner>(std::vector<engine::ScriptCommand>{},
+                                                   "shipped game", input_);
+    GameScene::AddDumpFields(*dump_);
+    if (!RunUntil(
+            [] { return NewGridSpawner::instance && NewGridSpawner::instance->isGridBuilt(); },
+            kBuildSeconds)) {
+        return ::testing::AssertionFailure()
+               << "the mine was not built within " << kBuildSeconds << " s";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ShippedGame::InGame(double maxSeconds) {
+    const bool playing = RunUntil(
+        [this] {
+            const NewGridSpawner* grid = NewGridSpawner::instance;
+            return GamePlayManage::isPlayGame && grid &&
+                   !Active(*scene_, grid->loadObjectForGamePlay);
+        },
+        maxSeconds);
+    if (!playing) {
+        return ::testing::AssertionFailure()
+               << "no game within " << maxSeconds << " s; the dump: " << Dump().dump();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ShippedGame::NewGame() {
+    if (auto started = Start(); !started) return started;
+    if (auto clicked = Click("NewGameClick"); !clicked) return clicked;
+    return InGame(kSetUpSeconds);
+}
+
+::testing::AssertionResult ShippedGame::LoadGame(const SaveMaker& save) {
+    if (scene_) {
+        return ::testing::AssertionFailure()
+               << "a save to load is written before the game starts, as a returning player's";
+    }
+    save.Write(data_.path(), prefs_);
+    if (auto started = Start(); !started) return started;
+    if (auto clicked = Click("LoadGameClick"); !clicked) return clicked;
+    return InGame(kSetUpSeconds);
+}
+
+::testing::AssertionResult ShippedGame::Click(std::string_view handler) {
+    if (!ui_) return ::testing::AssertionFailure() << "the game has not started";
+    std::string why;
+    const auto at = ui_->LocateControl(handler, why);
+    if (!at) return ::testing::AssertionFailure() << handler << ": " << why;
+    ui_->PointerDown(0, *at);
+    ui_->PointerUp(0, *at);
+    return ::testing::AssertionSuccess();
+}
+
+bool ShippedGame::Shows(std::string_view handler) {
+    std::string why;
+    return ui_ && ui_->LocateControl(handler, why).has_value();
+}
+
+void ShippedGame::Hold(engine::Action action) {
+    input_.Set(action, engine::InputSource::Script, 0, true);
+}
+
+void ShippedGame::Release(engine::Action action) {
+    input_.Set(action, engine::InputSource::Script, 0, false);
+}
+
+void ShippedGame::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) scene_->Step(frameTime());
+}
+
+void ShippedGame::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(seconds * options_.framesPerSecond + 0.5));
+}
+
+bool ShippedGame::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    const int frames = static_cast<int>(maxSeconds * options_.framesPerSecond + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        scene_->Step(frameTime());
+    }
+    return done();
+}
+
+nlohmann::json ShippedGame::Dump() const {
+    return dump_ ? dump_->Dump() : nlohmann::json::object();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,131 @@
+#pragma once
+// The shipped game in a test: `GameScene` built from the tree's assets/ with
+// nothing wired by hand, run headless on the fake clock at the game's own 30
+// frames a second, in a data directory of its own. It is played the way a
+// player plays it: the menu's controls are clicked at their pixel, the
+// direction keys are held and let go through the input service, and what the
+// player sees is read from the play script's `dump`.
+//
+//   ShippedGame game;
+//   ASSERT_TRUE(game.NewGame());
+//   game.Hold(engine::Action::Down);
+//   game.RunSeconds(3);
+//   EXPECT_EQ(game.Dump()["row"], 2);
+//
+// Its end destroys the scene and resets every static holder.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+#include "engine/LocalGameServices.h"
+#include "engine/Localization.h"
+#include "engine/Prefs.h"
+#include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/Input.h"
+#include "scene/GameScene.h"
+#include "support/TempDataDir.h"
+
+namespace engine {
+class Scene;
+class ScriptRunner;
+namespace ui {
+class UiSystem;
+}
+}  // namespace engine
+
+namespace testsupport {
+
+class SaveMaker;
+
+struct GameOptions {
+    /// The game's frame rate is 30; another rate shows what depends on it.
+    int framesPerSecond = 30;
+    std::uint64_t seed = 1;
+    /// Tile spacing in world units; 0 keeps the shipped configuration's.
+    float tileSpacing = 0;
+};
+
+class ShippedGame {
+  public:
+    explicit ShippedGame(GameOptions options = {});
+    ~ShippedGame();
+    ShippedGame(const ShippedGame&) = delete;
+    ShippedGame& operator=(const ShippedGame&) = delete;
+
+    const std::filesystem::path& dataDir() const { return data_.path(); }
+    engine::Prefs& prefs() { return prefs_; }
+    engine::AudioSystem& audio() { return audio_; }
+    engine::LocalGameServices& services() { return services_; }
+    const GameAssets& assets() const { return *assets_; }
+    /// Seconds of one frame.
+    double frameTime() const { return 1.0 / options_.framesPerSecond; }
+
+    /// Builds the scene and runs it until the mine is built and the menu is up.
+    /// Settings and saves meant for the start (a returning player) go first.
+    ::testing::AssertionResult Start();
+    bool started() const { return scene_ != nullptr; }
+    engine::Scene& scene() { return *scene_; }
+    engine::ui::UiSystem& ui() { return *ui_; }
+
+    /// New game from the menu, and on until the vehicle stands on its start
+    /// and the loading overlay has gone. Starts the scene if need be.
+    ::testing::AssertionResult NewGame();
+    /// Writes `save` as the player's saved game (before the start, like a
+    /// returning player's), then Load game from the menu and on as NewGame.
+    ::testing::AssertionResult LoadGame(const SaveMaker& save);
+
+    /// Presses and lets go of the control whose handler is `handler`, at its
+    /// centre, as a mouse click does; fails if no such control is on screen.
+    ::testing::AssertionResult Click(std::string_view handler);
+    /// Whether a control with that handler is on screen and can be pressed.
+    bool Shows(std::string_view handler);
+
+    /// A direction (or Back) held down, as a key, until Release.
+    void Hold(engine::Action action);
+    void Release(engine::Action action);
+
+    void RunFrames(int frames);
+    void RunSeconds(double seconds);
+    /// Runs frame by frame until `done` holds (checked before each frame) or
+    /// `maxSeconds` of game time have passed; whether it came to hold.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+
+    /// What the play script's `dump` writes now.
+    nlohmann::json Dump() const;
+
+  private:
+    ::testing::AssertionResult InGame(double maxSeconds);
+
+    GameOptions options_;
+    TempDataDir data_{"game"};
+    engine::Prefs prefs_{""};
+    engine::ScopedCurrent<engine::Prefs> installedPrefs_{prefs_};
+    engine::Localization texts_;
+    engine::ScopedCurrent<engine::Localization> installedTexts_{texts_};
+    engine::LocalGameServices services_{data_.path() / engine::LocalGameServices::kFileName};
+    engine::ScopedCurrent<engine::GameServices> installedServices_{services_};
+    engine::Input input_;
+    engine::ScopedCurrent<engine::Input> installedInput_{input_};
+    engine::AudioSystem audio_;
+    engine::ScopedCurrent<engine::AudioSystem> installedAudio_{audio_};
+    std::optional<GameAssets> assets_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<engine::ui::UiSystem> ui_;
+    std::unique_ptr<engine::ScriptRunner> dump_;
+};
+
+/// A test on the shipped game, with `game` fresh for each test.
+class ShippedGameTest : public ::testing::Test {
+  protected:
+    ShippedGame game;
+};
+
+}  // namespace testsupport
