@@ -31,9 +31,9 @@ TEST_F(SellPanelTest, TheListShowsEveryMineralWithItsPriceQuantityAndLineTotal) 
         std::size_t row;
         const char *value, *quantity, *total;
     } const lines[] = {
-        {0, "$15", "x3", "$45"},
-        {1, "$25", "x0", "$0"},
-        {2, "$40", "x2", "$80"},
+        {0, "$20", "x3", "$60"},
+        {1, "$35", "x0", "$0"},
+        {2, "$55", "x2", "$110"},
         {15, "$1900", "x0", "$0"},
     };
     for (const Line& l : lines) {
@@ -41,8 +41,8 @@ TEST_F(SellPanelTest, TheListShowsEveryMineralWithItsPriceQuantityAndLineTotal) 
         EXPECT_EQ(Shown(Row(l.row).mineralQuantityTxt), l.quantity) << l.row;
         EXPECT_EQ(Shown(Row(l.row).mineralTotalTxt), l.total) << l.row;
     }
-    EXPECT_EQ(Sell().totalSellPrice, 125);
-    EXPECT_EQ(Shown(Sell().totalSellValue), "Total :$ 125");
+    EXPECT_EQ(Sell().totalSellPrice, 170);
+    EXPECT_EQ(Shown(Sell().totalSellValue), "Total :$ 170");
 }
 
 TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverlay) {
@@ -50,9 +50,9 @@ TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverl
     MoneyManage::totalMoney(1000);
     OpenWithHold({3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     ASSERT_TRUE(Click("SellClick"));
-    EXPECT_EQ(MoneyManage::totalMoney(), 1000 + 125 + 1900);
-    EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 3025);
-    EXPECT_EQ(Shown(gui->ttlMoneyTxt), "$ 3025");
+    EXPECT_EQ(MoneyManage::totalMoney(), 1000 + 170 + 1900);
+    EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 3070);
+    EXPECT_EQ(Shown(gui->ttlMoneyTxt), "$ 3070");
     EXPECT_EQ(pd->MineItem, std::vector<int>(PlayerData::kCargoSlots, 0));
     EXPECT_EQ(pd->totalItemStore, 0);
     EXPECT_EQ(Shown(Row(15).mineralQuantityTxt), "x0");
@@ -81,23 +81,23 @@ TEST_F(SellPanelTest, AnEmptyHoldIsSoldForNothingAndStillSaved) {
 TEST_F(SellPanelTest, TheBonusDoublesPricesUntilTheNextSaleEvenWithThePanelClosed) {
     OpenWithHold({3});
     Sell().WatchAdReward();
-    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$30");
-    EXPECT_EQ(Shown(Row(0).mineralTotalTxt), "$90");
+    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$40");
+    EXPECT_EQ(Shown(Row(0).mineralTotalTxt), "$120");
     gui->CloseStationPanel();
     gui->SellVisitClick();
-    EXPECT_EQ(Sell().totalSellPrice, 90);
+    EXPECT_EQ(Sell().totalSellPrice, 120);
     Sell().SellClick();
-    EXPECT_EQ(MoneyManage::totalMoney(), 90);
+    EXPECT_EQ(MoneyManage::totalMoney(), 120);
     EXPECT_FALSE(SellManager::isWatchAds);
     EXPECT_FLOAT_EQ(SellManager::extraPrice, 1);
-    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$15");
+    EXPECT_EQ(Shown(Row(0).mineralValueTxt), "$20");
 }
 
 TEST_F(SellPanelTest, OnlyPayingSalesAreCounted) {
     OpenWithHold({});
     for (int sale = 0; sale < 3; ++sale) Sell().SellClick();  // nothing to pay: not counted
     for (int sale = 0; sale < 10; ++sale) {
-        OpenWithHold({1});  // 15 coins
+        OpenWithHold({1});  // 20 coins
         Sell().SellClick();
     }
     EXPECT_EQ(Sell().sellItemIndex, 10);
