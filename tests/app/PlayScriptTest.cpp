@@ -2,7 +2,6 @@
 // would play: through the menu's buttons and the direction keys.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PlayerInfoJson.h"
 #include "scene/GameScene.h"
+#include "support/TempDataDir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,15 +25,9 @@ namespace {
 
 class PlayScriptTest : public ::testing::Test {
   protected:
-    fs::path dir = fs::path(::testing::TempDir()) / ("play-" + std::to_string(::getpid()));
-    void SetUp() override {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        GameScene::ResetStatics();  // a run leaves the last game's holders as they were
-        fs::remove_all(dir);
-    }
+    testsupport::TempDataDir dir{"play"};
+    // A run leaves the last game's holders as they were.
+    void TearDown() override { GameScene::ResetStatics(); }
 
     int Play(const std::string& script) {
         std::ofstream(dir / "play.txt") << script;
@@ -98,7 +92,7 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
 // tutorial, drilling until the tank runs low and dry, the recovery, quitting
 // and loading the saved game again. Each step leaves a screenshot.
 TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
-    const std::string d = dir.string() + "/";
+    const std::string d = dir.path().string() + "/";
     std::string script;
     auto step = [&](const std::string& name, const std::string& commands) {
         script += commands + "screenshot " + d + name + ".png\ndump " + d + name + ".json\n";
@@ -159,7 +153,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
 }
 
 TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
-    const std::string d = dir.string() + "/";
+    const std::string d = dir.path().string() + "/";
     ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\nclick SkipTutorial\nwait 1\n"
                    "tap back 0.2\nwait 0.5\ndump " +
                    d +
@@ -228,7 +222,7 @@ TEST_F(PlayScriptTest, TheLastOsmiumEndsTheGameWithTheFlyOut) {
     // A player who has seen the welcome and met a stone before.
     ChangePrefs(dir / "data" / "prefs.json", {{"GamePopShow", 1}, {"FirstStone", 1}});
 
-    const std::string d = dir.string() + "/";
+    const std::string d = dir.path().string() + "/";
     std::string script;
     auto step = [&](const std::string& name, const std::string& commands) {
         script += commands + "dump " + d + name + ".json\n";

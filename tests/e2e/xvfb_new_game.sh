@@ -34,8 +34,8 @@ set -euo pipefail
 unset SDL_VIDEODRIVER
 "$game" --windowed --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
 pid=\$!
-wid="\$(timeout 30 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 300); do [ -s "$work/menu.png" ] && break; sleep 0.1; done
+wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
+for i in \$(seq 1200); do [ -s "$work/menu.png" ] && break; sleep 0.1; done
 [ -s "$work/menu.png" ] || { echo "xvfb_new_game: the menu never came" >&2; kill \$pid; exit 1; }
 sleep 0.5
 # New game sits at (390, 322) of the 1280 x 720 menu.

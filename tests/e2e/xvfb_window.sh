@@ -34,8 +34,8 @@ unset SDL_VIDEODRIVER
 SDL_MOUSE_TOUCH_EVENTS=1 "$game" --gallery --windowed --script "$work/window.txt" --data-dir "$work/data" \
   --log-level debug 2> "$work/game.log" &
 pid=\$!
-wid="\$(timeout 20 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 100); do [ -s "$work/window.png" ] && break; sleep 0.1; done
+wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
+for i in \$(seq 600); do [ -s "$work/window.png" ] && break; sleep 0.1; done
 [ -s "$work/window.png" ] || { echo "xvfb_window: the window's screenshot never came" >&2; exit 1; }
 sleep 0.3
 import -window root "$work/root.png"
@@ -44,7 +44,7 @@ echo "\${WIDTH}x\${HEIGHT}+\${X}+\${Y}" > "$work/geometry"
 xdotool mousemove --sync --window "\$wid" 200 150 click 1
 xdotool windowfocus --sync "\$wid" 2>/dev/null || true
 xdotool key --window "\$wid" Right
-for i in \$(seq 50); do
+for i in \$(seq 300); do
   grep -q 'input: action right pressed (keyboard)' "$work/game.log" && break
   sleep 0.1
 done

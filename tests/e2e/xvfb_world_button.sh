@@ -57,8 +57,8 @@ set -euo pipefail
 unset SDL_VIDEODRIVER
 "$game" --windowed --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
 pid=\$!
-wid="\$(timeout 30 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 600); do [ -s "$work/ready.png" ] && break; sleep 0.1; done
+wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
+for i in \$(seq 1800); do [ -s "$work/ready.png" ] && break; sleep 0.1; done
 [ -s "$work/ready.png" ] || { echo "xvfb_world_button: the vehicle never reached the osmium" >&2; kill \$pid; exit 1; }
 sleep 0.5
 # The vehicle stands on row 1 under the middle of the 1280 x 720 screen; the

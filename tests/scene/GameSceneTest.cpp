@@ -1,93 +1,42 @@
-#include "scene/GameScene.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "economy/MoneyManage.h"
-#include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
-#include "engine/Prefs.h"
-#include "engine/Scene.h"
-#include "engine/ScopedCurrent.h"
-#include "engine/Storage.h"
-#include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
-#include "missions/LeaderboardManage.h"
-#include "frontend/SelectGame.h"
 #include "hud/GeneralMessagePopUp.h"
-#include "persistence/PlayerInfoFile.h"
+#include "missions/LeaderboardManage.h"
+#include "scene/GameScene.h"
+#include "support/SaveMaker.h"
+#include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/MineData.h"
+#include "world/Minerals.h"
 #include "world/NewGridSpawner.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The whole game's scene on the real configuration, played through the menu
-// the way a player does, on the fake clock.
-class GameSceneTest : public ::testing::Test {
-protected:
-    GameSceneTest() : installedPrefs_(prefs_), installedTexts_(texts_) {
-        fs::remove_all(dir_);
-        engine::storage::SetDataDirectory(dir_);
-        std::string error;
-        EXPECT_TRUE(texts_.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) << error;
-        auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
-        EXPECT_TRUE(assets) << error;
-        GameScene::Build(scene_, *assets);
-        ui_.SetScreen({1280, 720});
-    }
-    ~GameSceneTest() override {
-        GameScene::ResetStatics();
-        fs::remove_all(dir_);
-    }
-
-    void RunFor(double seconds) {
-        const double end = scene_.clock().time + seconds;
-        while (scene_.clock().time < end) scene_.Step(1.0 / 30);
-    }
-    // A press and release at the centre of the control, as a player's click.
-    void Click(const char* handler) {
-        std::string why;
-        const auto at = ui_.LocateControl(handler, why);
-        ASSERT_TRUE(at) << handler << ": " << why;
-        ui_.PointerDown(0, *at);
-        ui_.PointerUp(0, *at);
-    }
-
-    fs::path dir_ = fs::path(::testing::TempDir()) / ("scene-" + std::to_string(::getpid()));
-    engine::Prefs prefs_{""};
-    engine::ScopedCurrent<engine::Prefs> installedPrefs_;
-    engine::Localization texts_;
-    engine::ScopedCurrent<engine::Localization> installedTexts_;
-    engine::LocalGameServices services_{dir_ / "game-services.json"};
-    engine::ScopedCurrent<engine::GameServices> installedServices_{services_};
-    engine::Scene scene_{3};
-    engine::ui::UiSystem ui_{scene_};
-};
-
-}  // namespace
+using engine::Action;
+using testsupport::GameOptions;
+using testsupport::SaveMaker;
+using testsupport::ShippedGame;
+using GameSceneTest = testsupport::ShippedGameTest;
 
 TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
-    RunFor(7);  // the mine is built behind the loading screen
-    ASSERT_TRUE(NewGridSpawner::instance->isGridBuilt());
+    ASSERT_TRUE(game.Start());  // the mine is built behind the loading screen
     EXPECT_FALSE(GamePlayManage::isPlayGame);
 
-    Click("NewGameClick");
-    RunFor(8);
-    ASSERT_TRUE(GamePlayManage::isPlayGame);
-    std::string why;
-    EXPECT_FALSE(ui_.LocateControl("NewGameClick", why)) << "the menu is gone in the game";
+    ASSERT_TRUE(game.NewGame());
+    EXPECT_FALSE(game.Shows("NewGameClick")) << "the menu is gone in the game";
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
-    EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat"));
+    EXPECT_TRUE(fs::exists(game.dataDir() / "PlayerInfo.dat"));
     // The starting money reached the richest-players board.
-    EXPECT_EQ(services_.BestScore(LeaderboardManage::instance->leaderboardIdToUse), 200);
+    EXPECT_EQ(game.services().BestScore(LeaderboardManage::instance->leaderboardIdToUse), 200);
     const engine::Vec3 start = PlayerMovement::instance->transform().position();
     EXPECT_FLOAT_EQ(start.x, NewGridSpawner::playerXpos);
     EXPECT_FLOAT_EQ(start.y, NewGridSpawner::playerYpos);
@@ -95,36 +44,60 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
 
     // Down into the mine: three tiles drilled at the first engine speed.
     const float fuel = PlayerData::instance->fuelCapacity;
-    PlayerMovement::instance->DownClick(true);
-    RunFor(3.2);
-    PlayerMovement::instance->DownClick(false);
-    RunFor(1.5);
+    game.Hold(Action::Down);
+    game.RunSeconds(3.2);
+    game.Release(Action::Down);
+    game.RunSeconds(1.5);
     EXPECT_EQ(PlayerMovement::instance->curentColom, 50);
     EXPECT_GE(PlayerMovement::instance->currentRow, 2);
     EXPECT_EQ(PlayerData::instance->deepMeter, PlayerMovement::instance->currentRow * 5 + 5);
     EXPECT_LT(PlayerData::instance->fuelCapacity, fuel);
 }
 
+// A crafted save loads as it was written: what the dump shows is the save's.
+TEST_F(GameSceneTest, LoadGameBringsBackTheSavedVehicleMoneyAndMine) {
+    SaveMaker save;
+    const int c = save.startColumn();
+    save.Upgrades(2, 1, 1, 3, 2, 1)
+        .Fuel(300)
+        .Money(4321)
+        .Tile(0, c, Minerals::Coal, 2)
+        .Tile(1, c, Minerals::Stone, 1);
+    ASSERT_TRUE(game.LoadGame(save));
+    const nlohmann::json d = game.Dump();
+    EXPECT_EQ(d["screen"], "game");
+    EXPECT_EQ(d["money"], 4321);
+    EXPECT_EQ(d["upgrades"], nlohmann::json::array({2, 1, 1, 3, 2, 1}));
+    EXPECT_EQ(d["fuel"], 300);
+    EXPECT_EQ(d["fuelCapacity"], 480);
+    EXPECT_EQ(d["hull"], 200);
+    const int columns = save.columns();
+    EXPECT_EQ(MineData::instance->mineTileNo.at(c), Minerals::Coal);
+    EXPECT_EQ(MineData::instance->mineColorIndex.at(c), 2);
+    EXPECT_EQ(MineData::instance->mineTileNo.at(columns + c), Minerals::Stone);
+    const int firstHidden = game.assets().mine.shadowTileStartRow;
+    EXPECT_EQ(MineData::instance->mineColorIndex.at(firstHidden * columns + c), 0);
+    EXPECT_EQ(MineData::instance->mineColorIndex.at((firstHidden - 1) * columns + c), 1);
+}
+
 TEST_F(GameSceneTest, AnUnreadableSaveIsKeptAndTheMenuComesBackOfferingANewGame) {
-    RunFor(7);
-    { std::ofstream(dir_ / "PlayerInfo.dat") << "not a saved game"; }
-    prefs_.SetInt("Startgame", 1);
-    SelectGame::instance->SetButtons();  // a player who has played before
-    Click("LoadGameClick");
-    RunFor(3);
+    // A player who has played before, whose save no longer reads.
+    { std::ofstream(game.dataDir() / "PlayerInfo.dat") << "not a saved game"; }
+    game.prefs().SetInt("FirstTimeGame", 1);
+    game.prefs().SetInt("Startgame", 1);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    game.RunSeconds(3);
     EXPECT_FALSE(GamePlayManage::isPlayGame);
     EXPECT_EQ(GeneralMessagePopUp::instance->text2, engine::localization().Get("save_unreadable"));
-    EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat.bad-1"));
+    EXPECT_TRUE(fs::exists(game.dataDir() / "PlayerInfo.dat.bad-1"));
     // The player reads why and closes the message: back on the menu, with a
     // new game on offer.
-    Click("GeneralPopUpBack");
-    RunFor(1);
-    std::string why;
-    EXPECT_TRUE(ui_.LocateControl("NewGameClick", why)) << why;
-    EXPECT_FALSE(ui_.LocateControl("LoadGameClick", why));
-    Click("NewGameClick");
-    RunFor(8);
-    EXPECT_TRUE(GamePlayManage::isPlayGame);
+    ASSERT_TRUE(game.Click("GeneralPopUpBack"));
+    game.RunSeconds(1);
+    EXPECT_TRUE(game.Shows("NewGameClick"));
+    EXPECT_FALSE(game.Shows("LoadGameClick"));
+    ASSERT_TRUE(game.NewGame());
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
 }
 
@@ -132,36 +105,21 @@ namespace {
 
 // Plays a new game on a fresh scene with `seed` and returns a fingerprint of
 // the mine it placed and of where the vehicle got to.
-std::uint64_t PlayANewGame(std::uint64_t seed, const fs::path& dir) {
-    fs::remove_all(dir);
-    engine::storage::SetDataDirectory(dir);
-    engine::Prefs prefs{""};
-    engine::ScopedCurrent<engine::Prefs> installedPrefs(prefs);
-    engine::Localization texts;
-    std::string error;
-    EXPECT_TRUE(texts.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) << error;
-    engine::ScopedCurrent<engine::Localization> installedTexts(texts);
+std::uint64_t PlayANewGame(std::uint64_t seed) {
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-    auto mix = [&hash](std::int64_t v) { hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
-    {
-        engine::Scene scene(seed);
-        GameScene::Build(scene, *GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error));
-        auto run = [&scene](double seconds) {
-            const double end = scene.clock().time + seconds;
-            while (scene.clock().time < end) scene.Step(1.0 / 30);
-        };
-        run(7);
-        SelectGame::instance->NewGameClick();
-        run(8);
-        PlayerMovement::instance->DownClick(true);
-        run(6);
-        for (int content : MineData::instance->mineTileNo) mix(content);
-        mix(PlayerMovement::instance->currentRow);
-        mix(static_cast<std::int64_t>(PlayerData::instance->fuelCapacity * 100));
-        mix(PlayerData::instance->totalItemStore);
-    }
-    GameScene::ResetStatics();
-    fs::remove_all(dir);
+    auto mix = [&hash](std::int64_t v) {
+        hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+    };
+    GameOptions options;
+    options.seed = seed;
+    ShippedGame game(options);
+    EXPECT_TRUE(game.NewGame());
+    game.Hold(Action::Down);
+    game.RunSeconds(6);
+    for (int content : MineData::instance->mineTileNo) mix(content);
+    mix(PlayerMovement::instance->currentRow);
+    mix(static_cast<std::int64_t>(PlayerData::instance->fuelCapacity * 100));
+    mix(PlayerData::instance->totalItemStore);
     return hash;
 }
 
@@ -169,8 +127,7 @@ std::uint64_t PlayANewGame(std::uint64_t seed, const fs::path& dir) {
 
 // The same seed plays the same game: the same mine, the same trip.
 TEST(GameSceneDeterminism, TheSameSeedPlaysTheSameGame) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("determinism-" + std::to_string(::getpid()));
-    const std::uint64_t first = PlayANewGame(11, dir);
-    EXPECT_EQ(PlayANewGame(11, dir), first);
-    EXPECT_NE(PlayANewGame(12, dir), first);
+    const std::uint64_t first = PlayANewGame(11);
+    EXPECT_EQ(PlayANewGame(11), first);
+    EXPECT_NE(PlayANewGame(12), first);
 }

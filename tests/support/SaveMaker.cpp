@@ -49,7 +49,7 @@ SaveMaker::SaveMaker(int rows, int columns, int revealedRows) : rows_(rows), col
     Upgrades(0, 0, 0, 0, 0, 0);
 }
 
-SaveMaker& SaveMaker::Tile(int row, int column, int content, int colour) {
+SaveMaker& SaveMaker::Tile(int row, int column, int content, std::optional<int> colour) {
     if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
         ADD_FAILURE() << "tile (" << row << ", " << column << ") is outside the " << rows_ << " x "
                       << columns_ << " mine";
@@ -57,8 +57,9 @@ SaveMaker& SaveMaker::Tile(int row, int column, int content, int colour) {
     }
     // The dictionaries are rebuilt in key order when the JSON is made, so an
     // overwrite here leaves no trace of itself in the file.
-    record_.gridData.pairs[static_cast<std::size_t>(row * columns_ + column)].second = content;
-    record_.gridColorData.pairs[static_cast<std::size_t>(row * columns_ + column)].second = colour;
+    const auto i = static_cast<std::size_t>(row * columns_ + column);
+    record_.gridData.pairs[i].second = content;
+    if (colour) record_.gridColorData.pairs[i].second = *colour;
     return *this;
 }
 

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "persistence/playerDataStore.h"
@@ -31,8 +32,10 @@ class SaveMaker {
     /// The column the vehicle starts above.
     int startColumn() const { return columns_ / 2; }
 
-    /// Content number (Minerals.mineralType) and colour index of one tile.
-    SaveMaker& Tile(int row, int column, int content, int colour = 0);
+    /// Content number (Minerals.mineralType) of one tile, and its colour index
+    /// (0 hidden, 1 revealed, 2 drilled) if given; otherwise it keeps the
+    /// colour a new game gives it.
+    SaveMaker& Tile(int row, int column, int content, std::optional<int> colour = std::nullopt);
     /// Levels of the six parts, in part-number order: fuel tank, cargo hold,
     /// drill, engine speed, hull, cooler. The tank and the hull are filled to
     /// the new sizes.
