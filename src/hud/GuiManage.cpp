@@ -689,6 +689,11 @@ void GuiManage::BazarVisitClick() {
 void GuiManage::GotoTeleportPoint() {
     VisitSound();
     if (playerTravelPosition::isUseTeleportItem == 1) {
+        if (PlayerMovement* vehicle = PlayerMovement::instance) {
+            vehicle->TeleportPlayer(0);
+        } else {
+            engine::log::Error("GuiManage: no vehicle in the scene to teleport");
+        }
         if (AudioManager* a = Sound()) a->PlayerSound(a->teleport);
         return;
     }

@@ -128,6 +128,8 @@ void BuildSurface(engine::Scene& scene, const MineConfig& mine) {
                     {"station/teleport", start + 4},
                     {"station/sell", start + 8},
                     {"station/bazar", start + 12}};
+    // The teleport hub's way back up lands the vehicle by the hub.
+    playerTravelPosition::travelPosIndex = start + 4;
     for (const auto& s : stations) {
         Decoration(scene, std::string(s.sprite), s.sprite, {s.column * d, groundTop, 0}, {192, 160},
                    kSurfaceOrder + 5);

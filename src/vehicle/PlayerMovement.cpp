@@ -20,6 +20,7 @@
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "powers/SpecialPower.h"
+#include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
@@ -445,6 +446,37 @@ void PlayerMovement::SetOverlay(engine::ObjectId NewGridSpawner::*overlay, bool 
 }
 
 // [SECTION] fly-out
+
+void PlayerMovement::TeleportPlayer(int teleportIndex) {
+    GuiManage* gui = GuiManage::instance;
+    if (teleportIndex != 0) {
+        transform().setPosition(
+            {moveValue * static_cast<float>(playerTravelPosition::travelPosIndex),
+             NewGridSpawner::playerYpos, 0});
+        currentBgPos.x = bgPos.x = static_cast<float>(playerTravelPosition::travelPosIndex - 50);
+        if (gui) gui->ResetHeatLayers();
+    } else {
+        const Vec3 point = playerTravelPosition::playerTravelPoinSet;
+        transform().setPosition({point.x, point.y, 0});
+        currentBgPos.x = bgPos.x =
+            static_cast<float>(playerTravelPosition::teleportColomIndex - 50);
+    }
+    CameraBydefaultSet();
+    BackgroundScroll(bgPos.x);
+    bgPos.y = currentBgPos.y;
+    SetOverlay(&NewGridSpawner::loadObjectForMessageGame, true);
+    Invoke("GetColomAndRowIndex", 2.f, [this] { GetColomAndRowIndex(); });
+}
+
+void PlayerMovement::GetColomAndRowIndex() {
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->TeleportPlayerOverheatLimitShow(currentRow * 5 + 5);
+    } else {
+        engine::log::Error(
+            "PlayerMovement: no GuiManage in the scene to show the heat after a teleport");
+    }
+    SetOverlay(&NewGridSpawner::loadObjectForMessageGame, false);
+}
 
 void PlayerMovement::FlyOutPlayer() {
     if (isFlyingOut_) return;

@@ -112,6 +112,15 @@ class PlayerMovement : public engine::Component {
     /// on its spawn point; the overlay goes 2 s later.
     void GameOverAndReset();
 
+    /// The teleport hub's jump: 0 to the teleport point a teleport item
+    /// marked, any other index to the surface above column
+    /// playerTravelPosition::travelPosIndex. The message overlay covers the
+    /// jump; the tile (or the surface strip) the vehicle lands on takes it in
+    /// as an arrival, and 2 s later GetColomAndRowIndex shows the new depth's
+    /// heat and lifts the overlay. A move under way is not stopped.
+    void TeleportPlayer(int teleportIndex);
+    void GetColomAndRowIndex();
+
     /// The fly-out button, once all eighteen osmium deposits are collected:
     /// the game ends with the vehicle flying up out of the mine, the credits,
     /// and the main menu, which then offers only a new game. From the press:

@@ -98,15 +98,6 @@ class FirstTripTest : public ::testing::Test {
         return best;
     }
 
-    // A message that waits for the player (a first find, a station's
-    // introduction) is read and closed, as a player does.
-    void CloseMessages() {
-        for (int i = 0; i < 6 && game.Dump()["panel"] == "message"; ++i) {
-            ASSERT_TRUE(game.Click("GeneralPopUpBack"));
-            game.RunSeconds(1);
-        }
-    }
-
     void WaitForRest() {
         ASSERT_TRUE(game.RunUntil([&] { return Vehicle().isMove == 0; }, 5));
         game.RunSeconds(0.5);  // the surface pose and the camera settle
@@ -157,10 +148,10 @@ class FirstTripTest : public ::testing::Test {
             worth += PriceOf(slot);
         }
         EXPECT_EQ(game.Dump()["cargoSlots"], nlohmann::json(hold));
-        CloseMessages();
+        ASSERT_TRUE(game.CloseMessages());
 
         DriveOnTheSurfaceTo(start + kSellOffset);
-        CloseMessages();
+        ASSERT_TRUE(game.CloseMessages());
         ASSERT_TRUE(game.Click("SellVisitClick"));
         game.RunSeconds(0.5);
         ASSERT_EQ(game.Dump()["panel"], "sell");
@@ -191,7 +182,7 @@ TEST_F(FirstTripTest, DrillClimbSellRefuelAndTheFirstUpgrade) {
 
         // The station bay: a full tank at half a coin a unit.
         DriveOnTheSurfaceTo(start + kBayOffset);
-        CloseMessages();
+        ASSERT_TRUE(game.CloseMessages());
         ASSERT_TRUE(game.Click("UpgradeClick"));
         game.RunSeconds(0.5);
         ASSERT_EQ(game.Dump()["panel"], "upgrade");

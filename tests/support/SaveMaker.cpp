@@ -117,8 +117,9 @@ void SaveMaker::Write(const std::filesystem::path& dataDir, engine::Prefs& prefs
     EXPECT_TRUE(WritePlayerInfoFromJson(text, dataDir / kPlayerInfoFileName, error)) << error;
     std::filesystem::remove(text);
     // A player who has started a game on this mine (and, with a full-size
-    // save, on the mine of today's size).
+    // save, on the mine of today's size), past the welcome and the tutorial.
     prefs.SetInt(PrefKeys::FirstTimeGame.key, 1);
+    prefs.SetInt(PrefKeys::GamePopShow.key, 2);  // welcome and tutorial done
     prefs.SetInt(PrefKeys::Startgame.key, 1);
     prefs.SetInt(PrefKeys::NewUpdate.key, 1);
 }

@@ -128,6 +128,15 @@ bool ShippedGame::Shows(std::string_view handler) {
     return ui_ && ui_->LocateControl(handler, why).has_value();
 }
 
+::testing::AssertionResult ShippedGame::CloseMessages() {
+    for (int shown = 0; Dump()["panel"] == "message"; ++shown) {
+        if (shown == 10) return ::testing::AssertionFailure() << "ten messages and still one more";
+        if (auto clicked = Click("GeneralPopUpBack"); !clicked) return clicked;
+        RunSeconds(1);  // the next one slides in
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void ShippedGame::Hold(engine::Action action) {
     input_.Set(action, engine::InputSource::Script, 0, true);
 }

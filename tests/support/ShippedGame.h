@@ -87,6 +87,9 @@ class ShippedGame {
     ::testing::AssertionResult Click(std::string_view handler);
     /// Whether a control with that handler is on screen and can be pressed.
     bool Shows(std::string_view handler);
+    /// Every message that waits for the player (a first find, a station's
+    /// introduction) is closed with its Continue, as a player reads them.
+    ::testing::AssertionResult CloseMessages();
 
     /// A direction (or Back) held down, as a key, until Release.
     void Hold(engine::Action action);
