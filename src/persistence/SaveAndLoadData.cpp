@@ -8,6 +8,7 @@
 
 #include "account/PlayerLoginData.h"
 #include "economy/InventoryManage.h"
+#include "economy/ItemInventory.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -469,5 +470,6 @@ void SaveAndLoadData::SpawnItems() {
         engine::log::Error("SaveAndLoadData.SpawnItems: no NewGridSpawner in the scene");
         return;
     }
+    if (ItemInventory* bar = ItemInventory::instance) bar->OpenInventory();  // the game's counts
     NewGridSpawner::instance->SetGameData();
 }

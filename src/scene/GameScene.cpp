@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 
 #include <algorithm>
@@ -380,6 +381,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     BuildStations(scene, hud, assets.mine);
+    BuildShop(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);
@@ -444,6 +446,7 @@ nlohmann::json OpenPanel() {
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    AddShopDumpFields(script);
     script.AddDumpField("panel", OpenPanel);
     script.AddDumpField("message", [] {
         const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;

@@ -20,6 +20,7 @@
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/ActionEvents.h"
+#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
 #include "vehicle/VehicleHooks.h"
@@ -161,7 +162,7 @@ bool PlayerMovement::StartMove() {
                       : dir == kRight ? isRight
                       : dir == kLeft  ? isLeft
                                       : isUp;
-    if (!held || isMove != 0 || isCameraResetPos || VehicleHooks::Read(VehicleHooks::isShaking))
+    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking)
         return true;
 
     const Vec3 p = transform().position();

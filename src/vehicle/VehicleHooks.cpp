@@ -3,10 +3,9 @@
 VehicleHooks::Flag VehicleHooks::isMazeSpecial;
 VehicleHooks::Flag VehicleHooks::isLaserSpecial;
 VehicleHooks::Flag VehicleHooks::isSuperChargeSpecial;
-VehicleHooks::Flag VehicleHooks::isShaking;
 VehicleHooks::Call VehicleHooks::ShowFullScreenTopButton;
 
 void VehicleHooks::Reset() {
-    isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = isShaking = nullptr;
+    isMazeSpecial = isLaserSpecial = isSuperChargeSpecial = nullptr;
     ShowFullScreenTopButton = nullptr;
 }

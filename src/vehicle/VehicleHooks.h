@@ -15,7 +15,6 @@ class VehicleHooks {
     static Flag isMazeSpecial;         // the maze mini-game runs (special powers)
     static Flag isLaserSpecial;        // the laser power is active
     static Flag isSuperChargeSpecial;  // the supercharge power is active
-    static Flag isShaking;             // the game camera shakes after a blast
 
     // Below the surface, the full-screen controls show their top button's
     // image again if it was hidden on arrival at the surface.
