@@ -471,7 +471,8 @@ void NewGridTile::TileBlockBlast(int colorNo, int blastNo) {
 
 void NewGridTile::BlastClear() {
     ClearContent();
-    RecordContent(Minerals::none);
+    // Osmium broken free keeps its record until its button is pressed.
+    if (!isOsmium) RecordContent(Minerals::none);
 }
 
 void NewGridTile::UpgradeResources() {

@@ -155,7 +155,8 @@ class NewGridTile : public engine::Component {
     /// minimap dot keeps its colour.
     void UpgradeResources();
     /// The blast destroyed the tile's content: emptied in memory and the
-    /// empty content recorded for the save, as drilling records it.
+    /// empty content recorded for the save, as drilling records it (osmium
+    /// broken free stays on record, waiting for its button).
     void BlastClear();
 
     // Effects from the pool, on the tile; a tile art without the template shows none.
