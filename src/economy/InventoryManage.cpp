@@ -27,9 +27,7 @@ int* InventoryManage::Count(int item) {
     return item >= 0 && item < kItemCount ? kCounts[item] : nullptr;
 }
 
-int InventoryManage::Price(int item) {
-    return item >= 0 && item < kItemCount ? kPrices[item] : 0;
-}
+int InventoryManage::Price(int item) { return item >= 0 && item < kItemCount ? kPrices[item] : 0; }
 
 InventoryManage::Counts InventoryManage::ItemCounts() {
     Counts counts{};

@@ -100,7 +100,8 @@ void ItemInventory::UsePulseItem() {
         if (AudioManager* sound = Sound()) sound->PlayerSound(sound->radar);
     });
     if (!used) return;
-    if (NewGridRowContainer* grid = MineGrid("pulse")) grid->Pulse(kPulseRange, kPulseColor, kPulseType);
+    if (NewGridRowContainer* grid = MineGrid("pulse"))
+        grid->Pulse(kPulseRange, kPulseColor, kPulseType);
 }
 
 void ItemInventory::UseRepairItem() {
@@ -122,16 +123,19 @@ void ItemInventory::UseSpeedItem() {
 }
 
 void ItemInventory::UseTelePortItem() {
-    const bool used = Spend(InventoryManage::kTeleport, [] {
-        playerTravelPosition::isUseTeleportItem = 1;
-    });
+    const bool used =
+        Spend(InventoryManage::kTeleport, [] { playerTravelPosition::isUseTeleportItem = 1; });
     if (!used) return;
     if (GuiManage* gui = Screen("teleport")) gui->TravelPointSet();
 }
 
-void ItemInventory::UseSemiNukeItem() { Nuke(InventoryManage::kSeminuke, kSemiNukeRange, kSemiNukeType); }
+void ItemInventory::UseSemiNukeItem() {
+    Nuke(InventoryManage::kSeminuke, kSemiNukeRange, kSemiNukeType);
+}
 
-void ItemInventory::UseBigNukeItem() { Nuke(InventoryManage::kBigNuke, kBigNukeRange, kBigNukeType); }
+void ItemInventory::UseBigNukeItem() {
+    Nuke(InventoryManage::kBigNuke, kBigNukeRange, kBigNukeType);
+}
 
 void ItemInventory::Nuke(int item, int range, int blastType) {
     const bool used = Spend(item, [] {
@@ -143,7 +147,8 @@ void ItemInventory::Nuke(int item, int range, int blastType) {
     } else {
         engine::log::Error("ItemInventory: no camera shake in the scene");
     }
-    if (NewGridRowContainer* grid = MineGrid("nuke")) grid->SeimicBlast(range, kNukeColor, blastType);
+    if (NewGridRowContainer* grid = MineGrid("nuke"))
+        grid->SeimicBlast(range, kNukeColor, blastType);
 }
 
 engine::Routine ItemInventory::SpeedCountDown() {

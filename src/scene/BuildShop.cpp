@@ -65,6 +65,7 @@ const std::array<Item, InventoryManage::kItemCount> kItems = {{
 }};
 
 const engine::Color kSocket{0.02f, 0.02f, 0.05f, 0.55f};  // behind an item's picture
+const engine::Color kBadge{0.05f, 0.05f, 0.09f, 0.85f};   // under an item's key number
 const engine::Color kMarker{1.f, 0.85f, 0.30f, 0.40f};    // the shop's selection glow
 
 // The biggest blast (the big nuke's diamond of 8) and a full pulse (10) draw
@@ -112,7 +113,8 @@ void ShopPanel(GameObject& holder) {
     prt->anchorMin = prt->anchorMax = prt->pivot = {0.5f, 0.5f};
     prt->anchoredPosition = {0, 0};
     Transform& p = panel.transform();
-    Text& title = Label(p, "bazarTitle", "bazar_title", 34, {700, 52}, Text::Align::MiddleLeft, kInk);
+    Text& title =
+        Label(p, "bazarTitle", "bazar_title", 34, {700, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
     CornerCloseButton(p, "closeBazar", "CloseStationPanel").onClick.AddListener([] {
@@ -145,7 +147,8 @@ void ShopPanel(GameObject& holder) {
         shop.itmesDetail[i] = item.detailTerm;
     }
 
-    Text& detail = Readout(p, "inventoryDetailTxt", "", 26, {720, 250}, Text::Align::UpperLeft, kInk);
+    Text& detail =
+        Readout(p, "inventoryDetailTxt", "", 26, {720, 250}, Text::Align::UpperLeft, kInk);
     detail.bold = false;
     PlaceTopLeft(detail, 60, 260);
     shop.inventoryDetailTxt = detail;
@@ -178,18 +181,21 @@ void ItemBar(engine::Scene& scene, Transform& play) {
             if (ItemInventory::instance) (ItemInventory::instance->*use)();
         });
         // The key that uses it, and how many are left.
-        Text& key = Readout(slot.transform(), "key", std::to_string(i + 1), 16, {20, 20},
-                            Text::Align::MiddleCenter, kDimInk, false);
+        Image& badge = CreateImage(slot.transform(), "keyBadge", {22, 22}, kBadge);
+        badge.raycastTarget = false;
+        PlaceTopLeft(badge, 0, 0);
+        Text& key = Readout(badge.transform(), "key", std::to_string(i + 1), 16, {22, 22},
+                            Text::Align::MiddleCenter, kInk, false);
         key.raycastTarget = false;
-        PlaceTopLeft(key, 3, 2);
+        PlaceTopLeft(key, 0, 0);
         Text& count = Readout(slot.transform(), "ttlItemTxt", "0", 22, {kButton - 6, 26},
                               Text::Align::MiddleRight, kGold, false);
         count.raycastTarget = false;
         PlaceTopLeft(count, 0, kButton - 26);
         bar.ttlItemTxt[i] = count;
     }
-    Text& speed = Readout(play, "speedCounterTxt", "", 26, {320, 40}, Text::Align::MiddleRight,
-                          kGold, false);
+    Text& speed =
+        Readout(play, "speedCounterTxt", "", 26, {320, 40}, Text::Align::MiddleRight, kGold, false);
     PlaceTopRight(speed.gameObject(), 108, 96);
     bar.speedCounterTxt = speed;
     bar.OpenInventory();
@@ -217,8 +223,10 @@ void BlastEffects(engine::Scene& scene) {
         return;
     }
     for (ObjectCache& cache : pool->caches) {
-        if (cache.templateName == "fx/explosion") cache.cacheSize = std::max(cache.cacheSize, kExplosionCache);
-        if (cache.templateName == "fx/sonar") cache.cacheSize = std::max(cache.cacheSize, kSonarCache);
+        if (cache.templateName == "fx/explosion")
+            cache.cacheSize = std::max(cache.cacheSize, kExplosionCache);
+        if (cache.templateName == "fx/sonar")
+            cache.cacheSize = std::max(cache.cacheSize, kSonarCache);
     }
 }
 
@@ -285,8 +293,10 @@ void AddShopDumpFields(engine::ScriptRunner& script) {
         if (!mine || !grid || !vehicle || mine->mineColorIndex.empty()) return out;
         const int columns = grid->GridCollumns;
         const int r = std::max(vehicle->currentRow, 0), c = std::max(vehicle->curentColom, 0);
-        const int firstRow = std::max(r - kReach, 0), lastRow = std::min(r + kReach, grid->GridRows - 1);
-        const int firstColumn = std::max(c - kReach, 0), lastColumn = std::min(c + kReach, columns - 1);
+        const int firstRow = std::max(r - kReach, 0),
+                  lastRow = std::min(r + kReach, grid->GridRows - 1);
+        const int firstColumn = std::max(c - kReach, 0),
+                  lastColumn = std::min(c + kReach, columns - 1);
         nlohmann::json colors = nlohmann::json::array(), contents = nlohmann::json::array();
         for (int row = firstRow; row <= lastRow; ++row) {
             nlohmann::json colorRow = nlohmann::json::array(), contentRow = nlohmann::json::array();

@@ -182,9 +182,8 @@ void NewGridRowContainer::SeimicBlast(int range, int colorIndex, int blastType) 
 
 void NewGridRowContainer::BlasTTile(int row, int colom, int playerMoveindex, int colorIndex,
                                     int blastTypeIndex) {
-    Diamond(row, colom, playerMoveindex, blastRange, [&](int r, int c) {
-        BlastShowColom(r, c, colorIndex, blastTypeIndex);
-    });
+    Diamond(row, colom, playerMoveindex, blastRange,
+            [&](int r, int c) { BlastShowColom(r, c, colorIndex, blastTypeIndex); });
 }
 
 void NewGridRowContainer::BlastShowColom(int row, int colomIndex, int tileClrIndex,

@@ -58,7 +58,8 @@ int AreaContent(const nlohmann::json& d, int row, int col) {
 
 }  // namespace
 
-TEST_F(ShopScenarioTest, ABigNukeAndAPulseBoughtWithSavedCoinsClearAndRevealTheMineAroundTheVehicle) {
+TEST_F(ShopScenarioTest,
+       ABigNukeAndAPulseBoughtWithSavedCoinsClearAndRevealTheMineAroundTheVehicle) {
     // A first game leaves its save; the player has saved 5000 coins in it.
     ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\nclick SkipTutorial\nwait 1\n"), 0);
     const fs::path save = dir / "data" / kPlayerInfoFileName;
@@ -75,14 +76,26 @@ TEST_F(ShopScenarioTest, ABigNukeAndAPulseBoughtWithSavedCoinsClearAndRevealTheM
                    "tap right 2.5\nwait 1.5\nclick GeneralPopUpBack\nwait 0.5\n"
                    "click BazarVisitClick\nwait 1\n"
                    "click BigNukeClick\nclick BuyInventory\nclick PulseClick\nclick BuyInventory\n"
-                   "wait 0.5\nscreenshot " + File("shop.png") + "\ndump " + File("bought.json") + "\n"
+                   "wait 0.5\nscreenshot " +
+                   File("shop.png") + "\ndump " + File("bought.json") +
+                   "\n"
                    "click CloseStationPanel\nwait 0.5\n"
                    "tap down 5\nwait 1.5\nclick GeneralPopUpBack\nwait 0.5\ntap down 3\nwait 1.5\n"
-                   "dump " + File("down.json") + "\n"
-                   "click UseBigNukeItem\nwait 0.3\nscreenshot " + File("blast.png") + "\nwait 1\n"
-                   "dump " + File("nuked.json") + "\n"
-                   "click UsePulseItem\nwait 1\nscreenshot " + File("pulse.png") + "\n"
-                   "dump " + File("pulsed.json") + "\n"
+                   "dump " +
+                   File("down.json") +
+                   "\n"
+                   "click UseBigNukeItem\nwait 0.3\nscreenshot " +
+                   File("blast.png") +
+                   "\nwait 1\n"
+                   "dump " +
+                   File("nuked.json") +
+                   "\n"
+                   "click UsePulseItem\nwait 1\nscreenshot " +
+                   File("pulse.png") +
+                   "\n"
+                   "dump " +
+                   File("pulsed.json") +
+                   "\n"
                    "click PauseClick\nwait 0.5\nclick SaveVisitClick\nwait 2\n"),
               0);
 

@@ -21,12 +21,14 @@ class ItemsTest : public TileDrillTest {
         EXPECT_TRUE(texts_.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error))
             << error;
         InventoryManage::Reset();
-        engine::GameObject& canvas = engine::ui::CreateCanvas(scene_, "canvas", {1280, 720}).gameObject();
+        engine::GameObject& canvas =
+            engine::ui::CreateCanvas(scene_, "canvas", {1280, 720}).gameObject();
         engine::Transform& root = canvas.transform();
 
         bar = &scene_.CreateObject("ItemInventory").AddComponent<ItemInventory>();
         for (std::size_t i = 0; i < bar->ttlItemTxt.size(); ++i)
-            bar->ttlItemTxt[i] = engine::ui::CreateText(root, "count" + std::to_string(i), "", 20, {40, 20});
+            bar->ttlItemTxt[i] =
+                engine::ui::CreateText(root, "count" + std::to_string(i), "", 20, {40, 20});
         bar->speedCounterTxt = engine::ui::CreateText(root, "speed", "", 20, {200, 20});
 
         engine::GameObject& panel = engine::ui::CreateGroup(root, "shop", {100, 100});
@@ -34,9 +36,11 @@ class ItemsTest : public TileDrillTest {
         shop->inventoryDetailTxt = engine::ui::CreateText(root, "detail", "", 20, {400, 200});
         shop->totalItemBuyTxt = engine::ui::CreateText(root, "owned", "", 20, {200, 20});
         shop->selectObj = engine::ui::CreateGroup(root, "marker", {10, 10}).id();
-        const char* items[] = {"pulse", "repair", "fuelpack", "speed", "teleport", "seminuke", "bignuke"};
+        const char* items[] = {"pulse",    "repair",   "fuelpack", "speed",
+                               "teleport", "seminuke", "bignuke"};
         for (std::size_t i = 0; i < 7; ++i) {
-            shop->itmes[i] = engine::ui::CreateGroup(root, "slot" + std::to_string(i), {10, 10}).id();
+            shop->itmes[i] =
+                engine::ui::CreateGroup(root, "slot" + std::to_string(i), {10, 10}).id();
             shop->itmesName[i] = std::string("item_name_") + items[i];
             shop->itmesDetail[i] = std::string("item_detail_") + items[i];
         }
@@ -56,13 +60,27 @@ class ItemsTest : public TileDrillTest {
     void OpenShop() { shop->gameObject().SetActive(true); }
     void Select(int item) {
         switch (item) {
-            case 0: shop->PulseClick(); break;
-            case 1: shop->RepairClick(); break;
-            case 2: shop->FuelPackClick(); break;
-            case 3: shop->OverSpeedClick(); break;
-            case 4: shop->TeleportClick(); break;
-            case 5: shop->SemiNukeClick(); break;
-            default: shop->BigNukeClick(); break;
+            case 0:
+                shop->PulseClick();
+                break;
+            case 1:
+                shop->RepairClick();
+                break;
+            case 2:
+                shop->FuelPackClick();
+                break;
+            case 3:
+                shop->OverSpeedClick();
+                break;
+            case 4:
+                shop->TeleportClick();
+                break;
+            case 5:
+                shop->SemiNukeClick();
+                break;
+            default:
+                shop->BigNukeClick();
+                break;
         }
     }
     /// Presses all seven item buttons.
@@ -93,9 +111,8 @@ TEST_F(ItemsTest, TheShopOpensClosedAndEachOpeningSelectsThePulse) {
     EXPECT_EQ(shop->selectItm, 0);
     EXPECT_EQ(shop->price, 300);
     shop->FuelPackClick();
-    EXPECT_EQ(Shown(shop->inventoryDetailTxt),
-              "<color=#FFE400FF>" + L("item_name_fuelpack") + "\n$ 500</color>\n" +
-                  L("item_detail_fuelpack"));
+    EXPECT_EQ(Shown(shop->inventoryDetailTxt), "<color=#FFE400FF>" + L("item_name_fuelpack") +
+                                                   "\n$ 500</color>\n" + L("item_detail_fuelpack"));
     EXPECT_EQ(Shown(shop->totalItemBuyTxt),
               L("bazzar_currentInventory") + " : <color=#FFE400FF>0</color>");
     EXPECT_EQ(scene_.Find(shop->selectObj)->transform().parent(),
@@ -129,7 +146,8 @@ TEST_F(ItemsTest, BuyingTakesThePriceOneAtATimeUnlessTheBalanceIsShort) {
         EXPECT_EQ(MoneyManage::totalMoney(), c.left);
         EXPECT_EQ(prefs_.GetInt("SaveMoney"), c.left);  // the balance is kept at once
         EXPECT_EQ(InventoryManage::ItemCounts()[static_cast<std::size_t>(c.item)], c.count);
-        EXPECT_EQ(Shown(bar->ttlItemTxt[static_cast<std::size_t>(c.item)]), std::to_string(c.count));
+        EXPECT_EQ(Shown(bar->ttlItemTxt[static_cast<std::size_t>(c.item)]),
+                  std::to_string(c.count));
         EXPECT_EQ(MessagesWith("bazzar_notEnoghCoin"), refused);
         EXPECT_EQ(Counted(23), bought);
     }

@@ -40,8 +40,8 @@ TEST_F(AreaEffectTest, ABlastVisitsEachCellOfItsDiamondOnceTwiceOrFourTimes) {
     };
     StartGame();
     for (const auto& c : cases) {
-        SCOPED_TRACE("centre " + std::to_string(c.row) + "," + std::to_string(c.colom) +
-                     " range " + std::to_string(c.range));
+        SCOPED_TRACE("centre " + std::to_string(c.row) + "," + std::to_string(c.colom) + " range " +
+                     std::to_string(c.range));
         const int before = Counted(17);
         At(c.row, c.colom);
         // Colour 1 and type 1: an explosion per visit, nothing drilled, so
@@ -154,16 +154,16 @@ TEST_F(AreaEffectTest, TheResourceUpgradeRaisesMineralsOneGradeInTheSquareAround
     const struct {
         int row, colom, content, upgraded;
     } cases[] = {
-        {0, 0, Minerals::Coal, Minerals::Manganese},      // the corner of the square
-        {1, 1, Minerals::Silver, Minerals::Gold},         // osmium is skipped
-        {2, 2, Minerals::Epitaxite, Minerals::Diamond},   // the top of the upgrade
-        {3, 3, Minerals::Diamond, Minerals::Diamond},     // already the best
+        {0, 0, Minerals::Coal, Minerals::Manganese},     // the corner of the square
+        {1, 1, Minerals::Silver, Minerals::Gold},        // osmium is skipped
+        {2, 2, Minerals::Epitaxite, Minerals::Diamond},  // the top of the upgrade
+        {3, 3, Minerals::Diamond, Minerals::Diamond},    // already the best
         {4, 0, Minerals::Yttrium_tile, Minerals::Yttrium_tile},
         {5, 1, Minerals::Stone, Minerals::Stone},
         {6, 2, Minerals::Ruby, Minerals::Epitaxite},
-        {8, 3, Minerals::Metal, Minerals::Silver},        // the last row and column inside
-        {9, 3, Minerals::Coal, Minerals::Coal},           // the square stops short of row 9
-        {8, 4, Minerals::Coal, Minerals::Coal},           // and of column 4
+        {8, 3, Minerals::Metal, Minerals::Silver},  // the last row and column inside
+        {9, 3, Minerals::Coal, Minerals::Coal},     // the square stops short of row 9
+        {8, 4, Minerals::Coal, Minerals::Coal},     // and of column 4
     };
     for (const auto& c : cases) Put(c.row, c.colom, c.content, 0);
     StartGame();
@@ -187,10 +187,10 @@ TEST_F(AreaEffectTest, TheLaserSkipsTheCellsBeyondTheGridsEdges) {
         int row, colom, direction;
         std::vector<std::pair<int, int>> cut;
     } cases[] = {
-        {1, 2, 4, {{1, 2}, {0, 2}}},          // up from row 1
-        {5, 1, 3, {{5, 1}, {5, 0}}},          // left from column 1
-        {7, 3, 2, {{7, 3}, {7, 4}}},          // right from column 3
-        {8, 0, 1, {{8, 0}, {9, 0}}},          // down from row 8
+        {1, 2, 4, {{1, 2}, {0, 2}}},  // up from row 1
+        {5, 1, 3, {{5, 1}, {5, 0}}},  // left from column 1
+        {7, 3, 2, {{7, 3}, {7, 4}}},  // right from column 3
+        {8, 0, 1, {{8, 0}, {9, 0}}},  // down from row 8
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.row) + "," + std::to_string(c.colom));
@@ -214,7 +214,7 @@ TEST_F(AreaEffectTest, AMazeBlastUsesItsOwnRangeDestroysAtOnceAndOnlyUncoversBar
     pm->MazecurrentRow = 4;
     pm->MazecurentColom = 2;
     rows->blastRange = 2;
-    rows->MazeBlastTiles(8, 1);  // the range and colour given are not the maze's
+    rows->MazeBlastTiles(8, 1);           // the range and colour given are not the maze's
     EXPECT_EQ(Tile(4, 2).colorIndex, 2);  // at once: a mineral too
     EXPECT_FALSE(Tile(4, 2).isMine);
     EXPECT_EQ(Tile(4, 3).colorIndex, 2);
