@@ -90,7 +90,7 @@ TEST_F(ShopScenarioTest,
                    "dump " +
                    File("nuked.json") +
                    "\n"
-                   "click UsePulseItem\nwait 1\nscreenshot " +
+                   "tap item1 0.1\nwait 1\nscreenshot " +
                    File("pulse.png") +
                    "\n"
                    "dump " +
@@ -139,7 +139,7 @@ TEST_F(ShopScenarioTest,
     EXPECT_GT(destroyed, 60);
     EXPECT_GT(uncovered, 0);
 
-    // The pulse: every tile within 9 revealed, nothing more drilled.
+    // The pulse, used with its key: every tile within 9 revealed, nothing more drilled.
     const nlohmann::json pulsed = Dump("pulsed.json");
     EXPECT_EQ(pulsed["items"], nlohmann::json::array({0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(pulsed["money"], 2700);

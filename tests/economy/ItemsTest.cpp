@@ -279,3 +279,15 @@ TEST_F(ItemsTest, TheNumberKeysUseTheItemsDuringAGame) {
     input_.Set(engine::Action::Item3, engine::InputSource::Keyboard, 0, true);
     EXPECT_EQ(InventoryManage::ttlFuelpack, 1);
 }
+
+TEST_F(ItemsTest, TheCountsComeBackWithTheSavedGameAndTheBarShowsThem) {
+    StartGame();
+    InventoryManage::SetItemCounts({4, 0, 2, 0, 1, 0, 3});
+    save->SaveData();
+    InventoryManage::Reset();
+    bar->OpenInventory();
+    save->LoadData();
+    EXPECT_EQ(InventoryManage::ItemCounts(), (InventoryManage::Counts{4, 0, 2, 0, 1, 0, 3}));
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(Shown(bar->ttlItemTxt[i]), std::to_string(InventoryManage::ItemCounts()[i]));
+}
