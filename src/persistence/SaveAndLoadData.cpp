@@ -456,6 +456,7 @@ void SaveAndLoadData::ResetAllData() {
     PlayerMovement::playerUpgradeIndex = 0;
     if (PlayerMovement::instance) PlayerMovement::instance->PlayerSPChange(0);
     playerTravelPosition::NewGameTravelPoint();
+    if (GuiManage* gui = GuiManage::instance) gui->LoadTeleportObj();  // no marker left in the mine
     UpgradeItemIndex::Reset();
     InventoryManage::Reset();
     GuiManage::totalOsmiumCollect = 0;

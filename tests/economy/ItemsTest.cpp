@@ -220,6 +220,13 @@ TEST_F(ItemsTest, TheRepairKitTheFuelPackAndTheTeleportAtFiveMetres) {
     EXPECT_EQ(scene_.Find(GuiManage::instance->teleporterPoint)->transform().position(),
               (engine::Vec3{tile.x, tile.y, 10}));
     EXPECT_EQ(InventoryManage::ttlTeleport, 1);
+
+    // A new game takes the marker out of the mine with the point.
+    save->ResetAllData();
+    EXPECT_EQ(playerTravelPosition::isUseTeleportItem, 0);
+    const engine::Vec3 away = playerTravelPosition::kNewGameTravelPoint;
+    EXPECT_EQ(scene_.Find(GuiManage::instance->teleporterPoint)->transform().position(),
+              (engine::Vec3{away.x, away.y, 10}));
 }
 
 TEST_F(ItemsTest, ASpeedBoostLastsTenSecondsFromItsLastUse) {
