@@ -1,6 +1,7 @@
 #include "economy/InventoryManage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "persistence/playerDataStore.h"
 
@@ -12,18 +13,33 @@ int InventoryManage::ttlTeleport = 0;
 int InventoryManage::ttlSeminuke = 0;
 int InventoryManage::ttlBigNuke = 0;
 
+namespace {
+// Both in item order.
+int* const kCounts[] = {&InventoryManage::ttlPulse,    &InventoryManage::ttlRepair,
+                        &InventoryManage::ttlFuelpack, &InventoryManage::ttlSpeed,
+                        &InventoryManage::ttlTeleport, &InventoryManage::ttlSeminuke,
+                        &InventoryManage::ttlBigNuke};
+constexpr int kPrices[] = {InventoryManage::pulsePrice,    InventoryManage::repairPrice,
+                           InventoryManage::fuelpackPrice, InventoryManage::speedPrice,
+                           InventoryManage::teleportPrice, InventoryManage::seminukePrice,
+                           InventoryManage::bigNukePrice};
+static_assert(std::size(kPrices) == InventoryManage::kItemCount);
+}  // namespace
+
+int* InventoryManage::Count(int item) {
+    return item >= 0 && item < kItemCount ? kCounts[item] : nullptr;
+}
+
+int InventoryManage::Price(int item) { return item >= 0 && item < kItemCount ? kPrices[item] : 0; }
+
 InventoryManage::Counts InventoryManage::ItemCounts() {
-    return {ttlPulse, ttlRepair, ttlFuelpack, ttlSpeed, ttlTeleport, ttlSeminuke, ttlBigNuke};
+    Counts counts{};
+    for (int i = 0; i < kItemCount; ++i) counts[static_cast<std::size_t>(i)] = *kCounts[i];
+    return counts;
 }
 
 void InventoryManage::SetItemCounts(const Counts& counts) {
-    ttlPulse = counts[0];
-    ttlRepair = counts[1];
-    ttlFuelpack = counts[2];
-    ttlSpeed = counts[3];
-    ttlTeleport = counts[4];
-    ttlSeminuke = counts[5];
-    ttlBigNuke = counts[6];
+    for (int i = 0; i < kItemCount; ++i) *kCounts[i] = counts[static_cast<std::size_t>(i)];
 }
 
 void InventoryManage::Reset() { SetItemCounts({}); }

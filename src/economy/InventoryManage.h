@@ -19,7 +19,23 @@ class InventoryManage {
     static int ttlSeminuke;
     static int ttlBigNuke;
 
+    // Prices in coins at the resource shop.
+    static constexpr int pulsePrice = 300;
+    static constexpr int repairPrice = 600;
+    static constexpr int fuelpackPrice = 500;
+    static constexpr int speedPrice = 1000;
+    static constexpr int teleportPrice = 1200;
+    static constexpr int seminukePrice = 800;
+    static constexpr int bigNukePrice = 2000;
+
     static constexpr int kItemCount = 7;
+    /// Item positions.
+    enum Item { kPulse, kRepair, kFuelpack, kSpeed, kTeleport, kSeminuke, kBigNuke };
+
+    /// The count of item `item` (0..6); nullptr for any other position.
+    static int* Count(int item);
+    /// The price of item `item` (0..6); 0 for any other position.
+    static int Price(int item);
     using Counts = std::array<int, kItemCount>;
 
     /// The seven counts in item order (what the save stores).

@@ -1,5 +1,6 @@
 #include "hud/GeneralMessagePopUp.h"
 
+#include "economy/BazarManage.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -16,7 +17,6 @@
 GeneralMessagePopUp* GeneralMessagePopUp::instance = nullptr;
 bool GeneralMessagePopUp::isPopUpShow = false;
 int GeneralMessagePopUp::welcomeMessage = 0;
-std::function<std::string(int)> GeneralMessagePopUp::itemNameTerm;
 
 namespace {
 
@@ -37,7 +37,6 @@ void GeneralMessagePopUp::OnDestroy() {
     instance = nullptr;
     isPopUpShow = false;
     welcomeMessage = 0;
-    itemNameTerm = nullptr;
 }
 
 // [SECTION] panels
@@ -216,7 +215,10 @@ void GeneralMessagePopUp::GeneralMessageShowForReward(int rewardNo, int imgNo) {
         image->gameObject().SetActive(picture);
     }
     if (rewardNo >= 0 && rewardNo < kItemCount) {
-        const std::string name = itemNameTerm ? itemNameTerm(rewardNo) : std::string();
+        const std::string name =
+            BazarManage::instance
+                ? BazarManage::instance->itmesName[static_cast<std::size_t>(rewardNo)]
+                : std::string();
         if (name.empty())
             engine::log::Warning("reward message: no name for item " + std::to_string(rewardNo));
         text2 = Localized("item_earn") + " " + (name.empty() ? std::string() : Localized(name));

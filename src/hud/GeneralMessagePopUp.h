@@ -16,7 +16,6 @@
 // keep their state and texts and show nothing (tests of other features).
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +76,6 @@ class GeneralMessagePopUp : public engine::Component {
     std::array<std::string, 7> itemImages;
     engine::ui::ComponentRef<engine::ui::Image> itemImg;  // the picture shown
 
-    /// The name term of consumable item 0..6: the resource shop's `itmesName`,
-    /// wired by the scene. Unwired, a reward names no item.
-    static std::function<std::string(int item)> itemNameTerm;
-
     /// Every general message asked for, oldest first: the terms, as a record
     /// of what the player was told (the general message shows only the last).
     struct Request {
@@ -127,7 +122,7 @@ class GeneralMessagePopUp : public engine::Component {
     void NextTutorial();
 
     /// Reward message: item `rewardNo` 0..6 with picture `imgNo` (the same
-    /// number), or coins (`rewardNo` 7) with the amount in `imgNo`, which
+    /// number), named as the resource shop (BazarManage) names it, or coins (`rewardNo` 7) with the amount in `imgNo`, which
     /// shows on the general message panel instead, without a picture.
     void GeneralMessageShowForReward(int rewardNo, int imgNo);
     /// The reward message's close button.

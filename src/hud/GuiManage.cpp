@@ -219,20 +219,22 @@ constexpr float kCompletedPopUpDelay = 3.f;
 constexpr float kCompletedSlideSeconds = 0.3f;
 }  // namespace
 
-void GuiManage::Slide(engine::ObjectId panel, engine::Vec2 to, float seconds) {
+engine::Tween* GuiManage::Slide(engine::ObjectId panel, engine::Vec2 to, float seconds) {
     engine::GameObject* g = scene().Find(panel);
     engine::ui::RectTransform* rt = g ? g->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rt) {
         engine::log::Error("GuiManage: a sliding panel of the playing screen is missing");
-        return;
+        return nullptr;
     }
     scene().tweens().KillTarget(g->id());  // a slide still under way would fight this one
-    engine::ui::AnchorMove(scene().tweens(), *rt, to, seconds).SetEase(engine::Ease::Linear);
+    return &engine::ui::AnchorMove(scene().tweens(), *rt, to, seconds)
+                .SetEase(engine::Ease::Linear);
 }
 
 void GuiManage::ShowOsmiumPopUp() {
     ++totalOsmiumCollect;
     SetText(ttlOSmiumText, std::to_string(totalOsmiumCollect) + "/" + std::to_string(kTotalOsmium));
+    SetShown(osmiumPopUp, true);
     Slide(osmiumPopUp, kOsmiumShownPosition, kOsmiumSlideInSeconds);
     Invoke("BackOsmiumPopUp", kOsmiumShownSeconds, [this] { BackOsmiumPopUp(); });
     if (totalOsmiumCollect == kTotalOsmium) {
@@ -242,7 +244,9 @@ void GuiManage::ShowOsmiumPopUp() {
 }
 
 void GuiManage::BackOsmiumPopUp() {
-    Slide(osmiumPopUp, kOsmiumHiddenPosition, kOsmiumSlideOutSeconds);
+    // Off the screen it rests switched off.
+    if (engine::Tween* slide = Slide(osmiumPopUp, kOsmiumHiddenPosition, kOsmiumSlideOutSeconds))
+        slide->OnComplete([this] { SetShown(osmiumPopUp, false); });
 }
 
 void GuiManage::OsmiumCompletedPopUp() {

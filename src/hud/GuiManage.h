@@ -28,6 +28,10 @@
 
 struct playerDataStore;
 
+namespace engine {
+class Tween;
+}
+
 class GuiManage : public engine::Component, public VehicleGauges {
   public:
     static GuiManage* instance;
@@ -299,8 +303,9 @@ class GuiManage : public engine::Component, public VehicleGauges {
     void BackAnimBtn(int index);
 
   private:
-    /// Moves a panel's anchored position to `to` over `seconds`.
-    void Slide(engine::ObjectId panel, engine::Vec2 to, float seconds);
+    /// Moves a panel's anchored position to `to` over `seconds`; the slide,
+    /// or nullptr when the panel is missing (logged).
+    engine::Tween* Slide(engine::ObjectId panel, engine::Vec2 to, float seconds);
     /// The balance in memory and in "SaveMoney".
     void SetBalance(int balance);
     void BringInStation(int index);

@@ -259,6 +259,7 @@ void OsmiumCounterAndFlyOut(Transform& root, GuiManage& gui) {
     Place(count, Corner::TopLeft, 66, 0);
     gui.osmiumPopUp = plate.gameObject().id();
     gui.ttlOSmiumText = count.gameObject().id();
+    plate.gameObject().SetActive(false);
 
     Button& flyOut = HudButton(root, "flyOutBtn", "osmium_fly_out", "FlyOutClickEvent", {248, 64},
                                26, &GuiManage::FlyOutClickEvent);

@@ -8,6 +8,7 @@
 
 #include "account/PlayerLoginData.h"
 #include "economy/InventoryManage.h"
+#include "economy/ItemInventory.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -409,6 +410,7 @@ void SaveAndLoadData::ResetAllData() {
     PlayerMovement::playerUpgradeIndex = 0;
     if (PlayerMovement::instance) PlayerMovement::instance->PlayerSPChange(0);
     playerTravelPosition::NewGameTravelPoint();
+    if (GuiManage* gui = GuiManage::instance) gui->LoadTeleportObj();  // no marker left in the mine
     UpgradeItemIndex::Reset();
     InventoryManage::Reset();
     GuiManage::totalOsmiumCollect = 0;
@@ -423,5 +425,6 @@ void SaveAndLoadData::SpawnItems() {
         engine::log::Error("SaveAndLoadData.SpawnItems: no NewGridSpawner in the scene");
         return;
     }
+    if (ItemInventory* bar = ItemInventory::instance) bar->OpenInventory();  // the game's counts
     NewGridSpawner::instance->SetGameData();
 }

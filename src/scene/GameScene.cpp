@@ -45,6 +45,7 @@
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
+#include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
@@ -395,6 +396,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     BuildStations(scene, hud, assets.mine);
+    BuildShop(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);
@@ -481,6 +483,7 @@ std::vector<std::string> OpenPanels() {
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    AddShopDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

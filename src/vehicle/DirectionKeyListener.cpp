@@ -37,6 +37,8 @@ void DirectionKeyListener::Awake() {
                     }
                 }
                 break;
+            default:
+                break;  // the item keys are the item bar's
         }
     });
 }

@@ -22,6 +22,7 @@
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
+#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/VehicleGrid.h"
 #include "world/NewGridRowContainer.h"
@@ -162,7 +163,8 @@ bool PlayerMovement::StartMove() {
                       : dir == kRight ? isRight
                       : dir == kLeft  ? isLeft
                                       : isUp;
-    if (!held || isMove != 0 || isCameraResetPos) return true;
+    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking)
+        return true;
 
     const Vec3 p = transform().position();
     if (!SpecialPower::isMazeSpecial) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "vehicle/PlayerMovement.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridTile.h"
 
@@ -11,7 +13,43 @@ int NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 namespace {
 constexpr int kDown = 1, kRight = 2, kLeft = 3, kUp = 4;
 constexpr int kRevealed = 1;
+constexpr int kDrilled = 2;
 constexpr int kLaserReach = 4;  // the vehicle's tile and three beyond
+// The diamond's two halves: from the centre row down, and up.
+constexpr int kDiamondDown = 1, kDiamondUp = 2;
+constexpr int kRevealOnly = 4;  // blast type: a colour change without an effect
+// The resource upgrade's square reaches this far from the vehicle.
+constexpr int kUpgradeReach = 7;
+// Contents above this are only revealed by a maze blast (barrels, gems, powers).
+constexpr int kMazeSolidContent = 15;
+
+// Something worth collecting: a blast or the laser only uncovers it.
+bool HoldsValuable(const NewGridTile& tile) {
+    return tile.isMine || tile.isFuel || tile.isGem || tile.isSpecialPower;
+}
+
+// The vehicle whose tile the area effects centre on; logged when missing.
+const PlayerMovement* Vehicle(const char* operation) {
+    if (!PlayerMovement::instance) {
+        engine::log::Error(std::string("NewGridRowContainer.") + operation +
+                           ": no vehicle in the scene; nothing happens");
+    }
+    return PlayerMovement::instance;
+}
+
+// The diamond's half `direction` of radius `range` around (row, colom): cell
+// (row +- j, colom - k) then (row +- j, colom + k), for j, k >= 0, j + k < range.
+template <class Visit>
+void Diamond(int row, int colom, int direction, int range, const Visit& visit) {
+    if (direction != kDiamondDown && direction != kDiamondUp) return;
+    const int sign = direction == kDiamondDown ? 1 : -1;
+    for (int j = 0; j < range; ++j) {
+        for (int k = 0; k < range - j; ++k) {
+            visit(row + sign * j, colom - k);
+            visit(row + sign * j, colom + k);
+        }
+    }
+}
 }  // namespace
 
 void NewGridRowContainer::SetGridRow(int n) {
@@ -111,9 +149,94 @@ void NewGridRowContainer::LaserTiledestroy(int row, int colom, int playerMoveind
 void NewGridRowContainer::LaserBlastTile(int row, int colomIndex) {
     NewGridTile* tile = TileAt(row, colomIndex);
     if (!tile) return;
-    if (tile->isMine || tile->isFuel || tile->isGem || tile->isSpecialPower) {
+    if (HoldsValuable(*tile)) {
         tile->SetTileSprite(kRevealed);
     } else {
         tile->LaserBlast();
     }
+}
+
+// [SECTION] Area effects
+
+void NewGridRowContainer::Pulse(int range, int colorIndex, int blastType) {
+    const PlayerMovement* vehicle = Vehicle("Pulse");
+    if (!vehicle) return;
+    blastRange = range;
+    BlasTTile(vehicle->currentRow, vehicle->curentColom, kDiamondDown, colorIndex, blastType);
+    BlasTTile(vehicle->currentRow, vehicle->curentColom, kDiamondUp, colorIndex, blastType);
+}
+
+void NewGridRowContainer::SeimicBlast(int range, int colorIndex, int blastType) {
+    const PlayerMovement* vehicle = Vehicle("SeimicBlast");
+    if (!vehicle) return;
+    const int r = vehicle->currentRow, c = vehicle->curentColom;
+    blastRange = range;
+    BlasTTile(r, c, kDiamondDown, colorIndex, blastType);
+    BlasTTile(r, c, kDiamondUp, colorIndex, blastType);
+    // The ring just outside is uncovered. Its colour changes start after the
+    // blast's, and colours only rise, so a destroyed tile stays drilled.
+    blastRange = range + 1;
+    BlasTTile(r, c, kDiamondDown, kRevealed, kRevealOnly);
+    BlasTTile(r, c, kDiamondUp, kRevealed, kRevealOnly);
+}
+
+void NewGridRowContainer::BlasTTile(int row, int colom, int playerMoveindex, int colorIndex,
+                                    int blastTypeIndex) {
+    Diamond(row, colom, playerMoveindex, blastRange,
+            [&](int r, int c) { BlastShowColom(r, c, colorIndex, blastTypeIndex); });
+}
+
+void NewGridRowContainer::BlastShowColom(int row, int colomIndex, int tileClrIndex,
+                                         int blastTypeNo) {
+    NewGridTile* tile = TileAt(row, colomIndex);
+    if (!tile) return;
+    if (HoldsValuable(*tile)) {
+        tile->TileBlockBlast(kRevealed, blastTypeNo);
+        return;
+    }
+    tile->TileBlockBlast(tileClrIndex, blastTypeNo);
+    if (tileClrIndex == kDrilled) tile->BlastClear();
+}
+
+void NewGridRowContainer::NextTireResources() {
+    const PlayerMovement* vehicle = Vehicle("NextTireResources");
+    if (!vehicle) return;
+    const int r = vehicle->currentRow, c = vehicle->curentColom;
+    // The square stops one short of the grid's last row and column.
+    const int lastRow = std::min(r + kUpgradeReach, totalRow);
+    const int lastColom = std::min(c + kUpgradeReach, totalColom);
+    for (int row = std::max(r - kUpgradeReach, 0); row < lastRow; ++row) {
+        for (int colom = std::max(c - kUpgradeReach, 0); colom < lastColom; ++colom) {
+            if (NewGridTile* tile = TileAt(row, colom)) tile->UpgradeResources();
+        }
+    }
+}
+
+void NewGridRowContainer::MazeBlastTiles(int /*range*/, int /*colorIndex*/) {
+    // A maze level's blast has its own size and always destroys.
+    const PlayerMovement* vehicle = Vehicle("MazeBlastTiles");
+    if (!vehicle) return;
+    MazeTile(vehicle->MazecurrentRow, vehicle->MazecurentColom, kDiamondDown, kDrilled);
+    MazeTile(vehicle->MazecurrentRow, vehicle->MazecurentColom, kDiamondUp, kDrilled);
+}
+
+void NewGridRowContainer::MazeTile(int row, int colom, int playerMoveindex, int colorIndex) {
+    Diamond(row, colom, playerMoveindex, blastRange,
+            [&](int r, int c) { MazeBlastShowColom(r, c, colorIndex); });
+}
+
+void NewGridRowContainer::MazeBlastShowColom(int row, int colomIndex, int tileClrIndex) {
+    if (row < 0 || colomIndex < 0 || row >= kMazeRows || colomIndex >= kMazeColumns) return;
+    if (static_cast<std::size_t>(row) >= gridRows.size() || !gridRows[row]) return;
+    const auto& tiles = gridRows[row]->tiles;
+    NewGridTile* tile =
+        static_cast<std::size_t>(colomIndex) < tiles.size() ? tiles[colomIndex] : nullptr;
+    if (!tile) return;
+    if (tile->mineValue > kMazeSolidContent) {
+        tile->SetTileSprite(kRevealed);
+        return;
+    }
+    tile->BlastExplositionParicle();
+    tile->SetTileSprite(tileClrIndex);
+    if (tileClrIndex == kDrilled) tile->ClearContent();
 }

@@ -45,6 +45,49 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     /// is only revealed; any other is cut open (NewGridTile::LaserBlast).
     void LaserBlastTile(int row, int colomIndex);
 
+    // [SECTION] Area effects around the vehicle. Each works on the vehicle's
+    // present tile (PlayerMovement.currentRow, curentColom; the maze blast on
+    // its maze position) over the "diamond": the cells at Manhattan distance
+    // below `blastRange`. The cells of the centre row and column are visited
+    // twice and the centre four times, each visit acting on the tile as the
+    // earlier ones left it. Colour changes come 0.2 s later, and every one
+    // is recorded for the save as drilling's are.
+
+    /// The sonar sweep: `blastRange` = range, then the diamond with
+    /// (colorIndex, blastType). The pulse item sends (10, 1, 3): every tile
+    /// within 9 of the vehicle is revealed with a sonar ring.
+    void Pulse(int range, int colorIndex, int blastType);
+    /// A nuke: the diamond of `range` with (colorIndex, blastType), then one
+    /// of range + 1 revealing (colour 1, type 4); `blastRange` stays range + 1.
+    /// With colour 2 every tile without valuable content inside is destroyed
+    /// and the valuable ones are revealed.
+    void SeimicBlast(int range, int colorIndex, int blastType);
+    /// One half of the diamond centred on (row, colom): direction 1 the rows
+    /// from the centre down, 2 from the centre up; any other does nothing.
+    void BlasTTile(int row, int colom, int playerMoveindex, int colorIndex, int blastTypeIndex);
+    /// One visit of a diamond's cell: a tile holding a mineral, barrel, gem or
+    /// power is revealed and keeps it; any other gets `tileClrIndex`, and
+    /// with 2 loses its content in memory (the recorded colour 2 empties it
+    /// at the next set-up). Blast types as NewGridTile::TileBlockBlast.
+    void BlastShowColom(int row, int colomIndex, int tileClrIndex, int blastTypeNo);
+
+    /// The resource upgrade: every mineral of grade 11 or below within 7 rows
+    /// and 7 columns of the vehicle (the square stops one short of the last
+    /// row and column) rises one grade, hidden tiles too.
+    void NextTireResources();
+
+    /// A nuke inside the maze, on this maze level's grid around the vehicle's
+    /// maze position: the diamond of this container's own `blastRange` in
+    /// colour 2, whatever the caller passes.
+    void MazeBlastTiles(int range, int colorIndex);
+    /// One half of the maze diamond, as BlasTTile.
+    void MazeTile(int row, int colom, int playerMoveindex, int colorIndex);
+    /// One visit of a maze cell (the maze grid is 19 x 21): content above 15
+    /// is only revealed; anything else explodes and takes `tileClrIndex` at
+    /// once, with 2 emptied in memory.
+    void MazeBlastShowColom(int row, int colomIndex, int tileClrIndex);
+    static constexpr int kMazeRows = 19, kMazeColumns = 21;
+
     /// The grid builder gives the container the grid's width and spacing.
     void SetLayout(int columns, float spacing) {
         columns_ = columns;

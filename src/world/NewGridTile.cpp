@@ -36,6 +36,7 @@ constexpr float kColorChangeDelay = 0.2f;
 constexpr int kOsmiumCollectedMission = 5;
 constexpr int kTilesClearedMission = 14;
 constexpr int kTilesTravelledMission = 15;
+constexpr int kTilesBlastedMission = 17;
 constexpr int kStoneMission = 20;
 constexpr int kHeavyStoneMission = 21;
 
@@ -314,9 +315,7 @@ void NewGridTile::BodyZoneEnter() {
 }
 
 void NewGridTile::EndStep() {
-    if (colorIndex != kDrilled) return;
-    mineValue = 0;
-    isMine = isStone = isFuel = isGem = false;
+    if (colorIndex == kDrilled) ClearContent();
 }
 
 // [SECTION] Special powers and osmium
@@ -428,8 +427,58 @@ void NewGridTile::LaserBlast() {
     if (colorIndex == kDrilled) return;
     LaserParticle();
     SetTileSprite(kDrilled);
+    ClearContent();
+}
+
+void NewGridTile::ClearContent() {
     mineValue = 0;
     isMine = isStone = isFuel = isGem = false;
+}
+
+// [SECTION] Blasts and the resource upgrade
+
+void NewGridTile::TileBlockBlast(int colorNo, int blastNo) {
+    switch (blastNo) {
+        case 3:
+            SonarParticle();
+            TilecolorChange(colorNo);
+            return;
+        case 4:
+            TilecolorChange(colorNo);
+            return;
+        case 1:
+        case 2:
+            break;
+        default:
+            return;
+    }
+    BlastExplositionParicle();
+    if (isOsmium) {
+        // The blast breaks hidden osmium free as the drill does; broken free
+        // already, it waits for its button.
+        if (isStone) OsmiumSetAndSpawn();
+        return;
+    }
+    if (colorIndex <= kRevealed) MissionManage::Report(kTilesBlastedMission, 1);
+    if (isStone && mineValue == Minerals::Stone) MissionManage::Report(kStoneMission, 1);
+    if (isStone && mineValue == Minerals::HeavyStone) MissionManage::Report(kHeavyStoneMission, 1);
+    TilecolorChange(colorNo);
+}
+
+void NewGridTile::BlastClear() {
+    ClearContent();
+    // Osmium broken free keeps its record until its button is pressed.
+    if (!isOsmium) RecordContent(Minerals::none);
+}
+
+void NewGridTile::UpgradeResources() {
+    if (!isMine || mineValue < Minerals::Coal || mineValue > Minerals::Epitaxite) return;
+    // Osmium is no mineral of the hold: silver goes straight to gold.
+    mineValue = mineValue == Minerals::Silver ? Minerals::Gold : mineValue + 1;
+    if (spriteRenderer && rowIndex != 0 && static_cast<std::size_t>(mineValue) < mineSp.size()) {
+        spriteRenderer->sprite = mineSp[static_cast<std::size_t>(mineValue)];
+    }
+    RecordContent(mineValue);
 }
 
 // [SECTION] Effects

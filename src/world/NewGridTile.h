@@ -135,6 +135,27 @@ class NewGridTile : public engine::Component {
     /// Laser cut: an undrilled tile is drilled at once and emptied in memory,
     /// stones without damage to the vehicle.
     void LaserBlast();
+    /// The tile loses what it holds, in memory only (a blast or the laser
+    /// opened it): no content, no kind flag but osmium's and the power's.
+    void ClearContent();
+
+    /// One visit of a blast or a pulse (NewGridRowContainer), by `blastNo`:
+    ///   1, 2  explosion; hidden osmium is broken free (OsmiumSetAndSpawn)
+    ///         and keeps its colour; any other tile counts mission code 17
+    ///         while not drilled, 20 / 21 as a Stone / HeavyStone, and turns
+    ///         `colorNo` 0.2 s later
+    ///   3     sonar ring, then `colorNo` 0.2 s later
+    ///   4     `colorNo` 0.2 s later
+    ///   any other: nothing.
+    void TileBlockBlast(int colorNo, int blastNo);
+    /// The resource upgrade: a mineral of grade 11 or below becomes the next
+    /// grade (Silver skips Osmium to Gold), sprite and saved content too; the
+    /// minimap dot keeps its colour.
+    void UpgradeResources();
+    /// The blast destroyed the tile's content: emptied in memory and the
+    /// empty content recorded for the save, as drilling records it (osmium
+    /// broken free stays on record, waiting for its button).
+    void BlastClear();
 
     // Effects from the pool, on the tile; a tile art without the template shows none.
     void DrillMine();

@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 using app::ParseCommandLine;
 
@@ -42,8 +42,8 @@ TEST(CommandLine, BadInputIsAClearError) {
 }
 
 TEST(CommandLine, ReadsTheWindowAndScriptOptions) {
-    const auto r = ParseCommandLine({"--script", "trip.txt", "--fullscreen", "--gallery",
-                                     "--screenshot-size", "640x360"});
+    const auto r = ParseCommandLine(
+        {"--script", "trip.txt", "--fullscreen", "--gallery", "--screenshot-size", "640x360"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->script, "trip.txt");
     EXPECT_TRUE(r.options->fullscreen);
@@ -62,5 +62,6 @@ TEST(CommandLine, ReadsTheWindowAndScriptOptions) {
         EXPECT_FALSE(b.options) << bad;
         EXPECT_NE(b.error.find("is not a size like 1280x720"), std::string::npos) << b.error;
     }
-    EXPECT_NE(ParseCommandLine({"--script"}).error.find("--script needs a file"), std::string::npos);
+    EXPECT_NE(ParseCommandLine({"--script"}).error.find("--script needs a file"),
+              std::string::npos);
 }

@@ -13,37 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
+#include "PlayScriptFixture.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PlayerInfoJson.h"
-#include "scene/GameScene.h"
-#include "support/TempDataDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PlayScriptTest : public ::testing::Test {
-  protected:
-    testsupport::TempDataDir dir{"play"};
-    // A run leaves the last game's holders as they were.
-    void TearDown() override { GameScene::ResetStatics(); }
-
-    int Play(const std::string& script) {
-        std::ofstream(dir / "play.txt") << script;
-        app::Options options;
-        options.headless = true;
-        options.seed = 1;
-        options.seedGiven = true;
-        options.dataDir = dir / "data";
-        options.script = dir / "play.txt";
-        return app::Run(options);
-    }
-    nlohmann::json Dump(const std::string& name) {
-        std::ifstream in(dir / name);
-        return nlohmann::json::parse(in);
-    }
-};
+class PlayScriptTest : public PlayScriptFixture {};
 
 }  // namespace
 

@@ -9,6 +9,10 @@
 #include <filesystem>
 
 #include "StationsFixture.h"
+#include "economy/BazarManage.h"
+#include "economy/InventoryManage.h"
+#include "economy/ItemInventory.h"
+#include "scene/BuildShop.h"
 #include "art/Sprites.h"
 #include "engine/render/Textures.h"
 #include "engine/sdl/Host.h"
@@ -23,7 +27,10 @@ class StationsScreenshotTest : public StationsTest {
         host_ = OpenScreenshotHost([this](engine::DrawContext& d) { ui.Draw(d); }, error, true);
         ASSERT_TRUE(host_) << error;
     }
-    void TearDown() override { host_->SetUiDrawHook(nullptr); }
+    void TearDown() override {
+        host_->SetUiDrawHook(nullptr);
+        scene_.reset();  // the item bar listens to the host's input, which goes first
+    }
 
     /// Names of the panel's active texts and controls that reach outside it.
     std::vector<std::string> Outside(engine::GameObject& panel) const {
@@ -71,6 +78,40 @@ TEST_F(StationsScreenshotTest, StationPanelsKeepEverythingInside) {
     Step();
     ASSERT_TRUE(host_->Screenshot(*scene_, dir / "moltrax-stations-sell-Italian.png", error))
         << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StationsScreenshotTest, TheResourceShopAndTheItemBarKeepEverythingInside) {
+    const auto dir = ShotDir();
+    std::string error;
+    BuildShop(*scene_, hud);
+    gui->AddMoney(5000);
+    InventoryManage::SetItemCounts({3, 1, 0, 2, 1, 0, 12});
+    ItemInventory::instance->OpenInventory();
+    DriveTo(ColumnOf(5));
+    ASSERT_TRUE(Click("BazarVisitClick"));
+    ASSERT_TRUE(Click("SemiNukeClick"));
+    RunFor(0.3);
+    engine::GameObject& panel = BazarManage::instance->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(Outside(panel), std::vector<std::string>{});
+    ASSERT_TRUE(host_->Screenshot(*scene_, dir / "moltrax-stations-shop.png", error)) << error;
+    texts_.SetLanguage("Spanish");
+    ASSERT_TRUE(Click("BigNukeClick"));
+    Step();
+    EXPECT_EQ(Outside(panel), std::vector<std::string>{});
+    ASSERT_TRUE(host_->Screenshot(*scene_, dir / "moltrax-stations-shop-Spanish.png", error))
+        << error;
+
+    // The item bar down the right edge of the playing screen, the counts on it.
+    ASSERT_TRUE(Click("CloseStationPanel"));
+    RunFor(0.3);
+    engine::GameObject& bar = *scene_->FindByName("inventoryItmObj");
+    EXPECT_EQ(Outside(*hud.playPanel), std::vector<std::string>{});
+    EXPECT_EQ(Outside(bar), std::vector<std::string>{});
+    ASSERT_TRUE(host_->Screenshot(*scene_, dir / "moltrax-hud-items.png", error)) << error;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // messages, the welcome pages, the tutorial, rewards and the free-fuel offer.
 
 #include "MessagesFixture.h"
+#include "economy/BazarManage.h"
 #include "engine/ui/Image.h"
 #include "hud/GameMessagesManage.h"
 #include "vehicle/PlayerData.h"
@@ -155,10 +156,9 @@ TEST_F(MessagesTest, TheTutorialShowsItsFiveStepsInOrderAndALaterOneStartsAfresh
 }
 
 TEST_F(MessagesTest, RewardsShowTheItemPictureOrTheCoinsOnTheGeneralMessage) {
-    // The shop's item names are not in this scene: any term stands in for one.
-    GeneralMessagePopUp::itemNameTerm = [](int item) {
-        return item == 2 ? std::string("welcome_title") : std::string();
-    };
+    // The reward names its item as the resource shop does; any term stands in.
+    auto& shop = scene_->CreateObject("shop").AddComponent<BazarManage>();
+    shop.itmesName[2] = "welcome_title";
     p->GeneralMessageShowForReward(2, 2);  // a fuel pack
     RunFor(0.31);
     EXPECT_TRUE(Up(p->rewardMessageShowPopup));

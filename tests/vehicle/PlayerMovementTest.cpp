@@ -2,6 +2,7 @@
 
 #include "VehicleFixture.h"
 #include "engine/Scene.h"
+#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerDrillAndTyreMovement.h"
 #include "vehicle/PointerListener.h"
 
@@ -215,8 +216,27 @@ TEST_F(PlayerMovementTest, DrilledTileBurnsTwoAndStartsNoDrill) {
     }
 }
 
-TEST_F(PlayerMovementTest, NoMoveStartsWhileTheCameraGlides) {
+TEST_F(PlayerMovementTest, NoMoveStartsWhileTheCameraShakesOrGlides) {
     DrillAll();
+    auto& shake = scene_->CreateObject("CameraShake").AddComponent<CameraShake>();
+    shake.mainCameraObj = camera->id();
+    shake.duration = 0.1f;
+    const engine::Vec3 rest = camera->transform().position();
+    shake.ShakingCamera();
+    pm->DownClick(true);
+    Step();
+    EXPECT_EQ(pm->isMove, 0);
+    EXPECT_NE(camera->transform().position(), rest);
+    // A second blast while it shakes shakes around the same place.
+    shake.ShakingCamera();
+    ASSERT_TRUE(StepUntil([&] { return !CameraShake::isShaking; }));
+    EXPECT_EQ(camera->transform().position(), rest);
+    EXPECT_EQ(pm->isMove, 0);
+    Step();
+    EXPECT_EQ(pm->isMove, 1);
+    pm->DownClick(false);
+    ASSERT_TRUE(StepUntil([&] { return pm->isMove == 0; }));
+
     pm->CameraResetAtTop();
     pm->DownClick(true);
     Step();

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kActionNames[kActionCount] = {"up", "down", "left", "right", "back"};
+constexpr std::string_view kActionNames[kActionCount] = {"up",    "down",  "left",  "right",
+                                                         "back",  "item1", "item2", "item3",
+                                                         "item4", "item5", "item6", "item7"};
 constexpr std::string_view kSourceNames[] = {"keyboard", "gamepad", "stick", "script"};
 
 std::string Pixel(Vec2 p) {

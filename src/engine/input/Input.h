@@ -1,6 +1,6 @@
 #pragma once
 // What the player does, in the game's terms. Keyboard keys, gamepad buttons,
-// the left stick and scripted presses are mapped onto the same five actions as
+// the left stick and scripted presses are mapped onto the same actions as
 // the on-screen controls; mouse and fingers are pointers, counted as touches
 // (so that a mouse drag pans the map as a finger does) and handed to the
 // pointer sink (the UI). The backend feeds it during the frame's input phase,
@@ -18,10 +18,12 @@
 
 namespace engine {
 
-enum class Action { Up, Down, Left, Right, Back };
-inline constexpr int kActionCount = 5;
+/// The four directions, back (pause), and the seven item slots of the item
+/// bar in its order (keys 1 to 7, the pad's face, shoulder and stick buttons).
+enum class Action { Up, Down, Left, Right, Back, Item1, Item2, Item3, Item4, Item5, Item6, Item7 };
+inline constexpr int kActionCount = 12;
 
-/// "up", "down", "left", "right", "back".
+/// "up", "down", "left", "right", "back", "item1" ... "item7".
 std::string_view ActionName(Action a);
 /// The action of that name; false for anything else.
 bool ParseAction(std::string_view name, Action& out);

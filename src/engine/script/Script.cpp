@@ -48,9 +48,11 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
     };
     auto action = [&](std::string_view name) -> std::string {
         if (name.empty())
-            return "'" + std::string(verb) + "' needs an action (up, down, left, right, back)";
+            return "'" + std::string(verb) +
+                   "' needs an action (up, down, left, right, back, item1 ... item7)";
         if (!ParseAction(name, c.action))
-            return "'" + std::string(name) + "' is not an action (up, down, left, right, back)";
+            return "'" + std::string(name) +
+                   "' is not an action (up, down, left, right, back, item1 ... item7)";
         return "";
     };
     if (verb == "wait") {

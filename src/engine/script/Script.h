@@ -2,7 +2,7 @@
 // A play script: one command per line, run in game time, the same with or
 // without a window.
 //   wait SECONDS            carry on once that much game time has passed
-//   press ACTION            hold an action (up, down, left, right, back)
+//   press ACTION            hold an action (up, down, left, right, back, item1 ... item7)
 //   release ACTION          let it go
 //   tap ACTION SECONDS      hold it for that long, then let go
 //   click HANDLER           press and release the pointer on the control with that handler

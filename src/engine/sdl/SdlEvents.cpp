@@ -29,8 +29,18 @@ bool KeyAction(SDL_Scancode code, Action& out) {
             out = Action::Back;
             return true;
         default:
-            return false;
+            break;
     }
+    // The number keys 1 to 7, on the main row or the keypad, use the items.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_7) {
+        out = static_cast<Action>(static_cast<int>(Action::Item1) + (code - SDL_SCANCODE_1));
+        return true;
+    }
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_7) {
+        out = static_cast<Action>(static_cast<int>(Action::Item1) + (code - SDL_SCANCODE_KP_1));
+        return true;
+    }
+    return false;
 }
 
 bool ButtonAction(Uint8 button, Action& out) {
@@ -50,6 +60,30 @@ bool ButtonAction(Uint8 button, Action& out) {
         case SDL_CONTROLLER_BUTTON_B:
         case SDL_CONTROLLER_BUTTON_BACK:
             out = Action::Back;
+            return true;
+        // The items: the pulse on A, the repair kit on X, the fuel pack on Y,
+        // the speed boost and the teleport on the shoulders, the nukes on the
+        // stick buttons.
+        case SDL_CONTROLLER_BUTTON_A:
+            out = Action::Item1;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = Action::Item2;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = Action::Item3;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = Action::Item4;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = Action::Item5;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            out = Action::Item6;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            out = Action::Item7;
             return true;
         default:
             return false;

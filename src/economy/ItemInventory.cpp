@@ -1,0 +1,166 @@
+#include "economy/ItemInventory.h"
+
+#include <string>
+
+#include "economy/InventoryManage.h"
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "frontend/AudioManager.h"
+#include "frontend/GamePlayManage.h"
+#include "hud/GuiManage.h"
+#include "powers/playerTravelPosition.h"
+#include "vehicle/CameraShake.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridSpawner.h"
+
+ItemInventory* ItemInventory::instance = nullptr;
+
+namespace {
+
+// What the items ask of the mine grid.
+constexpr int kPulseRange = 10, kPulseColor = 1, kPulseType = 3;
+constexpr int kSemiNukeRange = 5, kBigNukeRange = 8;
+constexpr int kSemiNukeType = 1, kBigNukeType = 2;
+constexpr int kNukeColor = 2;  // drilled
+constexpr int kSpeedSeconds = 10;
+
+AudioManager* Sound() { return AudioManager::instance; }
+
+GuiManage* Screen(const char* item) {
+    if (!GuiManage::instance)
+        engine::log::Error(std::string("ItemInventory: no in-game screen for the ") + item);
+    return GuiManage::instance;
+}
+
+}  // namespace
+
+void ItemInventory::Awake() {
+    instance = this;
+    input_ = &engine::input();
+    token_ = input_->Subscribe([this](engine::Action action, bool pressed) {
+        const int slot = static_cast<int>(action) - static_cast<int>(engine::Action::Item1);
+        // Keys count only in a game that runs: not on the menu, not paused.
+        if (!pressed || slot < 0 || slot >= InventoryManage::kItemCount) return;
+        if (!GamePlayManage::isPlayGame || scene().clock().timeScale <= 0) return;
+        void (ItemInventory::*const use[])() = {
+            &ItemInventory::UsePulseItem,    &ItemInventory::UseRepairItem,
+            &ItemInventory::UseFuelPackItem, &ItemInventory::UseSpeedItem,
+            &ItemInventory::UseTelePortItem, &ItemInventory::UseSemiNukeItem,
+            &ItemInventory::UseBigNukeItem};
+        (this->*use[slot])();
+    });
+}
+
+void ItemInventory::OnDestroy() {
+    if (input_) input_->Unsubscribe(token_);
+    if (instance == this) instance = nullptr;
+}
+
+void ItemInventory::OpenInventory() {
+    for (int item = 0; item < InventoryManage::kItemCount; ++item) ShowCount(item);
+}
+
+void ItemInventory::ShowCount(int item) {
+    if (engine::ui::Text* text = ttlItemTxt[static_cast<std::size_t>(item)].get())
+        text->text = std::to_string(*InventoryManage::Count(item));
+}
+
+template <class Before>
+bool ItemInventory::Spend(int item, const Before& before) {
+    if (AudioManager* sound = Sound()) sound->OneTimeSound(sound->menuClick);
+    int& count = *InventoryManage::Count(item);
+    if (PlayerData::deepMeterTotal <= 0 || count <= 0) return false;
+    before();
+    --count;
+    ShowCount(item);
+    return true;
+}
+
+bool ItemInventory::Spend(int item) {
+    return Spend(item, [] {});
+}
+
+NewGridRowContainer* ItemInventory::MineGrid(const char* item) {
+    NewGridRowContainer* grid = nullptr;
+    if (NewGridSpawner* builder = NewGridSpawner::instance) {
+        if (engine::GameObject* rows = builder->scene().Find(builder->gridRowsContainer))
+            grid = rows->GetComponent<NewGridRowContainer>();
+    }
+    if (!grid) engine::log::Error(std::string("ItemInventory: no mine grid for the ") + item);
+    return grid;
+}
+
+void ItemInventory::UsePulseItem() {
+    const bool used = Spend(InventoryManage::kPulse, [] {
+        if (AudioManager* sound = Sound()) sound->PlayerSound(sound->radar);
+    });
+    if (!used) return;
+    if (NewGridRowContainer* grid = MineGrid("pulse"))
+        grid->Pulse(kPulseRange, kPulseColor, kPulseType);
+}
+
+void ItemInventory::UseRepairItem() {
+    if (!Spend(InventoryManage::kRepair)) return;
+    if (GuiManage* gui = Screen("repair kit")) gui->HealthFillFull();
+}
+
+void ItemInventory::UseFuelPackItem() {
+    if (!Spend(InventoryManage::kFuelpack)) return;
+    if (GuiManage* gui = Screen("fuel pack")) gui->FuelFillFull();
+}
+
+void ItemInventory::UseSpeedItem() {
+    if (!Spend(InventoryManage::kSpeed)) return;
+    speedTimer = kSpeedSeconds;
+    PlayerMovement::isSpeedPower = true;
+    StopRoutine("SpeedCountDown");
+    StartRoutine("SpeedCountDown", SpeedCountDown());
+}
+
+void ItemInventory::UseTelePortItem() {
+    const bool used =
+        Spend(InventoryManage::kTeleport, [] { playerTravelPosition::isUseTeleportItem = 1; });
+    if (!used) return;
+    if (GuiManage* gui = Screen("teleport")) gui->TravelPointSet();
+}
+
+void ItemInventory::UseSemiNukeItem() {
+    Nuke(InventoryManage::kSeminuke, kSemiNukeRange, kSemiNukeType);
+}
+
+void ItemInventory::UseBigNukeItem() {
+    Nuke(InventoryManage::kBigNuke, kBigNukeRange, kBigNukeType);
+}
+
+void ItemInventory::Nuke(int item, int range, int blastType) {
+    const bool used = Spend(item, [] {
+        if (AudioManager* sound = Sound()) sound->PlayerSound(sound->bombBlast);
+    });
+    if (!used) return;
+    if (CameraShake* shake = CameraShake::_instance) {
+        shake->ShakingCamera();
+    } else {
+        engine::log::Error("ItemInventory: no camera shake in the scene");
+    }
+    if (NewGridRowContainer* grid = MineGrid("nuke"))
+        grid->SeimicBlast(range, kNukeColor, blastType);
+}
+
+engine::Routine ItemInventory::SpeedCountDown() {
+    for (;;) {
+        if (engine::ui::Text* text = speedCounterTxt.get()) {
+            text->text = engine::localization().Get("overdriveSec_") + " " +
+                         std::to_string(speedTimer) + "s";
+        }
+        co_await engine::WaitForSeconds{1};
+        speedTimer -= 1;
+        if (speedTimer <= 0) break;
+    }
+    if (engine::ui::Text* text = speedCounterTxt.get()) text->text.clear();
+    PlayerMovement::isSpeedPower = false;
+}
