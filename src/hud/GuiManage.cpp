@@ -43,6 +43,7 @@
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "persistence/playerDataStore.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
@@ -582,6 +583,11 @@ void GuiManage::BackGame() {
     ResetHeatLayers();
     if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
     HudHooks::Run(HudHooks::BackGameStopProcess);
+    if (SpecialPower* powers = SpecialPower::_instance) {
+        powers->StopAllProcess();
+    } else {
+        engine::log::Error("GuiManage: no special powers in the scene to stop");
+    }
     ResetAllMessage();
 }
 

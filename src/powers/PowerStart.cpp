@@ -5,10 +5,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/input/WorldButton.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/AudioManager.h"
+#include "powers/SpecialPower.h"
+#include "vehicle/VehicleRig.h"
+#include "world/NewGridTile.h"
 
 namespace {
 
@@ -20,6 +26,8 @@ constexpr std::array<std::string_view, 5> kLabelTerms = {
     "special_sonar", "special_laser", "special_upgrade", "special_maze", "special_supercharge"};
 constexpr std::array<std::string_view, 5> kIcons = {"power/sonar", "power/laser", "power/upgrade",
                                                     "power/maze", "power/supercharge"};
+
+constexpr int kMazePower = 3;
 
 bool IsPower(int powerNo) {
     return powerNo >= 0 && static_cast<std::size_t>(powerNo) < kLabelTerms.size();
@@ -48,6 +56,33 @@ void PowerStart::MessageSet() {
                    : std::string();
 }
 
+void PowerStart::ShowButton(bool shown) {
+    if (engine::GameObject* face = scene().Find(buttonObject)) face->SetActive(shown);
+}
+
+void PowerStart::OnTriggerEnter2D(engine::TriggerZone& other) {
+    if (other.layer() == VehicleRig::kFrontLayer && powerIndex != kMazePower) ShowButton(true);
+}
+
+void PowerStart::OnTriggerExit2D(engine::TriggerZone& other) {
+    if (other.layer() == VehicleRig::kFrontLayer) ShowButton(false);
+}
+
+void PowerStart::SpecialPowerClick() {
+    if (AudioManager* sound = AudioManager::instance) sound->PlayerSound(sound->hiddenPower);
+    if (SpecialPower* powers = SpecialPower::_instance) {
+        powers->Activate(powerIndex);
+    } else {
+        engine::log::Error("PowerStart: no special powers in the scene to grant the tile's power");
+    }
+    ShowButton(false);
+    engine::Transform* parent = transform().parent();
+    parentTile = parent ? parent->gameObject().GetComponent<NewGridTile>() : nullptr;
+    if (parentTile) parentTile->UseSpecialPower();
+    // Off for good: the button never shows again on this tile.
+    if (boxCollider) boxCollider->setEnabled(false);
+}
+
 void PowerStart::Register(engine::Prefabs& prefabs, float tileSize) {
     prefabs.Register(
         kTemplateName,
@@ -65,7 +100,13 @@ void PowerStart::Register(engine::Prefabs& prefabs, float tileSize) {
             sprite.sortingOrder = kButtonSortingOrder;
             face.SetActive(false);
 
-            pickup.AddComponent<PowerStart>().buttonObject = face.id();
+            auto& power = pickup.AddComponent<PowerStart>();
+            power.buttonObject = face.id();
+            // The player taps the shown pickup where it lies in the mine.
+            auto& tap = face.AddComponent<engine::WorldButton>();
+            tap.size = {tileSize, tileSize};
+            tap.handler = "SpecialPowerClick";
+            tap.onClick = [&power] { power.SpecialPowerClick(); };
             return pickup;
         });
 }

@@ -33,6 +33,7 @@
 #include "frontend/MenuHooks.h"
 #include "frontend/MenuScreen.h"
 #include "frontend/PanelManager.h"
+#include "frontend/UiSkin.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "hud/HudHooks.h"
@@ -300,6 +301,26 @@ engine::GameObject& Screen(engine::Transform& canvas, const std::string& name,
     return panel.gameObject();
 }
 
+// The special powers, with their three countdowns under the gauges.
+void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
+    auto& powers = scene.CreateObject("SpecialPower").AddComponent<SpecialPower>();
+    const struct {
+        const char* name;
+        engine::ObjectId SpecialPower::*text;
+    } countdowns[] = {{"SonarSecTxt", &SpecialPower::SonarSecTxt},
+                      {"LaserSecTxt", &SpecialPower::LaserSecTxt},
+                      {"SuperChargeTxt", &SpecialPower::SuperChargeTxt}};
+    float y = 228;
+    for (const auto& c : countdowns) {
+        engine::ui::Text& t =
+            skin::Readout(hud.playPanel->transform(), c.name, "", 28, {300, 36},
+                          engine::ui::Text::Align::MiddleLeft, skin::kGold, false);
+        engine::ui::PlaceTopLeft(t, 20, y);
+        powers.*c.text = t.gameObject().id();
+        y += 38;
+    }
+}
+
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
     engine::ui::Canvas& canvas =
         engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
@@ -396,6 +417,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     BuildStations(scene, hud, assets.mine);
+    BuildPowers(scene, hud);
     BuildShop(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.

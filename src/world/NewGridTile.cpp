@@ -351,6 +351,12 @@ void NewGridTile::SpecialPowerSet(int mIndex) {
     }
 }
 
+void NewGridTile::UseSpecialPower() {
+    isSpecialPower = false;
+    RecordContent(Minerals::none);
+    SetTileSprite(kDrilled);
+}
+
 void NewGridTile::OsmiumSetAndSpawn() {
     Tint(kRevealed);
     RecordColor(kRevealed);

@@ -112,6 +112,8 @@ class NewGridTile : public engine::Component {
     /// Spawns the special-power pickup for content `mIndex` (22 + power
     /// number), or re-arms the one already on the tile.
     void SpecialPowerSet(int mIndex);
+    /// The power of this tile was taken: an empty drilled tile, saved as such.
+    void UseSpecialPower();
 
     /// Drilled osmium: shown revealed with its collect button, saved as
     /// osmium revealed; the break costs the hull 5 points.

@@ -51,6 +51,8 @@ ShippedGame::ShippedGame(GameOptions options) : options_(options) {
 
 ShippedGame::~ShippedGame() {
     dump_.reset();
+    pointer_.reset();
+    world_.reset();
     ui_.reset();
     scene_.reset();  // every component ends: the single instances let go
     GameScene::ResetStatics();
@@ -69,8 +71,11 @@ ShippedGame::~ShippedGame() {
     GameScene::Build(*scene_, *assets_);
     ui_ = std::make_unique<engine::ui::UiSystem>(*scene_);
     ui_->SetScreen(kScreen);
+    world_ = std::make_unique<engine::WorldPointer>(*scene_);
+    pointer_ = std::make_unique<engine::UiBridge<engine::ui::UiSystem>>(*ui_, world_.get());
     dump_ = std::make_unique<engine::ScriptRunner>(std::vector<engine::ScriptCommand>{},
                                                    "shipped game", input_);
+    dump_->SetUi(pointer_.get());
     GameScene::AddDumpFields(*dump_);
     if (!RunUntil(
             [] { return NewGridSpawner::instance && NewGridSpawner::instance->isGridBuilt(); },
@@ -116,16 +121,16 @@ ShippedGame::~ShippedGame() {
 ::testing::AssertionResult ShippedGame::Click(std::string_view handler) {
     if (!ui_) return ::testing::AssertionFailure() << "the game has not started";
     std::string why;
-    const auto at = ui_->LocateControl(handler, why);
+    const auto at = pointer_->LocateControl(handler, why);
     if (!at) return ::testing::AssertionFailure() << handler << ": " << why;
-    ui_->PointerDown(0, *at);
-    ui_->PointerUp(0, *at);
+    pointer_->PointerDown(0, *at);
+    pointer_->PointerUp(0, *at);
     return ::testing::AssertionSuccess();
 }
 
 bool ShippedGame::Shows(std::string_view handler) {
     std::string why;
-    return ui_ && ui_->LocateControl(handler, why).has_value();
+    return pointer_ && pointer_->LocateControl(handler, why).has_value();
 }
 
 ::testing::AssertionResult ShippedGame::CloseMessages() {

@@ -30,15 +30,15 @@
 #include "engine/ScopedCurrent.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/UiBridge.h"
+#include "engine/input/WorldButton.h"
+#include "engine/ui/UiSystem.h"
 #include "scene/GameScene.h"
 #include "support/TempDataDir.h"
 
 namespace engine {
 class Scene;
 class ScriptRunner;
-namespace ui {
-class UiSystem;
-}
 }  // namespace engine
 
 namespace testsupport {
@@ -82,8 +82,9 @@ class ShippedGame {
     /// returning player's), then Load game from the menu and on as NewGame.
     ::testing::AssertionResult LoadGame(const SaveMaker& save);
 
-    /// Presses and lets go of the control whose handler is `handler`, at its
-    /// centre, as a mouse click does; fails if no such control is on screen.
+    /// Presses and lets go of the control whose handler is `handler` (a UI
+    /// control or a button in the mine), at its centre, as a mouse click
+    /// does; fails if no such control is on screen.
     ::testing::AssertionResult Click(std::string_view handler);
     /// Whether a control with that handler is on screen and can be pressed.
     bool Shows(std::string_view handler);
@@ -122,6 +123,10 @@ class ShippedGame {
     std::optional<GameAssets> assets_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::ui::UiSystem> ui_;
+    // Presses reach the UI, and the buttons in the mine where no UI lies over
+    // them, as in the game's window.
+    std::unique_ptr<engine::WorldPointer> world_;
+    std::unique_ptr<engine::UiBridge<engine::ui::UiSystem>> pointer_;
     std::unique_ptr<engine::ScriptRunner> dump_;
 };
 
