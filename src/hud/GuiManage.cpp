@@ -18,6 +18,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
@@ -157,6 +158,12 @@ void GuiManage::UpdateCoins() {
 }
 
 void GuiManage::SaveProcess() { SaveAndLoadData::SaveGame(); }
+
+void GuiManage::SavingAllProcessAtStart() {
+    SetShown(savingLoadObj, true);
+    Invoke("SaveProcess", 0.2f, [this] { SaveProcess(); });
+    Invoke("SavingLoad", 1.75f, [this] { SavingLoad(); });
+}
 
 void GuiManage::SavingLoad() {
     if (engine::GameObject* overlay = scene().Find(savingLoadObj)) overlay->SetActive(false);
@@ -484,7 +491,11 @@ void GuiManage::BackGame() {
     ResetHeatLayers();
     HudHooks::Run(HudHooks::SecondaryAdvertiseResetData);
     if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
-    HudHooks::Run(HudHooks::BackGameStopProcess);
+    if (MissionManage::instance) {
+        MissionManage::instance->BackGameStopProcess();
+    } else {
+        engine::log::Error("GuiManage: no MissionManage in the scene, the mission banner was not stopped");
+    }
     HudHooks::Run(HudHooks::SpecialPowerStopAllProcess);
     HudHooks::Run(HudHooks::MazeStopAllProcess);
     ResetAllMessage();
@@ -587,7 +598,11 @@ void GuiManage::UpgradeClick() {
 void GuiManage::MissionClick() {
     VisitSound();
     BringInStation(3);
-    StationHooks::Run(StationHooks::MissionPopUp);
+    if (MissionManage::instance) {
+        MissionManage::instance->MissionPopUp();
+    } else {
+        engine::log::Error("GuiManage: no MissionManage in the scene, the mission board is empty");
+    }
 }
 
 void GuiManage::BazarVisitClick() {

@@ -123,6 +123,9 @@ class GuiManage : public engine::Component {
 
     void SaveProcess();
     void SavingLoad();
+    /// The saving overlay goes up, the game is saved 0.2 s later and the
+    /// overlay goes at 1.75 s (a start of a logged-in game with no reward due).
+    void SavingAllProcessAtStart();
 
     /// Marks the vehicle's last position as the teleport hub's travel point
     /// and puts the marker there (the teleport item).

@@ -331,7 +331,7 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
 
     if (MissionManage* missions = MissionManage::instance) {
         missions->missionData = r.missionList.items;
-        SaveHooks::Run(SaveHooks::LoadMissionValue);
+        missions->LoadMissionValue();
     } else {
         engine::log::Error("SaveAndLoadData: no mission list in the scene; missions not loaded");
     }

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "scene/BuildMissions.h"
 #include "scene/FollowCameraX.h"
 
 #include <algorithm>
@@ -323,6 +324,7 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto services = GameServicesConfig::Load(assetDir / "config" / "gameservices.json", error);
     if (!services) return std::nullopt;
     assets.services = std::move(*services);
+    if (!LoadMissionAssets(assetDir / "config", assets, error)) return std::nullopt;
     return assets;
 }
 
@@ -391,8 +393,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.gameCenterLeaderboardID = assets.services.gameCenterLeaderboardID;
     leaderboard.initialize();
     leaderboard.signIn();
-    // Progress is counted from the start; the mission board brings the missions.
-    scene.CreateObject("MissionManage").AddComponent<MissionManage>();
+    BuildMissions(scene, assets, hud);
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
@@ -444,6 +445,7 @@ nlohmann::json OpenPanel() {
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    AddMissionDumpFields(script);
     script.AddDumpField("panel", OpenPanel);
     script.AddDumpField("message", [] {
         const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;

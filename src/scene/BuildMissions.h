@@ -1,0 +1,31 @@
+#pragma once
+// The missions in the scene: the mission list with its banner on the playing
+// screen, the mission board inside the stations' mission panel, the daily
+// reward calendar, and the desktop's achievements screen opened from the
+// board. Also reads their configuration and adds their play-script fields.
+//
+// Needs in the scene: the HUD (BuildHudScreen) and the stations
+// (BuildStations, for the panel named "missionPanel"); the leaderboard
+// adapter and the sound manager are looked up when used.
+
+#include <filesystem>
+#include <string>
+
+struct GameAssets;
+struct HudScreen;
+
+namespace engine {
+class Scene;
+class ScriptRunner;
+}  // namespace engine
+
+/// Reads missions.json and daily.json into `assets` (after the game services'
+/// ids); false with the first problem in `error`.
+bool LoadMissionAssets(const std::filesystem::path& configDir, GameAssets& assets,
+                       std::string* error);
+
+void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud);
+
+/// "missions" (every mission's collect, total and completion), "missionsComplete",
+/// "achievement" (the last one reported) and "dailyReward" (day, waiting, panel shown).
+void AddMissionDumpFields(engine::ScriptRunner& script);
