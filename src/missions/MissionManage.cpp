@@ -194,9 +194,10 @@ MissionObjEnable* MissionManage::Entry(engine::ObjectId id) const {
 }
 
 void MissionManage::SpawnMissionList() {
+    if (!misisonParent.valid()) return;  // a mission list without a board (a test scene)
     engine::GameObject* parent = scene().Find(misisonParent);
     if (!parent) {
-        engine::log::Error("MissionManage: no mission board list in the scene");
+        engine::log::Error("MissionManage: the mission board's list is gone");
         return;
     }
     if (parent->transform().childCount() > 0) {

@@ -5,8 +5,8 @@
 
 #include "economy/DailyRewardConfig.h"
 #include "economy/DailyRewardmanage.h"
+#include "economy/StationsScreen.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
@@ -316,23 +316,18 @@ bool LoadMissionAssets(const std::filesystem::path& configDir, GameAssets& asset
     return true;
 }
 
-void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud) {
+void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud,
+                   const StationsScreen& stations) {
     auto& missions = scene.CreateObject("MissionManage").AddComponent<MissionManage>();
     missions.missionObj = assets.missions.missionObj;
     missions.missionData.assign(missions.missionObj.size(), 0);
 
     RegisterEntry(scene);
-    if (GameObject* holder = scene.FindByName("missionPanel")) {
-        BuildBoard(*holder, missions);
-    } else {
-        engine::log::Error("BuildMissions: no mission panel among the stations; no mission board");
-    }
+    BuildBoard(*stations.missionPanel, missions);
     Transform& root = hud.canvas->transform();
     // Over the playing screen and the station panels, under the pause menu
     // and the saving overlay.
-    GameObject* stations = scene.FindByName("playerPanel");
-    const int layer = stations ? stations->transform().GetSiblingIndex() + 1
-                               : root.childCount();
+    const int layer = stations.playerPanel->transform().GetSiblingIndex() + 1;
     BuildAchievements(scene, root, layer, assets);
     BuildCalendar(scene, root, layer, assets);
     BuildBanner(root, missions);

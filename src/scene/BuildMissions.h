@@ -5,7 +5,7 @@
 // board. Also reads their configuration and adds their play-script fields.
 //
 // Needs in the scene: the HUD (BuildHudScreen) and the stations
-// (BuildStations, for the panel named "missionPanel"); the leaderboard
+// (BuildStations: the mission board goes in its mission panel); the leaderboard
 // adapter and the sound manager are looked up when used.
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 
 struct GameAssets;
 struct HudScreen;
+struct StationsScreen;
 
 namespace engine {
 class Scene;
@@ -24,7 +25,8 @@ class ScriptRunner;
 bool LoadMissionAssets(const std::filesystem::path& configDir, GameAssets& assets,
                        std::string* error);
 
-void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud);
+void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud,
+                   const StationsScreen& stations);
 
 /// "missions" (every mission's collect, total and completion), "missionsComplete",
 /// "achievement" (the last one reported) and "dailyReward" (day, waiting, panel shown).

@@ -381,7 +381,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
-    BuildStations(scene, hud, assets.mine);
+    const StationsScreen stations = BuildStations(scene, hud, assets.mine);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);
@@ -393,7 +393,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.gameCenterLeaderboardID = assets.services.gameCenterLeaderboardID;
     leaderboard.initialize();
     leaderboard.signIn();
-    BuildMissions(scene, assets, hud);
+    BuildMissions(scene, assets, hud, stations);
     AudioManager::Create(scene, [](std::string_view name) { return engine::audioClips().Find(name); });
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);

@@ -42,6 +42,15 @@ protected:
     }
 };
 
+// The coins the completed missions of a dump have paid.
+int RewardsPaid(const nlohmann::json& dump) {
+    int coins = 0;
+    for (const auto& m : dump["missions"]) {
+        if (m["complete"].get<bool>()) coins += m["reward"].get<int>();
+    }
+    return coins;
+}
+
 }  // namespace
 
 TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
@@ -64,7 +73,8 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
     EXPECT_GE(row, 19);
     EXPECT_GT(col, 50);
     EXPECT_EQ(d["depth"], row * 5 + 5);
-    EXPECT_EQ(d["money"], 200);
+    // The starting money and the rewards of the missions this dive completed.
+    EXPECT_EQ(d["money"], 200 + RewardsPaid(d));
 
     // The way down column 50 is a tunnel from the top to the turn, and so is
     // the way across to the vehicle; the rows under it are still undrilled.
@@ -130,7 +140,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     EXPECT_EQ(recovered["cargo"], 0);
     EXPECT_EQ(recovered["fuel"], recovered["fuelCapacity"]);
     const int money = recovered["money"];
-    EXPECT_LT(money, 200);
+    EXPECT_LT(money, 200 + RewardsPaid(recovered));
     EXPECT_EQ(Dump("pause.json")["panel"], "pause");
     EXPECT_EQ(Dump("quit.json")["screen"], "menu");
 
@@ -155,4 +165,67 @@ TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
 
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run
+}
+
+// Drilling the first coal and the first stone from the menu: the missions
+// count them, the dive to 50 m completes its mission, which pays once and
+// unlocks its achievement in the game services' file; the day's coins of
+// the calendar are collected; all of it survives a save, a quit and a load.
+TEST_F(PlayScriptTest, TheFirstCoalAndStoneAdvanceTheMissionsAndADivePaysItsReward) {
+    const std::string d = dir.string() + "/";
+    ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\n"
+                   // The welcome and the tutorial.
+                   "click GeneralPopUpBack\nwait 1.5\nclick GeneralPopUpBack\nwait 1.5\n"
+                   "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+                   "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+                   "click NextTutorial\nwait 1\n"
+                   "dump " + d + "start.json\n"
+                   "click GetReward\nwait 1.5\n"
+                   // Down to row 10, then left through a stone at column 48 to
+                   // the coal at column 47.
+                   "tap down 12\nwait 1.5\ntap left 2.5\nwait 1.5\n"
+                   "dump " + d + "drilled.json\n"
+                   "wait 4\nclick GeneralPopUpBack\nwait 1.5\n"
+                   "click PauseClick\nwait 0.5\nclick SaveVisitClick\nwait 2.5\n"
+                   "click PauseClick\nwait 0.5\nclick QuitClick\nwait 2\n"
+                   "click LoadGameClick\nwait 8\n"
+                   "dump " + d + "loaded.json\n"),
+              0);
+    const auto mission = [](const nlohmann::json& dump, const std::string& name) {
+        for (const auto& m : dump["missions"]) {
+            if (m["name"] == name) return m;
+        }
+        ADD_FAILURE() << "no mission " << name;
+        return nlohmann::json();
+    };
+
+    // A first game grants day 1 of the calendar at once.
+    const nlohmann::json start = Dump("start.json");
+    EXPECT_EQ(start["dailyReward"], (nlohmann::json{{"day", 1}, {"waiting", 1}, {"shown", true}}));
+    EXPECT_EQ(start["money"], 200);
+
+    const nlohmann::json drilled = Dump("drilled.json");
+    EXPECT_EQ(drilled["row"], 10);
+    EXPECT_EQ(mission(drilled, "mission_coal_miner_1")["collect"], 1);
+    EXPECT_EQ(mission(drilled, "mission_rock_crawler")["collect"], 1);
+    EXPECT_EQ(mission(drilled, "mission_dive_deeper_2")["collect"], 55);
+    const nlohmann::json dive = mission(drilled, "mission_dive_deeper_1");
+    EXPECT_TRUE(dive["complete"].get<bool>());
+    EXPECT_EQ(RewardsPaid(drilled), dive["reward"].get<int>());
+    // 200 to start, 100 for day 1, and the dive's reward, once.
+    EXPECT_EQ(drilled["money"], 200 + 100 + dive["reward"].get<int>());
+    EXPECT_FALSE(drilled["dailyReward"]["shown"].get<bool>());
+
+    const std::string id = drilled["achievement"];
+    EXPECT_EQ(id.size(), 18u);
+    std::ifstream servicesFile(dir / "data" / "game-services.json");
+    const nlohmann::json services = nlohmann::json::parse(servicesFile);
+    EXPECT_EQ(services["achievements"], nlohmann::json::array({id}));
+
+    // Back from the menu: the same missions, the same coins, no second day.
+    const nlohmann::json loaded = Dump("loaded.json");
+    EXPECT_EQ(loaded["missionData"], drilled["missionData"]);
+    EXPECT_EQ(loaded["missions"], drilled["missions"]);
+    EXPECT_EQ(loaded["money"], drilled["money"]);
+    EXPECT_EQ(loaded["dailyReward"]["waiting"], 0);
 }

@@ -19,6 +19,7 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/LeaderboardManage.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 
@@ -179,9 +180,12 @@ class GemTest : public MoneyTest {
         EXPECT_TRUE(po) << error;
         EXPECT_TRUE(texts_.AddLanguage("English", *po, "en.po", &error)) << error;
         gems_ = &scene_.CreateObject("GemManage").AddComponent<GemManage>();
-        MoneyHooks::UpdateMission = [this](int code, int value) {
-            missions_.push_back({code, value});
-        };
+        // The gem mission counts every gem paid for.
+        missions_ = &scene_.CreateObject("MissionManage").AddComponent<MissionManage>();
+        Missions gem;
+        gem.missionIndex = Missions::GemCollect;
+        gem.total = 100;
+        missions_->missionObj = {gem};
         // The timed pop-up's three texts, without its panel.
         popUp_ = &scene_.CreateObject("GeneralMessagePopUp").AddComponent<GeneralMessagePopUp>();
         popUp_->titleTxt = Counter("titleTxt");
@@ -196,7 +200,7 @@ class GemTest : public MoneyTest {
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> textsInstalled_;
     GemManage* gems_ = nullptr;
-    std::vector<std::pair<int, int>> missions_;
+    MissionManage* missions_ = nullptr;
     GeneralMessagePopUp* popUp_ = nullptr;
 };
 
@@ -213,7 +217,7 @@ TEST_F(GemTest, EachGemPaysItsPrice) {
         popUp_->BackPopUp();  // closed before the next gem, which would otherwise not show
     }
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 6900);
-    EXPECT_EQ(missions_, (std::vector<std::pair<int, int>>(5, {16, 1})));
+    EXPECT_EQ(missions_->missionObj[0].collect, 5);
 }
 
 TEST_F(GemTest, ThePopUpStaysSevenSecondsAndAGemMeanwhileStillPays) {
@@ -236,6 +240,6 @@ TEST_F(GemTest, OsmiumAndOtherNumbersPayNothing) {
     for (const int m : {5, 16, 22, 0, -1}) gems_->GemPopUpShow(m);
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
     EXPECT_FALSE(prefs_.HasKey("SaveMoney"));
-    EXPECT_TRUE(missions_.empty());
+    EXPECT_EQ(missions_->missionObj[0].collect, 0);
     EXPECT_FALSE(GeneralMessagePopUp::isPopUpShow);
 }

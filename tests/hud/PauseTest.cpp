@@ -8,6 +8,8 @@
 
 #include "HudFixture.h"
 #include "economy/MoneyManage.h"
+#include "engine/ui/RectTransform.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "world/MineData.h"
@@ -89,7 +91,14 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     bool multiTouch = true;
     HudHooks::SetMultiTouch = [&](bool on) { multiTouch = on; };
     HudHooks::SecondaryAdvertiseResetData = [&] { stopped.push_back("sell bonus"); };
-    HudHooks::BackGameStopProcess = [&] { stopped.push_back("missions"); };
+    // A completed mission's banner is on its way in.
+    auto& missions = scene_->CreateObject("MissionManage").AddComponent<MissionManage>();
+    missions.missionPopup =
+        scene_->CreateObject("missionPopup").AddComponent<engine::ui::RectTransform>().gameObject().id();
+    Missions dive;
+    dive.missionIndex = Missions::deepPlayer;
+    dive.total = 200;
+    missions.missionObj = {dive};
     HudHooks::SpecialPowerStopAllProcess = [&] { stopped.push_back("powers"); };
     HudHooks::MazeStopAllProcess = [&] { stopped.push_back("maze"); };
 
@@ -99,7 +108,9 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     pd->CargoStore(8);  // uranium: radiation
     gui->TeleportPlayerOverheatLimitShow(100);
     gui->LowFuelMessageAnim();
-    RunFor(0.5);
+    missions.UpdateMission(13, 200);
+    RunFor(1.1);
+    ASSERT_TRUE(MissionManage::isMissionShow);
 
     ASSERT_TRUE(Click("PauseClick"));
     ASSERT_TRUE(Click("QuitClick"));
@@ -110,7 +121,9 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_FALSE(Active(gui->pausePopUp));
     EXPECT_FALSE(multiTouch);
-    EXPECT_EQ(stopped, (std::vector<std::string>{"sell bonus", "missions", "powers", "maze"}));
+    EXPECT_EQ(stopped, (std::vector<std::string>{"sell bonus", "powers", "maze"}));
+    EXPECT_FALSE(MissionManage::isMissionShow);
+    EXPECT_FALSE(missions.IsInvoking("MissionRemove"));
 
     EXPECT_EQ(pd->deepMeter, 0);
     EXPECT_EQ(Shown(gui->MeterTxt), "0 M");

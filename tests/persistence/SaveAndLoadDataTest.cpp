@@ -260,15 +260,17 @@ TEST_F(SaveGameTest, NewGameResetsTheGameButNotTheSettings) {
     ASSERT_EQ(resetKeys.size(), 20u);
     for (const auto& key : resetKeys) prefs_.SetInt(key, 1);
     prefs_.SetInt("GamePopShow", 2);
-    const std::vector<std::string> keptKeys = {"Sound",          "Music",        "ttlGameLaunch",
-                                               "isRateApp",      "LoginMessage", "RewardDay",
-                                               "isMissionUpdate"};
+    const std::vector<std::string> keptKeys = {"Sound",     "Music",        "ttlGameLaunch",
+                                               "isRateApp", "LoginMessage", "RewardDay"};
     for (const auto& key : keptKeys) prefs_.SetInt(key, 4);
+    prefs_.SetInt("isMissionUpdate", 4);
 
     NewGame();
 
     for (const auto& key : resetKeys) EXPECT_EQ(prefs_.GetInt(key), 0) << key;
     for (const auto& key : keptKeys) EXPECT_EQ(prefs_.GetInt(key), 4) << key;
+    // Not cleared: the new game's missions are loaded, which marks it again.
+    EXPECT_EQ(prefs_.GetInt("isMissionUpdate"), 1);
     EXPECT_EQ(specialPowerManage::currentMazeNo, 0);
     EXPECT_EQ(specialPowerManage::mazeLevelNo, 1);  // the first maze of a game
     EXPECT_EQ(PlayerMovement::playerUpgradeIndex, 0);
@@ -337,12 +339,12 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     const playerDataStore saved = OnDisk();
 
     NewRun(12, 10);  // the next run of the game
-    int looks = 0, missionLoads = 0;
+    int looks = 0;
     SaveHooks::PlayerUpagrade = [&] { ++looks; };
-    SaveHooks::LoadMissionValue = [&] {
-        ++missionLoads;
-        EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
-    };
+    Missions coal;
+    coal.missionIndex = Missions::Coalcollect;
+    coal.total = 3;
+    missions_->missionObj.assign(4, coal);
     // The fuel needle and the hull bar of the playing screen.
     engine::GameObject& needle = scene_->CreateObject("fuelMeterObj");
     gui_->fuelMeterObj = needle.id();
@@ -372,7 +374,10 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     EXPECT_EQ(pd_->MineItem[3], 2);
     EXPECT_EQ(pd_->totalItemStore, 2);
     EXPECT_EQ(looks, 1);
-    EXPECT_EQ(missionLoads, 1);
+    EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
+    EXPECT_EQ(missions_->missionObj[2].collect, 4);
+    EXPECT_TRUE(missions_->missionObj[0].isComplete);  // 3 of 3
+    EXPECT_FALSE(missions_->missionObj[2].isComplete);  // past its target without hitting it
     EXPECT_EQ(InventoryManage::ItemCounts(), (InventoryManage::Counts{2, 0, 1, 0, 1, 3, 0}));
     EXPECT_EQ(playerTravelPosition::playerTravelPoinSet, (engine::Vec3{12.8f, -51.2f, 0}));
     EXPECT_EQ(playerTravelPosition::isUseTeleportItem, 1);

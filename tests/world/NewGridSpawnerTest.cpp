@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "MineFixture.h"
+#include "economy/DailyRewardmanage.h"
+#include "engine/ScopedCurrent.h"
 #include "engine/Triggers.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/WallClock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
@@ -326,11 +330,21 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     data_->mineTileNo[24 * 3 + 2] = Minerals::Gold;
     auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
     MakeSound();
+    engine::FixedWallClock date({2026, 12, 24, 10, 0, 0});
+    engine::ScopedCurrent<engine::WallClock> dateInstalled(date);
+    auto& daily = scene_.CreateObject("DailyRewardmanage").AddComponent<DailyRewardmanage>();
+    daily.dailyRewardObj =
+        scene_.CreateObject("dailyRewardObj").AddComponent<engine::ui::RectTransform>().gameObject().id();
     std::vector<std::string> calls;
-    // The camera placing after the game flag and the engine loop's start are
-    // seen by their effects: at each later link and after each frame.
-    bool cameraSeen = false, soundsSeen = false;
+    // The camera placing after the game flag, the engine loop's start and the
+    // daily check (a first run grants day 1) are seen by their effects: at
+    // each later link and after each frame.
+    bool cameraSeen = false, soundsSeen = false, dailySeen = false;
     const auto seeEffects = [&] {
+        if (!dailySeen && daily.rewardDay == 1) {
+            dailySeen = true;
+            calls.push_back("daily");
+        }
         const bool playing = std::find(calls.begin(), calls.end(), "play") != calls.end();
         if (playing && !cameraSeen && CameraAboveVehicle()) {
             cameraSeen = true;
@@ -349,10 +363,6 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     MineHooks::SetUpControls = [&] {
         seeEffects();
         calls.push_back("controls");
-    };
-    MineHooks::DailyRewardCheck = [&] {
-        seeEffects();
-        calls.push_back("daily");
     };
     const auto run = [&](double time) {
         while (scene_.clock().time + 1e-9 < time) {
