@@ -446,6 +446,40 @@ TEST_F(SaveGameTest, LoadMoneyFollowsTheAccountMerge) {
     }
 }
 
+// A phone save may hold fewer or more mission counters than this game's list:
+// the missing ones start at 0, the extra ones are kept, and neither a report
+// nor the next save loses what the save held.
+TEST_F(SaveGameTest, MissionListsOfAnyLengthSurviveAReportAndTheNextSave) {
+    struct Case {
+        std::vector<int> saved, savedAgain;
+    };
+    const Case cases[] = {
+        {{}, {1, 1, 0, 0}},
+        {{2, 5}, {3, 6, 0, 0}},
+        {{1, 2, 3, 4, 5, 6}, {2, 3, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.size());
+        NewRun(12, 10, false);
+        Missions coal;
+        coal.missionIndex = Missions::Coalcollect;
+        coal.total = 4;
+        missions_->missionObj.assign(2, coal);
+        Missions manganese = coal;
+        manganese.missionIndex = Missions::ManganeseCollect;
+        missions_->missionObj.resize(4, manganese);
+        playerDataStore r = SavedMine(12, 10);
+        r.missionList = IntList::FromItems(c.saved);
+        Write(r);
+        prefs_.SetInt("Startgame", 1);
+        prefs_.SetInt("NewUpdate", 1);
+        LoadGame();
+        missions_->UpdateMission(2, 1);  // a coal: both coal missions
+        save_->SaveData();
+        EXPECT_EQ(OnDisk().missionList.items, c.savedAgain);
+    }
+}
+
 TEST_F(SaveGameTest, SavingWhileLoggedInMarksTheAccountCoinsMerged) {
     NewRun(12, 10, false);
     NewGame();
