@@ -148,8 +148,9 @@ void DailyRewardmanage::GetReward() {
         if (GuiManage* gui = GuiManage::instance) {
             gui->AddMoney(dailyCoinsValue[static_cast<std::size_t>(rewardDay - 1)]);
         } else {
-            engine::log::Error("DailyRewardmanage: no GuiManage in the scene, the day's coins "
-                               "were not paid");
+            engine::log::Error(
+                "DailyRewardmanage: no GuiManage in the scene, the day's coins "
+                "were not paid");
         }
     }
     isGetreward = 0;

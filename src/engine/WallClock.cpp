@@ -59,8 +59,8 @@ LocalDateTime LocalDateTime::FromCivilSeconds(std::int64_t seconds) {
 
 std::string LocalDateTime::ToText() const {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
-                  second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour,
+                  minute, second);
     return text;
 }
 

@@ -46,7 +46,8 @@ void DynamicScrollView::SetContentWidth() {
     if (!grid) return;
     const float n = static_cast<float>(ItemCount());
     SetSize({grid->cellSize.x * n + grid->spacing.x * (n - 1), kWidthListHeight});
-    if (engine::ui::ScrollRect* scroll = scrollRect.get()) scroll->setHorizontalNormalizedPosition(0);
+    if (engine::ui::ScrollRect* scroll = scrollRect.get())
+        scroll->setHorizontalNormalizedPosition(0);
 }
 
 void DynamicScrollView::SetContentHeightWithMoving() {
@@ -74,7 +75,8 @@ engine::Routine DynamicScrollView::ClearField() {
         // The children to go, taken now: each is only marked when destroyed.
         std::vector<engine::ObjectId> doomed;
         const auto& children = content->gameObject().transform().children();
-        for (std::size_t i = 1; i < children.size(); ++i) doomed.push_back(children[i]->gameObject().id());
+        for (std::size_t i = 1; i < children.size(); ++i)
+            doomed.push_back(children[i]->gameObject().id());
         for (engine::ObjectId id : doomed) {
             if (engine::GameObject* g = scene().Find(id)) scene().Destroy(*g);
             co_await engine::WaitForSeconds{kClearStepSeconds};

@@ -56,8 +56,9 @@ void AchievementsScreen::Fill() {
         SetText(scene(), row.statusTxt,
                 texts.Get(unlocked ? "achievements_unlocked" : "achievements_locked"));
     }
-    SetText(scene(), countTxt, texts.Get("achievements_unlocked") + " " +
-                                   std::to_string(unlocked_) + "/" + std::to_string(rows.size()));
+    SetText(scene(), countTxt,
+            texts.Get("achievements_unlocked") + " " + std::to_string(unlocked_) + "/" +
+                std::to_string(rows.size()));
     std::string score = texts.Get("leaderboard_none");
     if (local && LeaderboardManage::instance) {
         if (const auto best = local->BestScore(LeaderboardManage::instance->leaderboardIdToUse)) {

@@ -10,10 +10,10 @@ namespace {
 
 // The kinds whose code counts only the first mission of the kind in the list.
 constexpr Missions::missionType kFirstOnlyKinds[] = {
-    Missions::AllSPUSeFirst,    Missions::StoneDestroy,    Missions::HardStoneDestroy,
-    Missions::BazarItemsBuy,    Missions::FUpgradeFuelTank, Missions::FUpgradeCargo,
-    Missions::FUpgradeCooler,   Missions::FUpgradeEngine,  Missions::FUpgradeChassis,
-    Missions::FUpgradeDrill,    Missions::MiningBotUpgrade};
+    Missions::AllSPUSeFirst,  Missions::StoneDestroy,     Missions::HardStoneDestroy,
+    Missions::BazarItemsBuy,  Missions::FUpgradeFuelTank, Missions::FUpgradeCargo,
+    Missions::FUpgradeCooler, Missions::FUpgradeEngine,   Missions::FUpgradeChassis,
+    Missions::FUpgradeDrill,  Missions::MiningBotUpgrade};
 
 bool IsAchievementKey(std::string_view key) {
     for (std::string_view k : playservice::achievementKeys) {

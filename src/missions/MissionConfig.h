@@ -29,7 +29,8 @@ struct MissionConfig {
     std::vector<std::string> achievementKeys;
 
     static std::optional<MissionConfig> Load(const std::filesystem::path& file,
-                                             const GameServicesConfig& services, std::string* error);
+                                             const GameServicesConfig& services,
+                                             std::string* error);
     static std::optional<MissionConfig> Parse(std::string_view text, std::string fileName,
                                               const GameServicesConfig& services,
                                               std::string* error);

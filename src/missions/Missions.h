@@ -54,15 +54,15 @@ class Missions {
     static constexpr int kKindCount = 36;
     /// The kinds' names as the mission list writes them, in kind order.
     static constexpr std::array<std::string_view, kKindCount> kKindNames = {
-        "MetalCollect",       "Coalcollect",       "ManganeseCollect", "SilverCollect",
-        "OsmiumCollect",      "GoldCollect",       "SapphireCollect",  "UraniumCollect",
-        "PlutoniumCollect",   "RubyCollect",       "EpitaxiteCollect", "DiamondCollect",
-        "deepPlayer",         "clearMap",          "travelBlok",       "GemCollect",
-        "BlastTile",          "ActiveSpecialPower", "AllSPUSeFirst",   "StoneDestroy",
-        "HardStoneDestroy",   "FuelBarrelCollect", "BazarItemsBuy",    "FUpgradeFuelTank",
-        "FUpgradeCargo",      "FUpgradeCooler",    "FUpgradeEngine",   "FUpgradeChassis",
-        "FUpgradeDrill",      "MiningBotUpgrade",  "OverheatMineCollect", "YttriumCollect",
-        "DysprosiumCollect",  "TerbiumCollect",    "ScandiumCollect",  "ErbiumCollect"};
+        "MetalCollect",      "Coalcollect",        "ManganeseCollect",    "SilverCollect",
+        "OsmiumCollect",     "GoldCollect",        "SapphireCollect",     "UraniumCollect",
+        "PlutoniumCollect",  "RubyCollect",        "EpitaxiteCollect",    "DiamondCollect",
+        "deepPlayer",        "clearMap",           "travelBlok",          "GemCollect",
+        "BlastTile",         "ActiveSpecialPower", "AllSPUSeFirst",       "StoneDestroy",
+        "HardStoneDestroy",  "FuelBarrelCollect",  "BazarItemsBuy",       "FUpgradeFuelTank",
+        "FUpgradeCargo",     "FUpgradeCooler",     "FUpgradeEngine",      "FUpgradeChassis",
+        "FUpgradeDrill",     "MiningBotUpgrade",   "OverheatMineCollect", "YttriumCollect",
+        "DysprosiumCollect", "TerbiumCollect",     "ScandiumCollect",     "ErbiumCollect"};
     static std::optional<missionType> KindFromName(std::string_view name) {
         for (int k = 0; k < kKindCount; ++k) {
             if (kKindNames[static_cast<std::size_t>(k)] == name) return static_cast<missionType>(k);

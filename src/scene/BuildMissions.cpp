@@ -75,51 +75,55 @@ Text& Quiet(Text& t) {
 // One entry: a toggle over the whole row (its first child), the title, the
 // reward, a small progress bar and the complete mark.
 void RegisterEntry(engine::Scene& scene) {
-    scene.prefabs().Register(kEntryTemplate, [](engine::Scene& s, Transform* parent) -> GameObject& {
-        GameObject& row = CreateUiObject(s, kEntryTemplate, parent, kEntrySize);
-        GameObject& button = CreateGroup(row.transform(), "entryToggle", kEntrySize);
-        RectOf(button)->StretchToParent();
-        auto& toggle = button.AddComponent<Toggle>();
-        Image& background = CreateImage(button.transform(), "background", kEntrySize, kRowColor);
-        RectOf(background.gameObject())->StretchToParent();
-        Image& selected = CreateImage(background.transform(), "selected", kEntrySize, kRowSelected);
-        RectOf(selected.gameObject())->StretchToParent();
-        selected.raycastTarget = false;
-        toggle.targetGraphic = &background;
-        toggle.graphic = &selected;
-        toggle.SetIsOnWithoutNotify(false);
+    scene.prefabs().Register(
+        kEntryTemplate, [](engine::Scene& s, Transform* parent) -> GameObject& {
+            GameObject& row = CreateUiObject(s, kEntryTemplate, parent, kEntrySize);
+            GameObject& button = CreateGroup(row.transform(), "entryToggle", kEntrySize);
+            RectOf(button)->StretchToParent();
+            auto& toggle = button.AddComponent<Toggle>();
+            Image& background =
+                CreateImage(button.transform(), "background", kEntrySize, kRowColor);
+            RectOf(background.gameObject())->StretchToParent();
+            Image& selected =
+                CreateImage(background.transform(), "selected", kEntrySize, kRowSelected);
+            RectOf(selected.gameObject())->StretchToParent();
+            selected.raycastTarget = false;
+            toggle.targetGraphic = &background;
+            toggle.graphic = &selected;
+            toggle.SetIsOnWithoutNotify(false);
 
-        Transform& r = row.transform();
-        Text& title = Quiet(Readout(r, "missionTitle", "", 22, {300, kEntrySize.y},
-                                    Text::Align::MiddleLeft, kInk, false));
-        PlaceTopLeft(title, 16, 0);
-        Image& coin = Picture(r, "coin", "icon/coin", {24, 24});
-        PlaceTopLeft(coin, 322, 16);
-        Text& reward = Quiet(Readout(r, "missionReward", "", 20, {110, kEntrySize.y},
-                                     Text::Align::MiddleLeft, kGold, false));
-        PlaceTopLeft(reward, 350, 0);
-        Image& fill = ProgressBar(r, "missionFill", {60, 14});
-        PlaceTopLeft(fill.transform().parent()->gameObject(), 424, 21);
-        Image& done = Picture(r, "completeMark", "ui/toggle_on", {32, 32});
-        PlaceTopLeft(done, 494, 12);
-        done.gameObject().SetActive(false);
+            Transform& r = row.transform();
+            Text& title = Quiet(Readout(r, "missionTitle", "", 22, {300, kEntrySize.y},
+                                        Text::Align::MiddleLeft, kInk, false));
+            PlaceTopLeft(title, 16, 0);
+            Image& coin = Picture(r, "coin", "icon/coin", {24, 24});
+            PlaceTopLeft(coin, 322, 16);
+            Text& reward = Quiet(Readout(r, "missionReward", "", 20, {110, kEntrySize.y},
+                                         Text::Align::MiddleLeft, kGold, false));
+            PlaceTopLeft(reward, 350, 0);
+            Image& fill = ProgressBar(r, "missionFill", {60, 14});
+            PlaceTopLeft(fill.transform().parent()->gameObject(), 424, 21);
+            Image& done = Picture(r, "completeMark", "icon/check", {32, 32});
+            PlaceTopLeft(done, 494, 12);
+            done.gameObject().SetActive(false);
 
-        auto& entry = row.AddComponent<MissionObjEnable>();
-        entry.missionTitle = title.gameObject().id();
-        entry.missionRewardTxt = reward.gameObject().id();
-        entry.missionFill = fill.gameObject().id();
-        entry.completeMark = done.gameObject().id();
-        toggle.onValueChanged.AddListener([&entry](bool on) {
-            if (on) entry.ClickOnMission();
+            auto& entry = row.AddComponent<MissionObjEnable>();
+            entry.missionTitle = title.gameObject().id();
+            entry.missionRewardTxt = reward.gameObject().id();
+            entry.missionFill = fill.gameObject().id();
+            entry.completeMark = done.gameObject().id();
+            toggle.onValueChanged.AddListener([&entry](bool on) {
+                if (on) entry.ClickOnMission();
+            });
+            return row;
         });
-        return row;
-    });
 }
 
 // The list at the left, the chosen mission's details at the right, the
 // achievements screen's button beneath them.
 void BuildBoard(GameObject& holder, MissionManage& missions) {
-    Image& panel = SlicedPanel(CreateImage(holder.transform(), "missionBoard", {1160, 600}, kWhite));
+    Image& panel =
+        SlicedPanel(CreateImage(holder.transform(), "missionBoard", {1160, 600}, kWhite));
     Centre(panel.gameObject(), 0, 0);
     Transform& p = panel.transform();
     Text& title = Label(p, "missionBoardTitle", "mission_board_title", 34, {700, 52},
@@ -175,11 +179,11 @@ void BuildBanner(Transform& root, MissionManage& missions) {
     Quiet(PlaceTopLeft(Label(b, "bannerCaption", "mission_complete_banner", 20, {500, 30},
                              Text::Align::MiddleLeft, kDimInk),
                        28, 14));
-    Text& title = Quiet(Readout(b, "missionTitle", "", 30, {500, 44}, Text::Align::MiddleLeft,
-                                kGold, false));
+    Text& title =
+        Quiet(Readout(b, "missionTitle", "", 30, {500, 44}, Text::Align::MiddleLeft, kGold, false));
     PlaceTopLeft(title, 28, 44);
-    Text& reward = Quiet(Readout(b, "missionReward", "", 30, {200, 44}, Text::Align::MiddleRight,
-                                 kGold, false));
+    Text& reward = Quiet(
+        Readout(b, "missionReward", "", 30, {200, 44}, Text::Align::MiddleRight, kGold, false));
     PlaceTopLeft(reward, 532, 44);
     Text& detail =
         Quiet(Readout(b, "missionDetail", "", 22, {704, 60}, Text::Align::UpperLeft, kInk));
@@ -214,22 +218,24 @@ void BuildCalendar(engine::Scene& scene, Transform& root, int layer, const GameA
         PlaceTopLeft(cell, 48 + static_cast<float>(i % 5) * (kCellWidth + kGap),
                      92 + static_cast<float>(i / 5) * (kCellHeight + kGap));
         Transform& c = cell.transform();
-        PlaceTopLeft(Label(c, "dayLabel", "daily_day", 20, {100, 30}, Text::Align::MiddleLeft,
-                           kDimInk),
-                     12, 8);
-        PlaceTopLeft(Readout(c, "dayNumber", n, 20, {40, 30}, Text::Align::MiddleRight, kDimInk,
-                             false),
-                     118, 8);
+        PlaceTopLeft(
+            Label(c, "dayLabel", "daily_day", 20, {100, 30}, Text::Align::MiddleLeft, kDimInk), 12,
+            8);
+        PlaceTopLeft(
+            Readout(c, "dayNumber", n, 20, {40, 30}, Text::Align::MiddleRight, kDimInk, false), 118,
+            8);
         Text& coins =
             Readout(c, "coins", "", 28, {146, 40}, Text::Align::MiddleCenter, kGold, false);
-        PlaceTopLeft(coins, 12, 44);
-        Image& stamp = Picture(c, "stamp", "ui/toggle_on", {56, 56});
-        PlaceTopLeft(stamp, 57, 74 - 8);
+        PlaceTopLeft(coins, 12, 40);
+        // The stamp lands under the day's coins.
+        Image& stamp = Picture(c, "stamp", "icon/check", {44, 44});
+        PlaceTopLeft(stamp, 63, 82);
         stamp.gameObject().SetActive(false);
         daily.DaysObj.push_back(stamp.gameObject().id());
         daily.rewadrAmountTxt.push_back(coins.gameObject().id());
     }
-    Text& hint = Label(p, "dailyHint", "daily_hint", 20, {560, 60}, Text::Align::MiddleLeft, kDimInk);
+    Text& hint =
+        Label(p, "dailyHint", "daily_hint", 20, {560, 60}, Text::Align::MiddleLeft, kDimInk);
     PlaceTopLeft(hint, 48, 520);
     Button& collect =
         SkinnedButton(p, "collectButton", "daily_collect", "GetReward", {260, 68}, 28);
@@ -244,8 +250,7 @@ void BuildCalendar(engine::Scene& scene, Transform& root, int layer, const GameA
 
 // [SECTION] the achievements screen
 
-void BuildAchievements(engine::Scene& scene, Transform& root, int layer,
-                       const GameAssets& assets) {
+void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const GameAssets& assets) {
     Image& panel = SlicedPanel(CreateImage(root, "achievementsPanel", {1040, 640}, kWhite));
     Centre(panel.gameObject(), 0, 0);
     panel.transform().SetSiblingIndex(layer);
@@ -254,12 +259,14 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer,
                         Text::Align::MiddleLeft, kInk);
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
-    Text& count = Readout(p, "unlockedCount", "", 22, {300, 40}, Text::Align::MiddleLeft, kGold, false);
+    Text& count =
+        Readout(p, "unlockedCount", "", 22, {300, 40}, Text::Align::MiddleLeft, kGold, false);
     PlaceTopLeft(count, 32, 78);
     PlaceTopLeft(Label(p, "richestLabel", "leaderboard_richest", 22, {240, 40},
                        Text::Align::MiddleRight, kDimInk),
                  480, 78);
-    Text& score = Readout(p, "richestScore", "", 22, {220, 40}, Text::Align::MiddleLeft, kGold, false);
+    Text& score =
+        Readout(p, "richestScore", "", 22, {220, 40}, Text::Align::MiddleLeft, kGold, false);
     PlaceTopLeft(score, 736, 78);
 
     GameObject& holder = scene.CreateObject("AchievementsScreen");
@@ -291,8 +298,8 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer,
         PlaceTopLeft(Quiet(Label(l, "title", missions[i].missionName, 20, {320, 44},
                                  Text::Align::MiddleLeft, kInk)),
                      12, 0);
-        Text& status =
-            Quiet(Readout(l, "status", "", 18, {120, 44}, Text::Align::MiddleRight, kDimInk, false));
+        Text& status = Quiet(
+            Readout(l, "status", "", 18, {120, 44}, Text::Align::MiddleRight, kDimInk, false));
         PlaceTopLeft(status, 338, 0);
         screen.rows.push_back({missions[i].achievementID_android, status.gameObject().id()});
         sizer.SetContentHeight();
@@ -307,7 +314,8 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer,
 
 bool LoadMissionAssets(const std::filesystem::path& configDir, GameAssets& assets,
                        std::string* error) {
-    auto missions = MissionConfig::Load(configDir / MissionConfig::kFileName, assets.services, error);
+    auto missions =
+        MissionConfig::Load(configDir / MissionConfig::kFileName, assets.services, error);
     if (!missions) return false;
     assets.missions = std::move(*missions);
     auto daily = DailyRewardConfig::Load(configDir / DailyRewardConfig::kFileName, error);

@@ -42,7 +42,8 @@ class DailyRewardTest : public ::testing::Test {
             engine::GameObject& stamp = scene_.CreateObject("stamp", &panel_->transform());
             stamp.SetActive(false);
             daily_->DaysObj.push_back(stamp.id());
-            auto& label = scene_.CreateObject("label", &panel_->transform()).AddComponent<engine::ui::Text>();
+            auto& label =
+                scene_.CreateObject("label", &panel_->transform()).AddComponent<engine::ui::Text>();
             daily_->rewadrAmountTxt.push_back(label.gameObject().id());
             daily_->dailyCoinsValue.push_back(100 * (i + 1));
         }
@@ -60,11 +61,14 @@ class DailyRewardTest : public ::testing::Test {
         prefs_.SetInt("RewardDay", day);
         prefs_.SetString("PlayDate", playDate);
     }
-    engine::GameObject& Stamp(int day) { return *scene_.Find(daily_->DaysObj[static_cast<std::size_t>(day - 1)]); }
+    engine::GameObject& Stamp(int day) {
+        return *scene_.Find(daily_->DaysObj[static_cast<std::size_t>(day - 1)]);
+    }
     float PanelY() { return engine::ui::RectOf(*panel_)->anchoredPosition.y; }
     void RunFor(double seconds) {
         const double end = scene_.clock().time + seconds;
-        while (scene_.clock().time + 1e-9 < end) scene_.Step(std::min(0.01, end - scene_.clock().time));
+        while (scene_.clock().time + 1e-9 < end)
+            scene_.Step(std::min(0.01, end - scene_.clock().time));
     }
 
     engine::Prefs prefs_{""};
@@ -157,7 +161,8 @@ TEST_F(DailyRewardTest, ALoggedInPlayerWithNothingDueIsSavedWithTheOverlay) {
 }
 
 TEST_F(DailyRewardTest, ThePanelSpringsInAndTodaysStampLandsLater) {
-    EXPECT_EQ(scene_.Find(daily_->rewadrAmountTxt[4])->GetComponent<engine::ui::Text>()->text, "+500");
+    EXPECT_EQ(scene_.Find(daily_->rewadrAmountTxt[4])->GetComponent<engine::ui::Text>()->text,
+              "+500");
     Rewarded(3);
     clock_.Advance(25 * kHour);
     daily_->DailyRewardSet();

@@ -31,12 +31,14 @@ class DynamicScrollViewTest : public ::testing::Test {
         view_->setWidth = 360;
     }
     void Add(int count) {
-        for (int i = 0; i < count; ++i) engine::ui::CreateGroup(content_->transform(), "item", {100, 50});
+        for (int i = 0; i < count; ++i)
+            engine::ui::CreateGroup(content_->transform(), "item", {100, 50});
     }
     Vec2 Size() const { return content_->sizeDelta; }
     void RunFor(double seconds) {
         const double end = scene_.clock().time + seconds;
-        while (scene_.clock().time + 1e-9 < end) scene_.Step(std::min(0.01, end - scene_.clock().time));
+        while (scene_.clock().time + 1e-9 < end)
+            scene_.Step(std::min(0.01, end - scene_.clock().time));
     }
 
     engine::Scene scene_;
@@ -52,7 +54,8 @@ TEST_F(DynamicScrollViewTest, TheHeightGrowsARowAheadWhenARowFills) {
     const struct {
         int items;
         float height;  // 0: unchanged
-    } steps[] = {{1, 0}, {2, 0}, {3, 50 * 2 + 6}, {4, 0}, {5, 0}, {6, 50 * 3 + 12}, {9, 50 * 4 + 18}};
+    } steps[] = {{1, 0}, {2, 0},           {3, 50 * 2 + 6}, {4, 0},
+                 {5, 0}, {6, 50 * 3 + 12}, {9, 50 * 4 + 18}};
     int items = 0;
     float height = Size().y;
     for (const auto& s : steps) {

@@ -92,9 +92,10 @@ TEST(MissionConfigTest, EveryMissionTextIsInTheThreeLanguages) {
     ASSERT_TRUE(texts.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error))
         << error;
     std::vector<std::string> terms = {
-        "mission_board_title", "mission_complete_banner", "daily_title",          "daily_day",
-        "daily_collect",       "daily_hint",              "achievements_button",  "achievements_title",
-        "achievements_unlocked", "achievements_locked",   "leaderboard_richest",  "leaderboard_none"};
+        "mission_board_title", "mission_complete_banner", "daily_title",
+        "daily_day",           "daily_collect",           "daily_hint",
+        "achievements_button", "achievements_title",      "achievements_unlocked",
+        "achievements_locked", "leaderboard_richest",     "leaderboard_none"};
     for (const Missions& m : Shipped().missionObj) {
         terms.push_back(m.missionName);
         terms.push_back(m.missionDetail);
@@ -132,18 +133,21 @@ TEST(MissionConfigTest, RefusesAWrongListNamingTheField) {
         const char* expected;
     } cases[] = {
         {"an unknown kind", [](nlohmann::json& l) { l[3]["missionIndex"] = "CoalCollect"; },
-         "missions.json: MissionManage.missionObj[3].missionIndex: \"CoalCollect\" is not a mission kind"},
-        {"an unknown key", [](nlohmann::json& l) { l[0]["achievement"] = "achievement_coal_miner_5"; },
-         "missions.json: MissionManage.missionObj[0].achievement: \"achievement_coal_miner_5\" is not "
+         "missions.json: MissionManage.missionObj[3].missionIndex: \"CoalCollect\" is not a "
+         "mission kind"},
+        {"an unknown key",
+         [](nlohmann::json& l) { l[0]["achievement"] = "achievement_coal_miner_5"; },
+         "missions.json: MissionManage.missionObj[0].achievement: \"achievement_coal_miner_5\" is "
+         "not "
          "an achievement key of the game"},
         {"a key used twice", [](nlohmann::json& l) { l[1]["achievement"] = l[0]["achievement"]; },
          "missions.json: MissionManage.missionObj[1].achievement: \"achievement_coal_miner_1\" is "
          "already the achievement of MissionManage.missionObj[0]"},
         {"a target of 0", [](nlohmann::json& l) { l[2]["total"] = 0; },
-         "missions.json: MissionManage.missionObj[2].total: expected an integer from 1 to 1000000000, "
+         "missions.json: MissionManage.missionObj[2].total: expected an integer from 1 to "
+         "1000000000, "
          "found 0"},
-        {"no drill mission",
-         [&](nlohmann::json& l) { l.erase(firstOf("FUpgradeDrill")); },
+        {"no drill mission", [&](nlohmann::json& l) { l.erase(firstOf("FUpgradeDrill")); },
          "missions.json: MissionManage.missionObj: no mission of kind FUpgradeDrill (its progress "
          "would count nothing)"},
     };
@@ -152,7 +156,8 @@ TEST(MissionConfigTest, RefusesAWrongListNamingTheField) {
         nlohmann::json spoilt = good;
         c.spoil(spoilt["MissionManage"]["missionObj"]);
         std::string why;
-        EXPECT_FALSE(MissionConfig::Parse(spoilt.dump(), "missions.json", services, &why)) << c.what;
+        EXPECT_FALSE(MissionConfig::Parse(spoilt.dump(), "missions.json", services, &why))
+            << c.what;
         EXPECT_EQ(why, c.expected) << c.what;
     }
 }

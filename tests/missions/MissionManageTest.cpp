@@ -66,13 +66,15 @@ class MissionManageTest : public ::testing::Test {
         EXPECT_TRUE(po) << error;
         EXPECT_TRUE(texts_.AddLanguage("English", *po, "en.po", &error)) << error;
         ON_CALL(services_, ReportProgress(_, _, _))
-            .WillByDefault([this](const std::string& id, double, auto) { reported_.push_back(id); });
+            .WillByDefault(
+                [this](const std::string& id, double, auto) { reported_.push_back(id); });
         scene_.CreateObject("GuiManage").AddComponent<GuiManage>();
         scene_.CreateObject("Leaderboard").AddComponent<LeaderboardManage>();
         missions_ = &scene_.CreateObject("MissionManage").AddComponent<MissionManage>();
         auto& canvas = engine::ui::CreateCanvas(scene_, "canvas", {1280, 720});
-        banner_ = &engine::ui::CreateImage(canvas.transform(), "missionPopup", {700, 150}, {1, 1, 1, 1})
-                       .gameObject();
+        banner_ =
+            &engine::ui::CreateImage(canvas.transform(), "missionPopup", {700, 150}, {1, 1, 1, 1})
+                 .gameObject();
         Rect(*banner_).anchoredPosition = {0, MissionManage::kBannerHiddenY};
         missions_->missionPopup = banner_->id();
         missions_->missionTitle = Text("missionTitle").gameObject().id();
@@ -90,7 +92,8 @@ class MissionManageTest : public ::testing::Test {
     static engine::ui::RectTransform& Rect(engine::GameObject& g) { return *engine::ui::RectOf(g); }
     void RunFor(double seconds) {
         const double end = scene_.clock().time + seconds;
-        while (scene_.clock().time + 1e-9 < end) scene_.Step(std::min(0.01, end - scene_.clock().time));
+        while (scene_.clock().time + 1e-9 < end)
+            scene_.Step(std::min(0.01, end - scene_.clock().time));
     }
     std::vector<int> Collects() const {
         std::vector<int> out;
@@ -256,11 +259,24 @@ TEST_F(MissionManageTest, LoadingRebuildsProgressWithoutRewardsAndReportsBackOnc
         std::vector<bool> complete;
         std::vector<std::string> reported;
     } cases[] = {
-        {"a phone save with fewer counters: the rest start at 0", {2}, 1, {2, 0, 0}, {true, false, false}, {}},
-        {"the first load of an installation reports completed missions", {2, 3, 5}, 0, {2, 3, 5},
-         {true, false, true}, {"ach-coal", "ach-gold"}},
-        {"more counters than missions: the extra ones are kept", {0, 1, 5, 7, 9}, 1, {0, 1, 5},
-         {false, false, true}, {}},
+        {"a phone save with fewer counters: the rest start at 0",
+         {2},
+         1,
+         {2, 0, 0},
+         {true, false, false},
+         {}},
+        {"the first load of an installation reports completed missions",
+         {2, 3, 5},
+         0,
+         {2, 3, 5},
+         {true, false, true},
+         {"ach-coal", "ach-gold"}},
+        {"more counters than missions: the extra ones are kept",
+         {0, 1, 5, 7, 9},
+         1,
+         {0, 1, 5},
+         {false, false, true},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,14 +308,17 @@ TEST_F(MissionManageTest, LoadingRebuildsProgressWithoutRewardsAndReportsBackOnc
 // details shown, another entry's details when it is pressed, and no second
 // set of entries when the board is filled again.
 TEST_F(MissionManageTest, TheBoardListsEveryMissionAndShowsTheChosenOnesDetails) {
-    scene_.prefabs().Register("entry", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
-        engine::GameObject& row = engine::ui::CreateUiObject(s, "entry", parent, {500, 56});
-        engine::GameObject& button = engine::ui::CreateGroup(row.transform(), "toggle", {500, 56});
-        button.AddComponent<engine::ui::Toggle>();
-        auto& title = s.CreateObject("title", &row.transform()).AddComponent<engine::ui::Text>();
-        row.AddComponent<MissionObjEnable>().missionTitle = title.gameObject().id();
-        return row;
-    });
+    scene_.prefabs().Register(
+        "entry", [](engine::Scene& s, engine::Transform* parent) -> engine::GameObject& {
+            engine::GameObject& row = engine::ui::CreateUiObject(s, "entry", parent, {500, 56});
+            engine::GameObject& button =
+                engine::ui::CreateGroup(row.transform(), "toggle", {500, 56});
+            button.AddComponent<engine::ui::Toggle>();
+            auto& title =
+                s.CreateObject("title", &row.transform()).AddComponent<engine::ui::Text>();
+            row.AddComponent<MissionObjEnable>().missionTitle = title.gameObject().id();
+            return row;
+        });
     auto& canvas = engine::ui::CreateCanvas(scene_, "board", {1280, 720});
     engine::GameObject& list = engine::ui::CreateGroup(canvas.transform(), "list", {500, 400});
     list.AddComponent<engine::ui::ToggleGroup>();
@@ -322,7 +341,12 @@ TEST_F(MissionManageTest, TheBoardListsEveryMissionAndShowsTheChosenOnesDetails)
     EXPECT_EQ(Shown(missions_->msnTitle), "Coal Miner");
     EXPECT_EQ(Shown(missions_->msnPogress), "3/10");
 
-    list.transform().GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::ui::Toggle>()->setIsOn(true);
+    list.transform()
+        .GetChild(1)
+        ->GetChild(0)
+        ->gameObject()
+        .GetComponent<engine::ui::Toggle>()
+        ->setIsOn(true);
     EXPECT_EQ(Shown(missions_->msnTitle), "Iron Miner");
     EXPECT_EQ(Shown(missions_->msnPogress), "4/4");
 
