@@ -723,8 +723,7 @@ void GuiManage::OnbuyAction(int shopValue, int buyValue) {
     if (owned && offer) {
         *owned = buyValue;
         BuyMoney(offer->price);
-        if (MissionManage* missions = MissionManage::instance)
-            missions->UpdateMission(kUpgradeMissionCode[shopValue], buyValue);
+        MissionManage::Report(kUpgradeMissionCode[shopValue], buyValue);
         PlayerData* vehicle = PlayerData::instance;
         if (shopValue == 1) {
             CheckRefuelAndRepair();

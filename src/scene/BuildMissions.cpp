@@ -362,6 +362,16 @@ void AddMissionDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("achievement", [] {
         return MissionManage::instance ? MissionManage::instance->achieveCompleteID : std::string();
     });
+    script.AddDumpField("missionBoard", [] {
+        const MissionManage* m = MissionManage::instance;
+        const GameObject* list = m ? m->scene().Find(m->misisonParent) : nullptr;
+        return list != nullptr && list->activeInHierarchy();
+    });
+    script.AddDumpField("achievementsScreen", [] {
+        const AchievementsScreen* a = AchievementsScreen::instance;
+        const GameObject* panel = a ? a->scene().Find(a->panel) : nullptr;
+        return panel != nullptr && panel->activeInHierarchy();
+    });
     script.AddDumpField("dailyReward", [] {
         nlohmann::json out = nlohmann::json::object();
         if (const DailyRewardmanage* d = DailyRewardmanage::instance) {

@@ -28,6 +28,8 @@ bool LoadMissionAssets(const std::filesystem::path& configDir, GameAssets& asset
 void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScreen& hud,
                    const StationsScreen& stations);
 
-/// "missions" (every mission's collect, total and completion), "missionsComplete",
-/// "achievement" (the last one reported) and "dailyReward" (day, waiting, panel shown).
+/// "missions" (every mission's name, collect, total, reward and completion),
+/// "missionData" (the counters the save keeps), "achievement" (the id last
+/// reported), "missionBoard" and "achievementsScreen" (open or not) and
+/// "dailyReward" (the day, 1 while its coins wait, the panel on screen).
 void AddMissionDumpFields(engine::ScriptRunner& script);
