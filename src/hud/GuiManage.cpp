@@ -494,7 +494,8 @@ void GuiManage::BackGame() {
     if (MissionManage::instance) {
         MissionManage::instance->BackGameStopProcess();
     } else {
-        engine::log::Error("GuiManage: no MissionManage in the scene, the mission banner was not stopped");
+        engine::log::Error(
+            "GuiManage: no MissionManage in the scene, the mission banner was not stopped");
     }
     HudHooks::Run(HudHooks::SpecialPowerStopAllProcess);
     HudHooks::Run(HudHooks::MazeStopAllProcess);

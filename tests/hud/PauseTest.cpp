@@ -93,8 +93,9 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     HudHooks::SecondaryAdvertiseResetData = [&] { stopped.push_back("sell bonus"); };
     // A completed mission's banner is on its way in.
     auto& missions = scene_->CreateObject("MissionManage").AddComponent<MissionManage>();
-    missions.missionPopup =
-        scene_->CreateObject("missionPopup").AddComponent<engine::ui::RectTransform>().gameObject().id();
+    engine::GameObject& banner = scene_->CreateObject("missionPopup");
+    banner.AddComponent<engine::ui::RectTransform>();
+    missions.missionPopup = banner.id();
     Missions dive;
     dive.missionIndex = Missions::deepPlayer;
     dive.total = 200;

@@ -47,9 +47,10 @@ class MissionsSceneTest : public ::testing::Test {
         fs::remove_all(dir_);
     }
 
+    /// Frames of 1/30 s for `seconds` of real time (the pause menu stops game time).
     void RunFor(double seconds) {
-        const double end = scene_.clock().time + seconds;
-        while (scene_.clock().time < end) scene_.Step(1.0 / 30);
+        const double end = scene_.clock().unscaledTime + seconds;
+        while (scene_.clock().unscaledTime < end) scene_.Step(1.0 / 30);
     }
     bool Visible(const char* handler) {
         std::string why;
@@ -152,6 +153,27 @@ TEST_F(MissionsSceneTest, TheBoardAtItsStationListsTheMissionsAndOpensTheAchieve
     Click("CloseStationPanel");
     RunFor(0.5);
     EXPECT_FALSE(Visible("AchievementsClick"));
+
+    // Saved, quit, and loaded again the next day: day 2 of the calendar.
+    Click("PauseClick");
+    RunFor(0.3);
+    Click("SaveVisitClick");
+    RunFor(2);
+    Click("PauseClick");
+    RunFor(0.3);
+    Click("QuitClick");
+    RunFor(2);
+    date_.Advance(25 * 3600);
+    Click("LoadGameClick");
+    RunFor(8);
+    ASSERT_TRUE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(DailyRewardmanage::instance->rewardDay, 2);
+    EXPECT_EQ(DailyRewardmanage::instance->isGetreward, 1);
+    EXPECT_EQ(prefs_.GetString("PlayDate"), "2026-12-25 11:00:00");
+    DismissMessages();
+    Click("GetReward");
+    RunFor(1);
+    EXPECT_EQ(MoneyManage::totalMoney(), 300 + 150);
 }
 
 }  // namespace

@@ -333,8 +333,9 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     engine::FixedWallClock date({2026, 12, 24, 10, 0, 0});
     engine::ScopedCurrent<engine::WallClock> dateInstalled(date);
     auto& daily = scene_.CreateObject("DailyRewardmanage").AddComponent<DailyRewardmanage>();
-    daily.dailyRewardObj =
-        scene_.CreateObject("dailyRewardObj").AddComponent<engine::ui::RectTransform>().gameObject().id();
+    engine::GameObject& calendar = scene_.CreateObject("dailyRewardObj");
+    calendar.AddComponent<engine::ui::RectTransform>();
+    daily.dailyRewardObj = calendar.id();
     std::vector<std::string> calls;
     // The camera placing after the game flag, the engine loop's start and the
     // daily check (a first run grants day 1) are seen by their effects: at
