@@ -150,13 +150,17 @@ void MissionManage::Completed(int position, bool chained) {
                            m.missionName + " was not paid");
     }
     achieveCompleteID = m.achievementID_android;
+    ReportAchievement(achieveCompleteID);
+    RefreshEntries();
+}
+
+void MissionManage::ReportAchievement(const std::string& id) {
     if (LeaderboardManage* board = LeaderboardManage::instance) {
-        board->ReportAchievement(achieveCompleteID);
+        board->ReportAchievement(id);
     } else {
         engine::log::Error("MissionManage: no LeaderboardManage in the scene, the achievement " +
-                           achieveCompleteID + " was not reported");
+                           id + " was not reported");
     }
-    RefreshEntries();
 }
 
 void MissionManage::FirstMissionSet() {
@@ -172,11 +176,7 @@ void MissionManage::LoadMissionValue() {
         Missions& m = missionObj[i];
         m.collect = missionData[i];
         m.isComplete = m.collect == m.total;
-        if (m.isComplete && backReport) {
-            if (LeaderboardManage* board = LeaderboardManage::instance) {
-                board->ReportAchievement(m.achievementID_android);
-            }
-        }
+        if (m.isComplete && backReport) ReportAchievement(m.achievementID_android);
     }
     prefs.SetInt(PrefKeys::isMissionUpdate.key, 1);
     SpawnMissionList();

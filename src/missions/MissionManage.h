@@ -100,6 +100,8 @@ class MissionManage : public engine::Component {
 
   private:
     void Completed(int position, bool chained);
+    // Through the game services' adapter (LeaderboardManage).
+    void ReportAchievement(const std::string& id);
     void RefreshEntries();
     void ShowDetails(int position);
     MissionObjEnable* Entry(engine::ObjectId id) const;
