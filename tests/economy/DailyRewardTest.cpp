@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "account/PlayerLoginData.h"
+#include "economy/DailyRewardConfig.h"
 #include "economy/DailyRewardmanage.h"
 #include "economy/MoneyManage.h"
 #include "engine/Prefs.h"
@@ -191,6 +193,34 @@ TEST_F(DailyRewardTest, CollectingPaysTheDaysCoinsOnce) {
     EXPECT_EQ(daily_->isGetreward, 0);
     RunFor(0.85);
     EXPECT_EQ(PanelY(), DailyRewardmanage::kHiddenY);
+}
+
+TEST(DailyRewardConfigTest, FifteenDaysThatNeverPayLessThanTheDayBefore) {
+    std::string error;
+    const auto shipped = DailyRewardConfig::Load(
+        std::filesystem::path(MOLTRAX_ASSET_DIR) / "config" / DailyRewardConfig::kFileName, &error);
+    ASSERT_TRUE(shipped) << error;
+    EXPECT_EQ(shipped->dailyCoinsValue.size(), 15u);
+    EXPECT_LT(shipped->dailyCoinsValue.front(), shipped->dailyCoinsValue.back());
+
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {R"({"DailyRewardmanage": {"dailyCoinsValue": [1, 2, 3]}})",
+         "daily.json: DailyRewardmanage.dailyCoinsValue: expected 15 amounts, found 3"},
+        {R"({"DailyRewardmanage": {"dailyCoinsValue": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,5]}})",
+         "daily.json: DailyRewardmanage.dailyCoinsValue[14]: expected coins above 0 and not below "
+         "the day before, found 5"},
+        {R"({"DailyRewardmanage": {"dailyCoinsValue": [0,2,3,4,5,6,7,8,9,10,11,12,13,14,15]}})",
+         "daily.json: DailyRewardmanage.dailyCoinsValue[0]: expected coins above 0 and not below "
+         "the day before, found 0"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(DailyRewardConfig::Parse(c.text, "daily.json", &why)) << c.text;
+        EXPECT_EQ(why, c.expected);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
-#include "economy/DailyRewardConfig.h"
 #include "economy/DrillUpgrade.h"
 #include "economy/FuelUpgrade.h"
 #include "economy/HealthHullUpgrade.h"
@@ -159,33 +158,6 @@ TEST(MissionConfigTest, RefusesAWrongListNamingTheField) {
         EXPECT_FALSE(MissionConfig::Parse(spoilt.dump(), "missions.json", services, &why))
             << c.what;
         EXPECT_EQ(why, c.expected) << c.what;
-    }
-}
-
-TEST(DailyRewardConfigTest, FifteenDaysThatNeverPayLessThanTheDayBefore) {
-    std::string error;
-    const auto shipped = DailyRewardConfig::Load(kConfig / DailyRewardConfig::kFileName, &error);
-    ASSERT_TRUE(shipped) << error;
-    EXPECT_EQ(shipped->dailyCoinsValue.size(), 15u);
-    EXPECT_LT(shipped->dailyCoinsValue.front(), shipped->dailyCoinsValue.back());
-
-    const struct {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {R"({"DailyRewardmanage": {"dailyCoinsValue": [1, 2, 3]}})",
-         "daily.json: DailyRewardmanage.dailyCoinsValue: expected 15 amounts, found 3"},
-        {R"({"DailyRewardmanage": {"dailyCoinsValue": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,5]}})",
-         "daily.json: DailyRewardmanage.dailyCoinsValue[14]: expected coins above 0 and not below "
-         "the day before, found 5"},
-        {R"({"DailyRewardmanage": {"dailyCoinsValue": [0,2,3,4,5,6,7,8,9,10,11,12,13,14,15]}})",
-         "daily.json: DailyRewardmanage.dailyCoinsValue[0]: expected coins above 0 and not below "
-         "the day before, found 0"},
-    };
-    for (const auto& c : cases) {
-        std::string why;
-        EXPECT_FALSE(DailyRewardConfig::Parse(c.text, "daily.json", &why)) << c.text;
-        EXPECT_EQ(why, c.expected);
     }
 }
 
