@@ -27,6 +27,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/sdl/DesktopOpenAddress.h"
 #include "engine/sdl/Host.h"
+#include "engine/sdl/SystemWallClock.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
 
@@ -100,6 +101,9 @@ int Run(const Options& options) {
     engine::LocalGameServices services(engine::storage::DataDirectory() /
                                        engine::LocalGameServices::kFileName);
     engine::ScopedCurrent<engine::GameServices> installedServices(services);
+    // The daily reward counts the days of the device's calendar.
+    engine::sdl::SystemWallClock wallClock;
+    engine::ScopedCurrent<engine::WallClock> installedWallClock(wallClock);
 
     // Headless runs repeat themselves unless asked otherwise; a player's mine is new each time.
     const std::uint64_t seed =

@@ -104,6 +104,12 @@ void DrawGlyph(Canvas& c, Glyph g, float cx, float cy, float s, Color color, boo
                                sdf::Capsule({cx + s * 0.25f, cy - s * 0.25f},
                                             {cx - s * 0.25f, cy + s * 0.25f}, s * 0.08f));
             break;
+        case Glyph::Check:  // a short stroke down to the corner, a long one up
+            shape = sdf::Union(sdf::Capsule({cx - s * 0.28f, cy + s * 0.02f},
+                                            {cx - s * 0.08f, cy + s * 0.22f}, s * 0.08f),
+                               sdf::Capsule({cx - s * 0.08f, cy + s * 0.22f},
+                                            {cx + s * 0.30f, cy - s * 0.24f}, s * 0.08f));
+            break;
         case Glyph::ArrowUp:
             shape = Arrow(cx, cy, s, 0);
             break;

@@ -25,6 +25,7 @@ enum class Glyph {
     Radiation,
     Heat,
     Pulse,
+    Check,
 };
 
 /// Draws the symbol centred on (cx, cy) within a box of `size` pixels, in `color` with a thin

@@ -114,7 +114,8 @@ class Registry {
         const std::pair<const char*, Glyph> buttons[] = {
             {"pause", Glyph::Pause},          {"close", Glyph::Close},
             {"arrow_up", Glyph::ArrowUp},     {"arrow_down", Glyph::ArrowDown},
-            {"arrow_left", Glyph::ArrowLeft}, {"arrow_right", Glyph::ArrowRight}};
+            {"arrow_left", Glyph::ArrowLeft}, {"arrow_right", Glyph::ArrowRight},
+            {"check", Glyph::Check}};
         for (const auto& [name, glyph] : buttons)
             Add(std::string("icon/") + name, {24, 24},
                 [glyph] { return DrawRoundButtonIcon(glyph); });

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "economy/MoneyHooks.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
+#include "missions/MissionManage.h"
 #include "world/GemData.h"
 #include "world/Minerals.h"
 
@@ -38,7 +38,7 @@ void GemManage::GemPopUpShow(int mineIndex) {
         engine::log::Error("GemManage: no GuiManage in the scene, the gem's " +
                            std::to_string(price) + " coins were not credited");
     }
-    MoneyHooks::Run(MoneyHooks::UpdateMission, kGemMissionCode, 1);
+    MissionManage::Report(kGemMissionCode, 1);
     if (GeneralMessagePopUp::instance)
         GeneralMessagePopUp::instance->GemPopUpShow(message, title, rewardText, kGemPopUpSeconds);
 }

@@ -15,7 +15,6 @@
 #include "economy/HealthHullUpgrade.h"
 #include "economy/MoneyManage.h"
 #include "economy/SpeedUpgrade.h"
-#include "economy/StationHooks.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
@@ -37,7 +36,6 @@
 #include "frontend/GamePlayManage.h"
 #include "frontend/PanelManager.h"
 #include "hud/GeneralMessagePopUp.h"
-#include "hud/HudHooks.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
@@ -168,6 +166,12 @@ void GuiManage::UpdateCoins() {
 }
 
 void GuiManage::SaveProcess() { SaveAndLoadData::SaveGame(); }
+
+void GuiManage::SavingAllProcessAtStart() {
+    SetShown(savingLoadObj, true);
+    Invoke("SaveProcess", 0.2f, [this] { SaveProcess(); });
+    Invoke("SavingLoad", 1.75f, [this] { SavingLoad(); });
+}
 
 void GuiManage::SavingLoad() {
     if (engine::GameObject* overlay = scene().Find(savingLoadObj)) overlay->SetActive(false);
@@ -582,7 +586,12 @@ void GuiManage::BackGame() {
     if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
     ResetHeatLayers();
     if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
-    HudHooks::Run(HudHooks::BackGameStopProcess);
+    if (MissionManage::instance) {
+        MissionManage::instance->BackGameStopProcess();
+    } else {
+        engine::log::Error(
+            "GuiManage: no MissionManage in the scene, the mission banner was not stopped");
+    }
     if (SpecialPower* powers = SpecialPower::_instance) {
         powers->StopAllProcess();
     } else {
@@ -688,7 +697,11 @@ void GuiManage::UpgradeClick() {
 void GuiManage::MissionClick() {
     VisitSound();
     BringInStation(3);
-    StationHooks::Run(StationHooks::MissionPopUp);
+    if (MissionManage::instance) {
+        MissionManage::instance->MissionPopUp();
+    } else {
+        engine::log::Error("GuiManage: no MissionManage in the scene, the mission board is empty");
+    }
 }
 
 void GuiManage::BazarVisitClick() {
@@ -812,8 +825,7 @@ void GuiManage::OnbuyAction(int shopValue, int buyValue) {
     if (owned && offer) {
         *owned = buyValue;
         BuyMoney(offer->price);
-        if (MissionManage* missions = MissionManage::instance)
-            missions->UpdateMission(kUpgradeMissionCode[shopValue], buyValue);
+        MissionManage::Report(kUpgradeMissionCode[shopValue], buyValue);
         PlayerData* vehicle = PlayerData::instance;
         if (shopValue == 1) {
             CheckRefuelAndRepair();

@@ -144,6 +144,9 @@ class GuiManage : public engine::Component, public VehicleGauges {
 
     void SaveProcess();
     void SavingLoad();
+    /// The saving overlay goes up, the game is saved 0.2 s later and the
+    /// overlay goes at 1.75 s (a start of a logged-in game with no reward due).
+    void SavingAllProcessAtStart();
 
     /// The screen's part of a saved game: the osmium count (the balance is
     /// saved from "SaveMoney").

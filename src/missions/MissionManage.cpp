@@ -1,10 +1,30 @@
 #include "missions/MissionManage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiTweens.h"
+#include "frontend/AudioManager.h"
+#include "hud/GuiManage.h"
+#include "missions/LeaderboardManage.h"
+#include "missions/MissionObjEnable.h"
+#include "persistence/PrefKeys.h"
 
 MissionManage* MissionManage::instance = nullptr;
+bool MissionManage::isMissionShow = false;
 
 namespace {
 
@@ -12,6 +32,14 @@ enum class Rule { AllAdd, FirstAdd, FirstSet, Depth };
 
 constexpr int kDepthCode = 13;
 constexpr int kMiningBotCode = 30;
+// Height of one entry of the mission board, in canvas units.
+constexpr float kEntryHeight = 60;
+
+// The banner's steps, in seconds.
+constexpr float kBannerInDelay = 0.1f, kBannerInSeconds = 0.3f;
+constexpr float kBannerOutDelay = 2.5f, kBannerOutSeconds = 0.2f;
+constexpr float kBannerStepSeconds = 3.f;
+constexpr float kShowPopUpDelay = 1.f;
 
 Rule RuleOf(int code) {
     if (code == kDepthCode) return Rule::Depth;
@@ -28,19 +56,41 @@ Rule RuleOf(int code) {
     }
 }
 
-// Each upgrade purchase counts towards the mission for a fully upgraded vehicle.
+// Each full-upgrade mission that completes counts towards the fully upgraded vehicle.
 bool IsChained(int code) { return code >= 24 && code <= 29; }
+
+template <class C>
+C* Part(engine::Scene& scene, engine::ObjectId id) {
+    engine::GameObject* g = scene.Find(id);
+    return g ? g->GetComponent<C>() : nullptr;
+}
+
+void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
+    if (auto* t = Part<engine::ui::Text>(scene, id)) t->text = std::move(text);
+}
+
+void ClickSound() {
+    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+}
 
 }  // namespace
 
-void MissionManage::Awake() { instance = this; }
-
-void MissionManage::OnDestroy() {
-    if (instance == this) instance = nullptr;
+void MissionManage::Awake() {
+    instance = this;
+    isMissionShow = false;
 }
 
+void MissionManage::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+        isMissionShow = false;
+    }
+}
+
+// [SECTION] progress
+
 void MissionManage::UpdateMission(int CodeIndex, int value) {
-    if (CodeIndex >= 1 && CodeIndex <= 36) {
+    if (CodeIndex >= 1 && CodeIndex <= Missions::kKindCount) {
         const auto kind = static_cast<Missions::missionType>(CodeIndex - 1);
         const Rule rule = RuleOf(CodeIndex);
         for (std::size_t i = 0; i < missionObj.size(); ++i) {
@@ -65,15 +115,16 @@ void MissionManage::UpdateMission(int CodeIndex, int value) {
                 }
                 // Only an exact hit completes: a counter that jumps past its target does not.
                 if (changed && m.collect == m.total) {
-                    Completed(static_cast<int>(i));
-                    if (IsChained(CodeIndex)) UpdateMission(kMiningBotCode, 1);
+                    Completed(static_cast<int>(i), IsChained(CodeIndex));
                 }
             }
             if (first) break;
         }
     }
-    missionData.clear();
-    for (const Missions& m : missionObj) missionData.push_back(m.collect);
+    // The counters of a longer list from a save stay behind the configured ones.
+    missionData.resize(std::max(missionData.size(), missionObj.size()), 0);
+    for (std::size_t i = 0; i < missionObj.size(); ++i) missionData[i] = missionObj[i].collect;
+    if (!isMissionShow) Invoke("MissionShowPopUp", kShowPopUpDelay, [this] { MissionShowPopUp(); });
 }
 
 void MissionManage::Report(int CodeIndex, int value) {
@@ -85,10 +136,188 @@ void MissionManage::Report(int CodeIndex, int value) {
     }
 }
 
-void MissionManage::Completed(int position) {
+void MissionManage::Completed(int position, bool chained) {
     Missions& m = missionObj[static_cast<std::size_t>(position)];
     missionCompleteList.push_back(position);
+    if (chained) UpdateMission(kMiningBotCode, 1);
     m.isComplete = true;
     engine::log::Info("mission complete: " + m.missionName + " (reward " +
                       std::to_string(m.reward) + ")");
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->AddMoney(m.reward);
+    } else {
+        engine::log::Error("MissionManage: no GuiManage in the scene, the reward of " +
+                           m.missionName + " was not paid");
+    }
+    achieveCompleteID = m.achievementID_android;
+    ReportAchievement(achieveCompleteID);
+    RefreshEntries();
+}
+
+void MissionManage::ReportAchievement(const std::string& id) {
+    if (LeaderboardManage* board = LeaderboardManage::instance) {
+        board->ReportAchievement(id);
+    } else {
+        engine::log::Error("MissionManage: no LeaderboardManage in the scene, the achievement " +
+                           id + " was not reported");
+    }
+}
+
+void MissionManage::FirstMissionSet() {
+    missionData.assign(missionObj.size(), 0);
+    LoadMissionValue();
+}
+
+void MissionManage::LoadMissionValue() {
+    engine::Prefs& prefs = engine::prefs();
+    const bool backReport = prefs.GetInt(PrefKeys::isMissionUpdate.key) == 0;
+    if (missionData.size() < missionObj.size()) missionData.resize(missionObj.size(), 0);
+    for (std::size_t i = 0; i < missionObj.size(); ++i) {
+        Missions& m = missionObj[i];
+        m.collect = missionData[i];
+        m.isComplete = m.collect == m.total;
+        if (m.isComplete && backReport) ReportAchievement(m.achievementID_android);
+    }
+    prefs.SetInt(PrefKeys::isMissionUpdate.key, 1);
+    SpawnMissionList();
+}
+
+// [SECTION] the mission board
+
+void MissionManage::MissionPopUp() {
+    RefreshEntries();
+    ShowDetails(shownMission_);
+}
+
+MissionObjEnable* MissionManage::Entry(engine::ObjectId id) const {
+    return Part<MissionObjEnable>(scene(), id);
+}
+
+void MissionManage::SpawnMissionList() {
+    if (!misisonParent.valid()) return;  // a mission list without a board (a test scene)
+    engine::GameObject* parent = scene().Find(misisonParent);
+    if (!parent) {
+        engine::log::Error("MissionManage: the mission board's list is gone");
+        return;
+    }
+    if (parent->transform().childCount() > 0) {
+        ChangedMissionLanguage();
+        return;
+    }
+    auto* group = Part<engine::ui::ToggleGroup>(scene(), missionTglGrp);
+    if (auto* rt = engine::ui::RectOf(*parent)) {
+        rt->sizeDelta.y = static_cast<float>(missionObj.size()) * kEntryHeight;
+    }
+    missionObjList.clear();
+    firstTgl = {};
+    for (std::size_t i = 0; i < missionObj.size(); ++i) {
+        engine::GameObject* entry = scene().Instantiate(missionSpawnObj, &parent->transform());
+        if (!entry) return;  // the template is missing: logged by the scene
+        entry->transform().setLocalScale({1, 1, 1});
+        const std::string name = std::to_string(i);
+        entry->setName(name);
+        auto* item = entry->GetComponent<MissionObjEnable>();
+        if (item) {
+            item->SetMissonName(missionObj[i]);
+            missionObjList.push_back(entry->id());
+        }
+        engine::Transform* first =
+            entry->transform().childCount() > 0 ? entry->transform().GetChild(0) : nullptr;
+        auto* toggle = first ? first->gameObject().GetComponent<engine::ui::Toggle>() : nullptr;
+        if (!toggle) continue;
+        toggle->SetGroup(group);
+        toggle->onValueChanged.AddListener([this, name](bool on) {
+            if (on) Test(name);
+        });
+        if (!firstTgl.valid()) firstTgl = toggle->gameObject().id();
+    }
+    if (group) group->SetAllTogglesOff(false);
+    if (auto* first = Part<engine::ui::Toggle>(scene(), firstTgl)) first->setIsOn(true);
+    if (auto* bar = Part<engine::ui::Scrollbar>(scene(), scrlBar)) bar->setValue(1);
+}
+
+void MissionManage::ChangedMissionLanguage() { RefreshEntries(); }
+
+void MissionManage::RefreshEntries() {
+    for (engine::ObjectId id : missionObjList) {
+        MissionObjEnable* item = Entry(id);
+        if (item && item->index >= 0 && static_cast<std::size_t>(item->index) < missionObj.size()) {
+            item->SetMissonName(missionObj[static_cast<std::size_t>(item->index)]);
+        }
+    }
+}
+
+void MissionManage::Test(const std::string& id) {
+    int i = -1;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), i);
+    if (ec != std::errc() || end != id.data() + id.size() || i < 0 ||
+        static_cast<std::size_t>(i) >= missionObj.size()) {
+        engine::log::Warning("MissionManage: no mission at position \"" + id + "\"");
+        return;
+    }
+    ShowDetails(i);
+    ClickSound();
+}
+
+void MissionManage::ShowDetails(int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= missionObj.size()) return;
+    shownMission_ = position;
+    const Missions& m = missionObj[static_cast<std::size_t>(position)];
+    engine::Localization& texts = engine::localization();
+    SetText(scene(), msnTitle, texts.Get(m.missionName));
+    SetText(scene(), msnDetail, texts.Get(m.missionDetail));
+    SetText(scene(), msnPogress, std::to_string(m.collect) + "/" + std::to_string(m.total));
+    if (auto* fill = Part<engine::ui::Image>(scene(), msnFill)) {
+        fill->setFillAmount(m.Progress());
+    }
+}
+
+// [SECTION] the banner
+
+void MissionManage::MissionShowPopUp() {
+    if (missionCompleteList.empty() || isMissionShow) return;
+    isMissionShow = true;
+    MissionAnim();
+}
+
+void MissionManage::MissionAnim() {
+    if (missionCompleteList.empty()) return;
+    const Missions& m = missionObj[static_cast<std::size_t>(missionCompleteList.front())];
+    engine::Localization& texts = engine::localization();
+    SetText(scene(), missionTitle, texts.Get(m.missionName));
+    SetText(scene(), missionReward, "$ " + std::to_string(m.reward));
+    SetText(scene(), missionDetail, texts.Get(m.missionDetail));
+    if (engine::GameObject* banner = scene().Find(missionPopup)) {
+        if (auto* rt = engine::ui::RectOf(*banner)) {
+            engine::TweenSystem& tweens = scene().tweens();
+            engine::ui::AnchorMove(tweens, *rt, {0, kBannerShownY}, kBannerInSeconds)
+                .SetDelay(kBannerInDelay);
+            engine::ui::AnchorMove(tweens, *rt, {0, kBannerHiddenY}, kBannerOutSeconds)
+                .SetDelay(kBannerOutDelay);
+        }
+    } else {
+        engine::log::Error("MissionManage: no mission banner in the scene");
+    }
+    Invoke("MissionRemove", kBannerStepSeconds, [this] { MissionRemove(); });
+}
+
+void MissionManage::MissionRemove() {
+    if (!missionCompleteList.empty()) missionCompleteList.erase(missionCompleteList.begin());
+    if (missionCompleteList.empty()) {
+        isMissionShow = false;
+    } else {
+        MissionAnim();
+    }
+}
+
+void MissionManage::BackGameStopProcess() {
+    if (engine::GameObject* banner = scene().Find(missionPopup)) {
+        scene().tweens().KillTarget(banner->id());
+        if (auto* rt = engine::ui::RectOf(*banner)) {
+            engine::ui::AnchorMove(scene().tweens(), *rt, {0, kBannerHiddenY}, kBannerOutSeconds);
+        }
+    }
+    CancelInvoke("MissionShowPopUp");
+    CancelInvoke("MissionRemove");
+    isMissionShow = false;
 }

@@ -2,8 +2,11 @@
 // One mission of the mission list: a goal of some kind with a counter and a
 // target. Everything but `collect` and `isComplete` is configuration data.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class Missions {
   public:
@@ -48,6 +51,25 @@ class Missions {
         ErbiumCollect,
     };
 
+    static constexpr int kKindCount = 36;
+    /// The kinds' names as the mission list writes them, in kind order.
+    static constexpr std::array<std::string_view, kKindCount> kKindNames = {
+        "MetalCollect",      "Coalcollect",        "ManganeseCollect",    "SilverCollect",
+        "OsmiumCollect",     "GoldCollect",        "SapphireCollect",     "UraniumCollect",
+        "PlutoniumCollect",  "RubyCollect",        "EpitaxiteCollect",    "DiamondCollect",
+        "deepPlayer",        "clearMap",           "travelBlok",          "GemCollect",
+        "BlastTile",         "ActiveSpecialPower", "AllSPUSeFirst",       "StoneDestroy",
+        "HardStoneDestroy",  "FuelBarrelCollect",  "BazarItemsBuy",       "FUpgradeFuelTank",
+        "FUpgradeCargo",     "FUpgradeCooler",     "FUpgradeEngine",      "FUpgradeChassis",
+        "FUpgradeDrill",     "MiningBotUpgrade",   "OverheatMineCollect", "YttriumCollect",
+        "DysprosiumCollect", "TerbiumCollect",     "ScandiumCollect",     "ErbiumCollect"};
+    static std::optional<missionType> KindFromName(std::string_view name) {
+        for (int k = 0; k < kKindCount; ++k) {
+            if (kKindNames[static_cast<std::size_t>(k)] == name) return static_cast<missionType>(k);
+        }
+        return std::nullopt;
+    }
+
     std::string missionName;  // localization term of the title
     missionType missionIndex = MetalCollect;
     std::string missionDetail;  // localization term of the description
@@ -58,4 +80,11 @@ class Missions {
     bool isComplete = false;
     std::string achievementID_android;
     std::string achievementID_iOS;
+
+    /// How far along the mission is, 0 to 1, for its progress bars: full once complete.
+    float Progress() const {
+        if (isComplete) return 1.f;
+        if (total <= 0 || collect <= 0) return 0.f;
+        return collect >= total ? 1.f : static_cast<float>(collect) / static_cast<float>(total);
+    }
 };

@@ -18,7 +18,6 @@
 #include "missions/MissionManage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
-#include "persistence/SaveHooks.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
@@ -290,7 +289,7 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
     }
     if (MissionManage* missions = MissionManage::instance) {
         missions->missionData = r.missionList.items;
-        SaveHooks::Run(SaveHooks::LoadMissionValue);
+        missions->LoadMissionValue();
     } else {
         engine::log::Error("SaveAndLoadData: no mission list in the scene; missions not loaded");
     }

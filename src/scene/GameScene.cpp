@@ -12,7 +12,6 @@
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
 #include "economy/SellManager.h"
-#include "economy/StationHooks.h"
 #include "economy/StationsScreen.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/GameObject.h"
@@ -36,16 +35,15 @@
 #include "frontend/UiSkin.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
-#include "hud/HudHooks.h"
 #include "hud/HudScreen.h"
 #include "hud/MessageScreen.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
-#include "persistence/SaveHooks.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
+#include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "vehicle/ActionEvents.h"
@@ -358,6 +356,7 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto services = GameServicesConfig::Load(assetDir / "config" / "gameservices.json", error);
     if (!services) return std::nullopt;
     assets.services = std::move(*services);
+    if (!LoadMissionAssets(assetDir / "config", assets, error)) return std::nullopt;
     return assets;
 }
 
@@ -382,9 +381,6 @@ void GameScene::ResetStatics() {
     specialPowerManage::Reset();
     SpecialPower::Reset();
     PlayerLoginData::Reset();
-    SaveHooks::Reset();
-    HudHooks::Reset();
-    StationHooks::Reset();
     // The statics kept beside single instances, which their owners also clear
     // as they go: as at a program start, even after a scene that ended badly.
     PlayerMovement::moveIndex = PlayerMovement::playerUpgradeIndex = 0;
@@ -416,7 +412,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
-    BuildStations(scene, hud, assets.mine);
+    const StationsScreen stations = BuildStations(scene, hud, assets.mine);
     BuildPowers(scene, hud);
     BuildShop(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
@@ -430,8 +426,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.gameCenterLeaderboardID = assets.services.gameCenterLeaderboardID;
     leaderboard.initialize();
     leaderboard.signIn();
-    // Progress is counted from the start; the mission board brings the missions.
-    scene.CreateObject("MissionManage").AddComponent<MissionManage>();
+    BuildMissions(scene, assets, hud, stations);
     scene.CreateObject("GemManage").AddComponent<GemManage>();
     AudioManager::Create(scene,
                          [](std::string_view name) { return engine::audioClips().Find(name); });
@@ -505,6 +500,7 @@ std::vector<std::string> OpenPanels() {
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    AddMissionDumpFields(script);
     AddShopDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();

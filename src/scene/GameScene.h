@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "economy/DailyRewardConfig.h"
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
 #include "missions/GameServicesConfig.h"
+#include "missions/MissionConfig.h"
 #include "world/MineConfig.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ struct GameAssets {
     OutsideLinks links;
     HudConfig hud;
     GameServicesConfig services;
+    MissionConfig missions;
+    DailyRewardConfig dailyCoins;
 };
 
 class GameScene {

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Screen.h"
 #include "hud/GuiManage.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "world/MineHooks.h"
@@ -84,7 +85,11 @@ void MineData::GameStartAndLoad() {
             "MineData: no GuiManage in the scene, the starting money was not credited");
     }
 
-    MineHooks::Run(MineHooks::FirstMissionSet);
+    if (MissionManage::instance) {
+        MissionManage::instance->FirstMissionSet();
+    } else {
+        engine::log::Error("MineData: no MissionManage in the scene, the missions were not reset");
+    }
     MineIndexSet();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The mine's links to the login invitation, the daily reward and the first
-// missions of a new game, until their owners are built. A link nobody wired
-// does nothing. Reset() unwires them all (a new scene, each test).
+// The mine's link to the login invitation, until the account pages are
+// built. A link nobody wired does nothing. Reset() unwires it (a new scene,
+// each test).
 
 #include <functional>
 
@@ -10,8 +10,6 @@ class MineHooks {
     using Call = std::function<void()>;
 
     static Call ShowLoginMessage;  // GuiManage.ShowLoginMessage: the login invitation
-    static Call DailyRewardCheck;  // DailyReward's check of the calendar
-    static Call FirstMissionSet;   // MissionManage: a new game's missions
 
     static void Reset();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/DailyRewardmanage.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -230,7 +231,13 @@ void NewGridSpawner::PlacePlayer() {
             if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
         });
     }
-    Invoke("DailyRewardCheck", 1.8f, [] { MineHooks::Run(MineHooks::DailyRewardCheck); });
+    Invoke("DailyRewardCheck", 1.8f, [] {
+        if (DailyRewardmanage::instance) {
+            DailyRewardmanage::instance->DailyRewardSet();
+        } else {
+            engine::log::Error("NewGridSpawner: no DailyRewardmanage in the scene, no daily check");
+        }
+    });
     if (AudioManager::instance) AudioManager::instance->GamePlaySound();
 }
 

@@ -13,6 +13,15 @@
 #include "scene/GameScene.h"
 #include "support/TempDataDir.h"
 
+/// The coins the completed missions of a dump have paid.
+inline int RewardsPaid(const nlohmann::json& dump) {
+    int coins = 0;
+    for (const auto& m : dump["missions"]) {
+        if (m["complete"].get<bool>()) coins += m["reward"].get<int>();
+    }
+    return coins;
+}
+
 class PlayScriptFixture : public ::testing::Test {
   protected:
     testsupport::TempDataDir dir{"play"};

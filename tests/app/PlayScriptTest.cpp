@@ -48,7 +48,8 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
     EXPECT_GE(row, 19);
     EXPECT_GT(col, 50);
     EXPECT_EQ(d["depth"], row * 5 + 5);
-    EXPECT_EQ(d["money"], 200);
+    // The starting money and the rewards of the missions this dive completed.
+    EXPECT_EQ(d["money"], 200 + RewardsPaid(d));
 
     // The way down column 50 is a tunnel from the top to the turn, and so is
     // the way across to the vehicle; the rows under it are still undrilled.
@@ -116,7 +117,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     EXPECT_EQ(recovered["cargo"], 0);
     EXPECT_EQ(recovered["fuel"], recovered["fuelCapacity"]);
     const int money = recovered["money"];
-    EXPECT_LT(money, 200);
+    EXPECT_LT(money, 200 + RewardsPaid(recovered));
     EXPECT_EQ(Dump("pause.json")["panel"], "pause");
     EXPECT_EQ(Dump("quit.json")["screen"], "menu");
 
@@ -254,4 +255,70 @@ TEST_F(PlayScriptTest, TheLastOsmiumEndsTheGameWithTheFlyOut) {
     EXPECT_EQ(saved->totalOsmiumCollect, 18);
     EXPECT_EQ(*saved->gridData.Find(kColumns + kStart), 0);
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "data" / "prefs.json"))["flyOut"], 1);
+}
+
+// Drilling the first coal from the menu: the missions count it and the
+// depth, the dive to 50 m completes its mission, which pays once and
+// unlocks its achievement in the game services' file; the day's coins of
+// the calendar are collected; all of it survives a save, a quit and a load.
+TEST_F(PlayScriptTest, TheFirstCoalAdvancesTheMissionsAndADivePaysItsReward) {
+    const std::string d = dir.path().string() + "/";
+    ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\n"
+                   // The welcome and the tutorial.
+                   "click GeneralPopUpBack\nwait 1.5\nclick GeneralPopUpBack\nwait 1.5\n"
+                   "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+                   "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
+                   "click NextTutorial\nwait 1\n"
+                   "dump " +
+                   d +
+                   "start.json\n"
+                   "click GetReward\nwait 1.5\n"
+                   // Down the start column to the coal of row 11.
+                   "tap down 15\nwait 1.5\n"
+                   "dump " +
+                   d +
+                   "drilled.json\n"
+                   "wait 4\nclick GeneralPopUpBack\nwait 1.5\n"
+                   "click PauseClick\nwait 0.5\nclick SaveVisitClick\nwait 2.5\n"
+                   "click PauseClick\nwait 0.5\nclick QuitClick\nwait 2\n"
+                   "click LoadGameClick\nwait 8\n"
+                   "dump " +
+                   d + "loaded.json\n"),
+              0);
+    const auto mission = [](const nlohmann::json& dump, const std::string& name) {
+        for (const auto& m : dump["missions"]) {
+            if (m["name"] == name) return m;
+        }
+        ADD_FAILURE() << "no mission " << name;
+        return nlohmann::json();
+    };
+
+    // A first game grants day 1 of the calendar at once.
+    const nlohmann::json start = Dump("start.json");
+    EXPECT_EQ(start["dailyReward"], (nlohmann::json{{"day", 1}, {"waiting", 1}, {"shown", true}}));
+    EXPECT_EQ(start["money"], 200);
+
+    const nlohmann::json drilled = Dump("drilled.json");
+    EXPECT_EQ(drilled["row"], 11);
+    EXPECT_EQ(mission(drilled, "mission_coal_miner_1")["collect"], 1);
+    EXPECT_EQ(mission(drilled, "mission_dive_deeper_2")["collect"], 60);
+    const nlohmann::json dive = mission(drilled, "mission_dive_deeper_1");
+    EXPECT_TRUE(dive["complete"].get<bool>());
+    EXPECT_EQ(RewardsPaid(drilled), dive["reward"].get<int>());
+    // 200 to start, 100 for day 1, and the dive's reward, once.
+    EXPECT_EQ(drilled["money"], 200 + 100 + dive["reward"].get<int>());
+    EXPECT_FALSE(drilled["dailyReward"]["shown"].get<bool>());
+
+    const std::string id = drilled["achievement"];
+    EXPECT_EQ(id.size(), 18u);
+    std::ifstream servicesFile(dir / "data" / "game-services.json");
+    const nlohmann::json services = nlohmann::json::parse(servicesFile);
+    EXPECT_EQ(services["achievements"], nlohmann::json::array({id}));
+
+    // Back from the menu: the same missions, the same coins, no second day.
+    const nlohmann::json loaded = Dump("loaded.json");
+    EXPECT_EQ(loaded["missionData"], drilled["missionData"]);
+    EXPECT_EQ(loaded["missions"], drilled["missions"]);
+    EXPECT_EQ(loaded["money"], drilled["money"]);
+    EXPECT_EQ(loaded["dailyReward"]["waiting"], 0);
 }

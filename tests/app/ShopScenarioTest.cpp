@@ -117,7 +117,9 @@ TEST_F(ShopScenarioTest,
     // The pulse, used with its key: every tile within 9 revealed, nothing more drilled.
     const nlohmann::json pulsed = Dump("pulsed.json");
     EXPECT_EQ(pulsed["items"], nlohmann::json::array({0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(pulsed["money"], 2700);
+    // Using items costs nothing; the blasts' missions may have paid.
+    const int money = 2700 + RewardsPaid(pulsed) - RewardsPaid(bought);
+    EXPECT_EQ(pulsed["money"], money);
     for (int r = std::max(row - 9, 0); r <= row + 9; ++r) {
         for (int c = col - 9; c <= col + 9; ++c) {
             const int d = std::abs(r - row) + std::abs(c - col);
@@ -130,7 +132,7 @@ TEST_F(ShopScenarioTest,
     // The saved game holds the same tiles and the counts left.
     record = ReadPlayerInfo(save, error);
     ASSERT_TRUE(record) << error;
-    EXPECT_EQ(record->storeMoney, 2700);
+    EXPECT_EQ(record->storeMoney, money);
     EXPECT_EQ(record->inventoryItemData, (std::array<std::int32_t, 7>{}));
     for (int r = std::max(row - 9, 0); r <= row + 9; ++r) {
         for (int c = col - 9; c <= col + 9; ++c) {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "economy/GemManage.h"
-#include "economy/MoneyHooks.h"
 #include "economy/MoneyManage.h"
 #include "engine/GameServices.h"
 #include "engine/Localization.h"
@@ -19,6 +18,7 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/LeaderboardManage.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 
@@ -43,7 +43,6 @@ class MoneyTest : public ::testing::Test {
   protected:
     MoneyTest() : prefsInstalled_(prefs_), servicesInstalled_(services_) {
         MoneyManage::Reset();
-        MoneyHooks::Reset();
         auto& board = scene_.CreateObject("Leaderboard").AddComponent<LeaderboardManage>();
         board.googlePlayLeaderboardID = "mtx-lbd-0000000001";
         board.initialize();
@@ -55,7 +54,6 @@ class MoneyTest : public ::testing::Test {
     }
     ~MoneyTest() override {
         MoneyManage::Reset();
-        MoneyHooks::Reset();
     }
 
     engine::ui::Text& Counter(const char* name) {
@@ -179,9 +177,12 @@ class GemTest : public MoneyTest {
         EXPECT_TRUE(po) << error;
         EXPECT_TRUE(texts_.AddLanguage("English", *po, "en.po", &error)) << error;
         gems_ = &scene_.CreateObject("GemManage").AddComponent<GemManage>();
-        MoneyHooks::UpdateMission = [this](int code, int value) {
-            missions_.push_back({code, value});
-        };
+        // The gem mission counts every gem paid for.
+        missions_ = &scene_.CreateObject("MissionManage").AddComponent<MissionManage>();
+        Missions gem;
+        gem.missionIndex = Missions::GemCollect;
+        gem.total = 100;
+        missions_->missionObj = {gem};
         // The timed pop-up's three texts, without its panel.
         popUp_ = &scene_.CreateObject("GeneralMessagePopUp").AddComponent<GeneralMessagePopUp>();
         popUp_->titleTxt = Counter("titleTxt");
@@ -196,7 +197,7 @@ class GemTest : public MoneyTest {
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> textsInstalled_;
     GemManage* gems_ = nullptr;
-    std::vector<std::pair<int, int>> missions_;
+    MissionManage* missions_ = nullptr;
     GeneralMessagePopUp* popUp_ = nullptr;
 };
 
@@ -213,7 +214,7 @@ TEST_F(GemTest, EachGemPaysItsPrice) {
         popUp_->BackPopUp();  // closed before the next gem, which would otherwise not show
     }
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 6900);
-    EXPECT_EQ(missions_, (std::vector<std::pair<int, int>>(5, {16, 1})));
+    EXPECT_EQ(missions_->missionObj[0].collect, 5);
 }
 
 TEST_F(GemTest, ThePopUpStaysSevenSecondsAndAGemMeanwhileStillPays) {
@@ -236,6 +237,6 @@ TEST_F(GemTest, OsmiumAndOtherNumbersPayNothing) {
     for (const int m : {5, 16, 22, 0, -1}) gems_->GemPopUpShow(m);
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
     EXPECT_FALSE(prefs_.HasKey("SaveMoney"));
-    EXPECT_TRUE(missions_.empty());
+    EXPECT_EQ(missions_->missionObj[0].collect, 0);
     EXPECT_FALSE(GeneralMessagePopUp::isPopUpShow);
 }

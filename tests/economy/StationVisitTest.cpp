@@ -3,6 +3,8 @@
 // time, and the buttons opening their panels.
 
 #include "StationsFixture.h"
+#include "engine/ui/Text.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "powers/playerTravelPosition.h"
 
@@ -119,12 +121,19 @@ TEST_F(StationsTest, VisitButtonsBringInTheirPanelsWhichStayAfterTheVehicleLeave
     EXPECT_FALSE(stations.sellPanel->activeSelf());
     EXPECT_EQ(SellManager::isSellOpen, 0);
 
-    int listed = 0;
-    StationHooks::MissionPopUp = [&] { ++listed; };
+    // The board shows the missions as they stand when it opens.
+    auto& missions = scene_->CreateObject("MissionManage").AddComponent<MissionManage>();
+    Missions coal;
+    coal.missionIndex = Missions::Coalcollect;
+    coal.total = 10;
+    coal.collect = 3;
+    missions.missionObj = {coal};
+    auto& progress = scene_->CreateObject("msnPogress").AddComponent<engine::ui::Text>();
+    missions.msnPogress = progress.gameObject().id();
     DriveTo(ColumnOf(kMissionBoard));
     ASSERT_TRUE(Click("MissionClick"));
     EXPECT_TRUE(stations.missionPanel->activeSelf());
-    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(progress.text, "3/10");
 
     DriveTo(ColumnOf(kStationBay));
     ASSERT_TRUE(Click("UpgradeClick"));

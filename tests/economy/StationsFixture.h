@@ -12,7 +12,6 @@
 
 #include "../hud/HudFixture.h"
 #include "economy/SellManager.h"
-#include "economy/StationHooks.h"
 #include "economy/StationsScreen.h"
 #include "engine/Triggers.h"
 #include "engine/ui/Selectable.h"
@@ -25,7 +24,6 @@
 class StationsTest : public HudTest {
   protected:
     StationsTest() {
-        StationHooks::Reset();
         playerTravelPosition::Reset();
         std::string error;
         auto loaded = MineConfig::Load(MOLTRAX_ASSET_DIR "/config/mine.json", &error);
@@ -43,7 +41,6 @@ class StationsTest : public HudTest {
     }
     ~StationsTest() override {
         scene_.reset();
-        StationHooks::Reset();
         playerTravelPosition::Reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
     }

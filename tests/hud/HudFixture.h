@@ -30,7 +30,6 @@
 #include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
-#include "hud/HudHooks.h"
 #include "hud/HudScreen.h"
 #include "powers/SpecialPower.h"
 #include "scene/GameScene.h"
@@ -64,7 +63,6 @@ class HudTest : public ::testing::Test {
         GameScene::ResetStatics();
         ActionEvents::Reset();
         SpecialPower::Reset();
-        HudHooks::Reset();
         UpgradeItemIndex::Reset();
         MoneyManage::Reset();
         GamePlayManage::Reset();

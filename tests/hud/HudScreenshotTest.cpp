@@ -5,11 +5,11 @@
 // people to look at; the test checks that the needles point where the dials
 // say (the art's zero and the renderer's sense of turning agree).
 
-#include "../support/ScreenshotHost.h"
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "../support/ScreenshotHost.h"
 #include "HudFixture.h"
 #include "art/Sprites.h"
 #include "engine/Image.h"

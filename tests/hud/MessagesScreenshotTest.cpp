@@ -2,10 +2,10 @@
 // language with the longest texts. The pictures are saved (to
 // $MOLTRAX_SHOT_DIR, or the temporary directory) for people to look at.
 
-#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
+#include "../support/ScreenshotHost.h"
 #include "MessagesFixture.h"
 #include "art/Sprites.h"
 #include "engine/Image.h"

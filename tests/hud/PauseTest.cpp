@@ -8,6 +8,8 @@
 
 #include "HudFixture.h"
 #include "economy/MoneyManage.h"
+#include "engine/ui/RectTransform.h"
+#include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "world/MineData.h"
@@ -85,6 +87,15 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     const SaveAndLoadData& save = MakeSave();
     gui->AddMoney(5000);
     GamePlayManage::isPlayGame = true;
+    // A completed mission's banner is on its way in.
+    auto& missions = scene_->CreateObject("MissionManage").AddComponent<MissionManage>();
+    engine::GameObject& banner = scene_->CreateObject("missionPopup");
+    banner.AddComponent<engine::ui::RectTransform>();
+    missions.missionPopup = banner.id();
+    Missions dive;
+    dive.missionIndex = Missions::deepPlayer;
+    dive.total = 200;
+    missions.missionObj = {dive};
 
     pd->deepMeter = 200;
     pd->overHitingMeter = 150;
@@ -92,7 +103,9 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     pd->CargoStore(8);  // uranium: radiation
     gui->TeleportPlayerOverheatLimitShow(100);
     gui->LowFuelMessageAnim();
-    RunFor(0.5);
+    missions.UpdateMission(13, 200);
+    RunFor(1.1);
+    ASSERT_TRUE(MissionManage::isMissionShow);
 
     ASSERT_TRUE(Click("PauseClick"));
     ASSERT_TRUE(Click("QuitClick"));
@@ -102,6 +115,8 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     EXPECT_FALSE(GamePlayManage::isPlayGame);
     EXPECT_TRUE(menu->activeSelf());
     EXPECT_FALSE(Active(gui->pausePopUp));
+    EXPECT_FALSE(MissionManage::isMissionShow);
+    EXPECT_FALSE(missions.IsInvoking("MissionRemove"));
 
     EXPECT_EQ(pd->deepMeter, 0);
     EXPECT_EQ(Shown(gui->MeterTxt), "0 M");

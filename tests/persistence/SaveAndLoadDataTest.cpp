@@ -29,7 +29,6 @@
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
-#include "persistence/SaveHooks.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
@@ -54,7 +53,6 @@ namespace fs = std::filesystem;
 void ResetStatics() {
     MineHooks::Reset();
     SpecialPower::Reset();
-    SaveHooks::Reset();
     ActionEvents::Reset();
     MoneyManage::Reset();
     UpgradeItemIndex::Reset();
@@ -259,15 +257,17 @@ TEST_F(SaveGameTest, NewGameResetsTheGameButNotTheSettings) {
     ASSERT_EQ(resetKeys.size(), 20u);
     for (const auto& key : resetKeys) prefs_.SetInt(key, 1);
     prefs_.SetInt("GamePopShow", 2);
-    const std::vector<std::string> keptKeys = {"Sound",          "Music",        "ttlGameLaunch",
-                                               "isRateApp",      "LoginMessage", "RewardDay",
-                                               "isMissionUpdate"};
+    const std::vector<std::string> keptKeys = {"Sound",     "Music",        "ttlGameLaunch",
+                                               "isRateApp", "LoginMessage", "RewardDay"};
     for (const auto& key : keptKeys) prefs_.SetInt(key, 4);
+    prefs_.SetInt("isMissionUpdate", 4);
 
     NewGame();
 
     for (const auto& key : resetKeys) EXPECT_EQ(prefs_.GetInt(key), 0) << key;
     for (const auto& key : keptKeys) EXPECT_EQ(prefs_.GetInt(key), 4) << key;
+    // Not cleared: the new game's missions are loaded, which marks it again.
+    EXPECT_EQ(prefs_.GetInt("isMissionUpdate"), 1);
     EXPECT_EQ(specialPowerManage::currentMazeNo, 0);
     EXPECT_EQ(specialPowerManage::mazeLevelNo, 1);  // the first maze of a game
     EXPECT_EQ(PlayerMovement::playerUpgradeIndex, 0);
@@ -340,11 +340,10 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     const playerDataStore saved = OnDisk();
 
     NewRun(12, 10);  // the next run of the game
-    int missionLoads = 0;
-    SaveHooks::LoadMissionValue = [&] {
-        ++missionLoads;
-        EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
-    };
+    Missions coal;
+    coal.missionIndex = Missions::Coalcollect;
+    coal.total = 3;
+    missions_->missionObj.assign(4, coal);
     // The fuel needle and the hull bar of the playing screen.
     engine::GameObject& needle = scene_->CreateObject("fuelMeterObj");
     gui_->fuelMeterObj = needle.id();
@@ -374,7 +373,10 @@ TEST_F(SaveGameTest, LoadHandsEveryValueToItsOwner) {
     EXPECT_EQ(pd_->MineItem[3], 2);
     EXPECT_EQ(pd_->totalItemStore, 2);
     EXPECT_EQ(PlayerMovement::playerUpgradeIndex, 1);
-    EXPECT_EQ(missionLoads, 1);
+    EXPECT_EQ(missions_->missionData, (std::vector<int>{3, 1, 4, 1}));
+    EXPECT_EQ(missions_->missionObj[2].collect, 4);
+    EXPECT_TRUE(missions_->missionObj[0].isComplete);   // 3 of 3
+    EXPECT_FALSE(missions_->missionObj[2].isComplete);  // past its target without hitting it
     EXPECT_EQ(InventoryManage::ItemCounts(), (InventoryManage::Counts{2, 0, 1, 0, 1, 3, 0}));
     EXPECT_EQ(playerTravelPosition::playerTravelPoinSet, (engine::Vec3{12.8f, -51.2f, 0}));
     EXPECT_EQ(playerTravelPosition::isUseTeleportItem, 1);
@@ -440,6 +442,40 @@ TEST_F(SaveGameTest, LoadMoneyFollowsTheAccountMerge) {
         EXPECT_EQ(MoneyManage::totalMoney(), c.expectedMoney) << c.what;
         EXPECT_EQ(prefs_.GetInt("SaveMoney"), c.expectedMoney) << c.what;
         EXPECT_EQ(prefs_.GetInt("newGameInstall"), c.expectedInstall) << c.what;
+    }
+}
+
+// A phone save may hold fewer or more mission counters than this game's list:
+// the missing ones start at 0, the extra ones are kept, and neither a report
+// nor the next save loses what the save held.
+TEST_F(SaveGameTest, MissionListsOfAnyLengthSurviveAReportAndTheNextSave) {
+    struct Case {
+        std::vector<int> saved, savedAgain;
+    };
+    const Case cases[] = {
+        {{}, {1, 1, 0, 0}},
+        {{2, 5}, {3, 6, 0, 0}},
+        {{1, 2, 3, 4, 5, 6}, {2, 3, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.size());
+        NewRun(12, 10, false);
+        Missions coal;
+        coal.missionIndex = Missions::Coalcollect;
+        coal.total = 4;
+        missions_->missionObj.assign(2, coal);
+        Missions manganese = coal;
+        manganese.missionIndex = Missions::ManganeseCollect;
+        missions_->missionObj.resize(4, manganese);
+        playerDataStore r = SavedMine(12, 10);
+        r.missionList = IntList::FromItems(c.saved);
+        Write(r);
+        prefs_.SetInt("Startgame", 1);
+        prefs_.SetInt("NewUpdate", 1);
+        LoadGame();
+        missions_->UpdateMission(2, 1);  // a coal: both coal missions
+        save_->SaveData();
+        EXPECT_EQ(OnDisk().missionList.items, c.savedAgain);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "economy/FuelUpgrade.h"
 #include "economy/HealthHullUpgrade.h"
 #include "engine/Prefs.h"
+#include "engine/WallClock.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PlayerInfoJson.h"
 #include "persistence/PrefKeys.h"
@@ -120,6 +121,10 @@ void SaveMaker::Write(const std::filesystem::path& dataDir, engine::Prefs& prefs
     // save, on the mine of today's size), past the welcome and the tutorial.
     prefs.SetInt(PrefKeys::FirstTimeGame.key, 1);
     prefs.SetInt(PrefKeys::GamePopShow.key, 2);  // welcome and tutorial done
+    // Today's coins of the daily calendar already taken.
+    prefs.SetInt(PrefKeys::firstTIme.key, 1);
+    prefs.SetInt(PrefKeys::RewardDay.key, 1);
+    prefs.SetString(PrefKeys::PlayDate.key, engine::wallClock().Now().ToText());
     prefs.SetInt(PrefKeys::Startgame.key, 1);
     prefs.SetInt(PrefKeys::NewUpdate.key, 1);
 }

@@ -22,8 +22,8 @@ inline std::filesystem::path ShotDir() {
 /// Opens the host and registers every picture but the effects (and, unless
 /// `withTiles`, the mine's tiles, which screens do not show); `drawUi` draws
 /// the screen's UI over the world. nullptr with the reason in `error`.
-inline std::unique_ptr<engine::Host> OpenScreenshotHost(std::function<void(engine::DrawContext&)> drawUi,
-                                                        std::string& error, bool withTiles = false) {
+inline std::unique_ptr<engine::Host> OpenScreenshotHost(
+    std::function<void(engine::DrawContext&)> drawUi, std::string& error, bool withTiles = false) {
     engine::HostSettings settings;
     settings.headless = true;
     std::unique_ptr<engine::Host> host = engine::Host::Open(settings, error);

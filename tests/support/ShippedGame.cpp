@@ -134,12 +134,17 @@ bool ShippedGame::Shows(std::string_view handler) {
 }
 
 ::testing::AssertionResult ShippedGame::CloseMessages() {
-    for (int shown = 0; Dump()["panel"] == "message"; ++shown) {
-        if (shown == 10) return ::testing::AssertionFailure() << "ten messages and still one more";
-        if (auto clicked = Click("GeneralPopUpBack"); !clicked) return clicked;
-        RunSeconds(1);  // the next one slides in
+    // The front-most first: a message over the calendar's panel, then the panel.
+    for (int closed = 0;; ++closed) {
+        const nlohmann::json d = Dump();
+        const char* handler = d["panel"] == "message"             ? "GeneralPopUpBack"
+                              : d["dailyReward"]["shown"] == true ? "GetReward"
+                                                                  : nullptr;
+        if (!handler) return ::testing::AssertionSuccess();
+        if (closed == 10) return ::testing::AssertionFailure() << "ten messages and still one more";
+        if (auto clicked = Click(handler); !clicked) return clicked;
+        RunSeconds(1.5);  // the next one slides in
     }
-    return ::testing::AssertionSuccess();
 }
 
 void ShippedGame::Hold(engine::Action action) {

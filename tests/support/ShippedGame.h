@@ -28,6 +28,7 @@
 #include "engine/Localization.h"
 #include "engine/Prefs.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/WallClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/UiBridge.h"
@@ -62,6 +63,8 @@ class ShippedGame {
 
     const std::filesystem::path& dataDir() const { return data_.path(); }
     engine::Prefs& prefs() { return prefs_; }
+    /// The date the game reads (the daily calendar); tests may move it.
+    engine::FixedWallClock& date() { return date_; }
     engine::AudioSystem& audio() { return audio_; }
     engine::LocalGameServices& services() { return services_; }
     const GameAssets& assets() const { return *assets_; }
@@ -88,8 +91,9 @@ class ShippedGame {
     ::testing::AssertionResult Click(std::string_view handler);
     /// Whether a control with that handler is on screen and can be pressed.
     bool Shows(std::string_view handler);
-    /// Every message that waits for the player (a first find, a station's
-    /// introduction) is closed with its Continue, as a player reads them.
+    /// The daily calendar's coins are taken and every message that waits for
+    /// the player (a first find, a station's introduction) is closed with its
+    /// Continue, as a player reads them.
     ::testing::AssertionResult CloseMessages();
 
     /// A direction (or Back) held down, as a key, until Release.
@@ -112,6 +116,9 @@ class ShippedGame {
     TempDataDir data_{"game"};
     engine::Prefs prefs_{""};
     engine::ScopedCurrent<engine::Prefs> installedPrefs_{prefs_};
+    // A fixed date, so that the daily calendar plays the same every run.
+    engine::FixedWallClock date_{{2026, 12, 25, 10, 0, 0}};
+    engine::ScopedCurrent<engine::WallClock> installedDate_{date_};
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> installedTexts_{texts_};
     engine::LocalGameServices services_{data_.path() / engine::LocalGameServices::kFileName};

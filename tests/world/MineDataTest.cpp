@@ -8,6 +8,7 @@
 #include "MineFixture.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
+#include "missions/MissionManage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
 
@@ -124,17 +125,25 @@ class GameStartTest : public MineDataTest {
         gui_ = &MakeGui();
         data_->mineralsSpawnObj = {Band(Minerals::Coal, 5, 1, 3)};
         save_ = &MakeSave();
-        MineHooks::FirstMissionSet = [this] { calls_.push_back("missions"); };
+        // A mission list with the progress of an earlier game.
+        missions_ = &scene_.CreateObject("MissionManage").AddComponent<MissionManage>();
+        Missions coal;
+        coal.missionIndex = Missions::Coalcollect;
+        coal.total = 10;
+        missions_->missionObj = {coal, coal};
+        missions_->missionData = {10, 4};
+        missions_->LoadMissionValue();
     }
     GuiManage* gui_ = nullptr;
     SaveAndLoadData* save_ = nullptr;
-    std::vector<std::string> calls_;
+    MissionManage* missions_ = nullptr;
 };
 
 TEST_F(GameStartTest, ANewGameGetsStartingMoneyMissionsAndPlacement) {
     data_->mineTileNo = {7, 7};  // whatever was there before
     data_->GameStartAndLoad();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"missions"}));
+    EXPECT_EQ(missions_->missionData, (std::vector<int>{0, 0}));
+    EXPECT_FALSE(missions_->missionObj[0].isComplete);
     EXPECT_TRUE(std::filesystem::exists(save_->saveFile));  // the placement was saved
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 200);
@@ -176,7 +185,6 @@ TEST_F(GameStartTest, ASavedGameIsLoadedWithoutStartingMoneyOrPlacement) {
     prefs_.SetInt("Startgame", 1);
     prefs_.SetInt("NewUpdate", 1);
     data_->GameStartAndLoad();
-    EXPECT_TRUE(calls_.empty());
     EXPECT_EQ(MoneyManage::totalMoney(), 700);  // the saved balance, nothing added
     EXPECT_EQ(Holding(Minerals::Stone).size(), 120u);
     EXPECT_EQ(data_->mineColorIndex, std::vector<int>(120, 2));

@@ -13,7 +13,6 @@
 
 #include "account/PlayerLoginData.h"
 #include "economy/InventoryManage.h"
-#include "economy/MoneyHooks.h"
 #include "economy/MoneyManage.h"
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
@@ -53,7 +52,6 @@ class MineFixture : public ::testing::Test {
     // Everything a game start or a new game's reset changes outside the scene.
     static void ResetStatics() {
         MineHooks::Reset();
-        MoneyHooks::Reset();
         MoneyManage::Reset();
         PlayerLoginData::Reset();
         UpgradeItemIndex::Reset();

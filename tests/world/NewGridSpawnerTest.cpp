@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "MineFixture.h"
+#include "economy/DailyRewardmanage.h"
+#include "engine/ScopedCurrent.h"
 #include "engine/Triggers.h"
+#include "engine/WallClock.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -327,11 +331,22 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     data_->mineTileNo[24 * 3 + 2] = Minerals::Gold;
     auto& popUp = scene_.CreateObject("messages").AddComponent<GeneralMessagePopUp>();
     MakeSound();
+    engine::FixedWallClock date({2026, 12, 24, 10, 0, 0});
+    engine::ScopedCurrent<engine::WallClock> dateInstalled(date);
+    auto& daily = scene_.CreateObject("DailyRewardmanage").AddComponent<DailyRewardmanage>();
+    engine::GameObject& calendar = scene_.CreateObject("dailyRewardObj");
+    calendar.AddComponent<engine::ui::RectTransform>();
+    daily.dailyRewardObj = calendar.id();
     std::vector<std::string> calls;
-    // The game flag, the camera placed over the vehicle and the engine loop's
-    // start are seen by their effects: at each later link and after each frame.
-    bool playSeen = false, cameraSeen = false, soundsSeen = false;
+    // The game flag, the camera placed over the vehicle, the engine loop's
+    // start and the daily check (a first run grants day 1) are seen by their
+    // effects: at each later link and after each frame.
+    bool playSeen = false, cameraSeen = false, soundsSeen = false, dailySeen = false;
     const auto seeEffects = [&] {
+        if (!dailySeen && daily.rewardDay == 1) {
+            dailySeen = true;
+            calls.push_back("daily");
+        }
         if (!playSeen && GamePlayManage::isPlayGame) {
             playSeen = true;
             calls.push_back("play");
@@ -346,10 +361,7 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
         }
     };
     CameraAside();
-    MineHooks::DailyRewardCheck = [&] {
-        seeEffects();
-        calls.push_back("daily");
-    };
+
     const auto run = [&](double time) {
         while (scene_.clock().time + 1e-9 < time) {
             scene_.Step(std::min(0.01, time - scene_.clock().time));

@@ -1,5 +1,0 @@
-#include "economy/StationHooks.h"
-
-StationHooks::Call StationHooks::MissionPopUp;
-
-void StationHooks::Reset() { MissionPopUp = nullptr; }

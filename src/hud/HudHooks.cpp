@@ -1,5 +1,0 @@
-#include "hud/HudHooks.h"
-
-HudHooks::Call HudHooks::BackGameStopProcess;
-
-void HudHooks::Reset() { BackGameStopProcess = nullptr; }

@@ -1,0 +1,69 @@
+#include "missions/AchievementsScreen.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/GameServices.h"
+#include "engine/LocalGameServices.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ui/Text.h"
+#include "frontend/AudioManager.h"
+#include "missions/LeaderboardManage.h"
+
+AchievementsScreen* AchievementsScreen::instance = nullptr;
+
+namespace {
+
+void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
+    engine::GameObject* g = scene.Find(id);
+    if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) t->text = std::move(text);
+}
+
+}  // namespace
+
+void AchievementsScreen::Awake() { instance = this; }
+
+void AchievementsScreen::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AchievementsScreen::AchievementsClick() {
+    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (LeaderboardManage* board = LeaderboardManage::instance) {
+        board->ShowAchievements();
+    } else {
+        engine::log::Error("AchievementsScreen: no LeaderboardManage in the scene");
+    }
+    Fill();
+    if (engine::GameObject* g = scene().Find(panel)) g->SetActive(true);
+}
+
+void AchievementsScreen::CloseAchievementsClick() {
+    if (AudioManager* a = AudioManager::instance) a->CloseClickSound();
+    if (engine::GameObject* g = scene().Find(panel)) g->SetActive(false);
+}
+
+void AchievementsScreen::Fill() {
+    // Only the desktop's own services keep lists this screen can read.
+    const auto* local = dynamic_cast<const engine::LocalGameServices*>(&engine::gameServices());
+    engine::Localization& texts = engine::localization();
+    unlocked_ = 0;
+    for (const Row& row : rows) {
+        const bool unlocked = local && local->UnlockedAchievements().contains(row.achievementId);
+        unlocked_ += unlocked ? 1 : 0;
+        SetText(scene(), row.statusTxt,
+                texts.Get(unlocked ? "achievements_unlocked" : "achievements_locked"));
+    }
+    SetText(scene(), countTxt,
+            texts.Get("achievements_unlocked") + " " + std::to_string(unlocked_) + "/" +
+                std::to_string(rows.size()));
+    std::string score = texts.Get("leaderboard_none");
+    if (local && LeaderboardManage::instance) {
+        if (const auto best = local->BestScore(LeaderboardManage::instance->leaderboardIdToUse)) {
+            score = "$ " + std::to_string(*best);
+        }
+    }
+    SetText(scene(), scoreTxt, score);
+}
