@@ -628,7 +628,7 @@ TEST_F(SaveGameTest, EachSaveKeepsThePreviousOneAndNeverAChangedFile) {
     ASSERT_TRUE(engine::storage::ReplaceFile(File(), damaged));
     save_->SaveData();
     EXPECT_EQ(Bytes(File().string() + ".bad-1"), damaged);
-    EXPECT_EQ(Bytes(PlayerInfoBackupPath(File())), first);
+    EXPECT_EQ(Bytes(File().string() + ".bak.old-1"), first);
     EXPECT_EQ(OnDisk().storeMoney, 255);
 }
 
