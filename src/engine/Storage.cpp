@@ -209,11 +209,6 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, const std::st
 BackupRestore::BackupRestore(std::filesystem::path file, std::vector<std::uint8_t> backupBytes)
     : file_(std::move(file)), bytes_(std::move(backupBytes)) {}
 
-BackupRestore::~BackupRestore() {
-    // A restore that stopped between writing and renaming leaves no stray copy.
-    if (next_ == 2 && !temp_.empty()) ::unlink(temp_.c_str());
-}
-
 bool BackupRestore::Step(std::string* error) {
     switch (next_) {
         case 0: {
@@ -257,6 +252,7 @@ bool BackupRestore::Step(std::string* error) {
         case 2:
             if (::rename(temp_.c_str(), file_.c_str()) != 0) {
                 if (error) *error = Errno("cannot rename over", file_);
+                ::unlink(temp_.c_str());
                 return false;
             }
             break;

@@ -67,8 +67,9 @@ std::filesystem::path KeepAside(const std::filesystem::path& file, const std::st
 ///   4. the directory is synced.
 class BackupRestore {
   public:
+    /// A restore that is dropped before it is done stops where it is, as a
+    /// killed one would; what it left is what the next load starts from.
     BackupRestore(std::filesystem::path file, std::vector<std::uint8_t> backupBytes);
-    ~BackupRestore();
     BackupRestore(const BackupRestore&) = delete;
     BackupRestore& operator=(const BackupRestore&) = delete;
 

@@ -615,6 +615,10 @@ bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& r
     const std::vector<std::uint8_t> bytes = EncodePlayerInfo(record);
     const std::filesystem::path backup = PlayerInfoBackupPath(file);
     std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(backup, ec))) {
+        // No save can go where a directory is: it moves out of the way, kept.
+        engine::storage::KeepAside(backup);
+    }
     bool replacesAGame = false;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         // Only a save that reads back becomes the backup: a damaged file must

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <bit>
@@ -321,9 +323,16 @@ TEST_F(PlayerInfoFileOnDisk, AFailedWriteLeavesTheOldSave) {
     std::string error;
     ASSERT_TRUE(WritePlayerInfo(file(), savefixtures::Tiny(), error)) << error;
     const auto before = Read(file());
-    // A directory with files in it where the backup must go makes the write fail.
-    fs::create_directories(PlayerInfoBackupPath(file()) / "inside");
-    EXPECT_FALSE(WritePlayerInfo(file(), savefixtures::Fresh(), error));
+    // Files may grow no larger than a few bytes, as on a full disk: the write fails.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool written = WritePlayerInfo(file(), savefixtures::Fresh(), error);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read(file()), before);
 }

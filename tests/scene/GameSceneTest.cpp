@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,41 @@ TEST_F(GameSceneTest, AnUnreadableSaveIsKeptAndTheMenuComesBackOfferingANewGame)
     RunFor(8);
     EXPECT_TRUE(GamePlayManage::isPlayGame);
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
+}
+
+TEST_F(GameSceneTest, LoadGameRestoresTheBackupWhenTheSaveIsMissing) {
+    RunFor(7);
+    Click("NewGameClick");
+    RunFor(8);
+    ASSERT_TRUE(GamePlayManage::isPlayGame);
+    // What a kill in the middle of an earlier restore could leave: the
+    // backup alone. The menu of the next run offers it, and Load plays it.
+    fs::rename(dir_ / "PlayerInfo.dat", dir_ / "PlayerInfo.dat.bak");
+    GameScene::ResetStatics();
+    engine::Scene next{4};
+    engine::ui::UiSystem ui{next};
+    ui.SetScreen({1280, 720});
+    auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, nullptr);
+    ASSERT_TRUE(assets);
+    GameScene::Build(next, *assets);
+    const auto run = [&next](double seconds) {
+        const double end = next.clock().time + seconds;
+        while (next.clock().time < end) next.Step(1.0 / 30);
+    };
+    run(7);
+    std::string why;
+    const auto load = ui.LocateControl("LoadGameClick", why);
+    ASSERT_TRUE(load) << why;
+    ui.PointerDown(0, *load);
+    ui.PointerUp(0, *load);
+    run(8);
+    const auto& told = GeneralMessagePopUp::instance->requestedMessages;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const auto& r) {
+        return r.messageTerm == "save_restored_missing";
+    }));
+    EXPECT_TRUE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(MoneyManage::totalMoney(), 200);
+    EXPECT_TRUE(fs::exists(dir_ / "PlayerInfo.dat"));
 }
 
 namespace {
