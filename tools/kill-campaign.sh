@@ -36,7 +36,10 @@ pause() { sleep "$(printf '0.%03d' $((RANDOM % $1)))"; }
 kill_during() {
   local limit="$1"; shift
   local mode="$1"
-  "$target" "$@" > "$work/out" 2>/dev/null &
+  # Emptied here, not by the redirection: that happens in the background, and
+  # a look at the file before it would still see the last run's lines.
+  : > "$work/out"
+  "$target" "$@" >> "$work/out" 2>/dev/null &
   local pid=$!
   # The first save (or settings write, or "ready") marks the start of the loop.
   for _ in $(seq 6000); do [ -s "$work/out" ] && break; sleep 0.005; done
@@ -47,7 +50,12 @@ kill_during() {
   tail -n 1 "$work/out"
 }
 
-fail() { echo "kill-campaign: $1 run $2: $3" >&2; exit 1; }
+fail() {
+  echo "kill-campaign: $1 run $2: $3" >&2
+  echo "what the kill left:" >&2
+  ls -l "$work/$1-$2" >&2
+  exit 1
+}
 
 campaign() {
   local kind="$1" midway=0
