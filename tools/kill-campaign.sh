@@ -72,7 +72,7 @@ campaign() {
         result="$("$target" check-settings "$dir" "$last" 2>&1)" || fail "$kind" "$i" "$result" ;;
       restore)
         "$target" damaged "$dir" $((1000 + i)) || fail "$kind" "$i" "cannot make the damaged save"
-        kill_during 150 restore "$dir" > /dev/null
+        kill_during 40 restore "$dir" > /dev/null
         result="$("$target" check-restore "$dir" $((1000 + i)) 2>&1)" || fail "$kind" "$i" "$result" ;;
     esac
     [ "$result" = "ok midway" ] && midway=$((midway + 1))
