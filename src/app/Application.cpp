@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "art/Sprites.h"
@@ -87,6 +88,15 @@ int Run(const Options& options) {
     engine::log::SetLevel(options.logLevel);
     engine::storage::SetDataDirectory(options.dataDir.empty() ? engine::storage::DefaultDataDirectory()
                                                               : options.dataDir);
+    // One game at a time on a data directory: a second would write the same
+    // saves and settings between this one's reads and writes.
+    std::string lockError;
+    std::optional<engine::storage::DirectoryLock> lock =
+        engine::storage::DirectoryLock::Take(engine::storage::DataDirectory(), &lockError);
+    if (!lock) {
+        std::fprintf(stderr, "moltrax: cannot start: %s\n", lockError.c_str());
+        return 1;
+    }
     engine::log::SetFile(engine::storage::DataDirectory() / "moltrax.log");
 
     engine::Prefs prefs(engine::storage::DataDirectory() / engine::Prefs::kFileName);

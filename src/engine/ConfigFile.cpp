@@ -110,18 +110,6 @@ ConfigFile::Node ConfigFile::Node::Array(std::string_view field) const {
     return Node(file_, v, FieldPath(field));
 }
 
-int ConfigFile::Node::Int(std::string_view field) const {
-    const nlohmann::json* v = Member(field, "an integer");
-    if (!v) return 0;
-    if (!FitsInt(*v)) {
-        Fail(field, v->is_number_integer() || v->is_number_unsigned()
-                        ? "expected an integer that fits in 32 bits"
-                        : std::string("expected an integer, found ") + TypeName(*v));
-        return 0;
-    }
-    return v->get<int>();
-}
-
 int ConfigFile::Node::Int(std::string_view field, int min, int max) const {
     const std::string range =
         "an integer from " + std::to_string(min) + " to " + std::to_string(max);
@@ -134,23 +122,14 @@ int ConfigFile::Node::Int(std::string_view field, int min, int max) const {
     return v->get<int>();
 }
 
-float ConfigFile::Node::Float(std::string_view field) const {
-    const nlohmann::json* v = Member(field, "a number");
-    if (!v) return 0;
-    if (!v->is_number() || !std::isfinite(v->get<double>())) {
-        Fail(field, std::string("expected a number, found ") + TypeName(*v));
-        return 0;
-    }
-    return v->get<float>();
-}
-
-float ConfigFile::Node::FloatAbove(std::string_view field, float above) const {
-    const std::string what = "a number above " + nlohmann::json(above).dump();
+float ConfigFile::Node::Float(std::string_view field, float min, float max) const {
+    const std::string what =
+        "a number from " + nlohmann::json(min).dump() + " to " + nlohmann::json(max).dump();
     const nlohmann::json* v = Member(field, what);
-    if (!v) return 0;
-    if (!v->is_number() || !std::isfinite(v->get<double>()) || !(v->get<float>() > above)) {
+    if (!v) return min;
+    if (!v->is_number() || !(v->get<double>() >= min) || !(v->get<double>() <= max)) {
         Fail(field, "expected " + what + ", found " + (v->is_number() ? v->dump() : TypeName(*v)));
-        return 0;
+        return min;
     }
     return v->get<float>();
 }

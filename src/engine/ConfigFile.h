@@ -35,12 +35,10 @@ class ConfigFile {
         /// Required members of an object node.
         Node Object(std::string_view field) const;
         Node Array(std::string_view field) const;
-        int Int(std::string_view field) const;
-        /// An integer from `min` to `max`, both included.
+        /// Every number has a range that the game can honour: an integer, or
+        /// a number, from `min` to `max`, both included.
         int Int(std::string_view field, int min, int max) const;
-        float Float(std::string_view field) const;
-        /// A number above `above` (e.g. a spacing above 0).
-        float FloatAbove(std::string_view field, float above) const;
+        float Float(std::string_view field, float min, float max) const;
         std::string String(std::string_view field) const;
         /// An array of integers.
         std::vector<int> IntArray(std::string_view field) const;

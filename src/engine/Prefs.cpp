@@ -1,9 +1,14 @@
 #include "engine/Prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
@@ -16,36 +21,118 @@ Prefs*& current() {
     return store;
 }
 
-// JSON keeps 64-bit and unsigned integers; only those that fit an int are ours.
-bool AsInt(const nlohmann::json& value, int& out) {
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > std::numeric_limits<int>::max()) return false;
-    } else if (!value.is_number_integer() ||
-               value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-               value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// Reads the store's top-level pairs; a value of the wrong type (a fraction,
+// a list, true) loses only its own key.
+class StoreReader {
+  public:
+    explicit StoreReader(Values& out) : out_(out) {}
+
+    std::string problem;               // why the text is not a whole store; empty if it is
+    std::size_t problemAt = 0;         // the byte the text went wrong at
+    std::vector<std::string> skipped;  // keys whose value is neither an int nor a string
+
+    bool null() { return Scalar(std::nullopt); }
+    bool boolean(bool) { return Scalar(std::nullopt); }
+    bool number_integer(std::int64_t v) {
+        return Scalar(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()
+                          ? std::optional<Value>(static_cast<int>(v))
+                          : std::nullopt);
+    }
+    bool number_unsigned(std::uint64_t v) {
+        return Scalar(v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          ? std::optional<Value>(static_cast<int>(v))
+                          : std::nullopt);
+    }
+    bool number_float(double, const std::string&) { return Scalar(std::nullopt); }
+    bool string(std::string& v) { return Scalar(Value(std::move(v))); }
+    bool binary(nlohmann::json::binary_t&) { return Scalar(std::nullopt); }
+    bool start_object(std::size_t) { return Open(); }
+    bool start_array(std::size_t) { return depth_ == 0 ? NotAnObject() : Open(); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& k) {
+        if (depth_ == 1) key_ = std::move(k);
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) {
+        problem =
+            position <= 1 ? "empty or not JSON" : "damaged at byte " + std::to_string(position);
+        problemAt = position;
         return false;
     }
-    out = static_cast<int>(value.get<std::int64_t>());
-    return true;
-}
 
-// Why the text is not a valid store, or empty if it is (then `out` holds it).
-std::string ParseStore(const std::vector<std::uint8_t>& bytes,
-                       std::map<std::string, std::variant<int, std::string>, std::less<>>& out) {
-    const nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
-    if (doc.is_discarded()) return "not valid JSON";
-    if (!doc.is_object()) return "not a JSON object";
-    for (const auto& [key, value] : doc.items()) {
-        int number = 0;
-        if (value.is_string()) {
-            out.emplace(key, value.get<std::string>());
-        } else if (AsInt(value, number)) {
-            out.emplace(key, number);
+  private:
+    using Value = std::variant<int, std::string>;
+
+    bool NotAnObject() {
+        problem = "not a JSON object";
+        return false;
+    }
+    bool Scalar(std::optional<Value> v) {
+        if (depth_ == 0) return NotAnObject();
+        if (depth_ == 1) Take(std::move(v));
+        return true;
+    }
+    bool Open() {
+        if (depth_ == 1) Take(std::nullopt);  // a list or an object: the wrong type
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+    void Take(std::optional<Value> v) {
+        if (v) {
+            out_.insert_or_assign(key_, std::move(*v));
         } else {
-            return "the value of \"" + key + "\" is neither an int nor a string";
+            out_.erase(key_);
+            skipped.push_back(key_);
         }
     }
-    return {};
+
+    Values& out_;
+    int depth_ = 0;
+    std::string key_;
+};
+
+// Reads `bytes` into `out`; returns why the file is not a whole store (empty
+// if it is). A damaged store still gives the pairs before the damage: the
+// text up to a comma before it, closed, is read again. A number cut short by
+// the end of a truncated file is not taken for a smaller one.
+std::string ReadStore(const std::vector<std::uint8_t>& bytes, Values& out,
+                      std::vector<std::string>& skipped) {
+    StoreReader reader(out);
+    nlohmann::json::sax_parse(bytes, &reader);
+    if (reader.problem.empty() || reader.problemAt == 0) {
+        skipped = std::move(reader.skipped);
+        return reader.problem;
+    }
+    const std::string problem = reader.problem;
+    std::size_t end = std::min(reader.problemAt, bytes.size());
+    // A comma inside a text makes a prefix that does not close: try the one
+    // before, a few times at most.
+    for (int tries = 0; tries < 16 && end > 0; ++tries) {
+        const auto comma =
+            std::find(std::make_reverse_iterator(bytes.begin() + static_cast<std::ptrdiff_t>(end)),
+                      bytes.rend(), std::uint8_t{','});
+        if (comma == bytes.rend()) break;
+        end = static_cast<std::size_t>(bytes.rend() - comma) - 1;
+        std::vector<std::uint8_t> prefix(bytes.begin(),
+                                         bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        prefix.push_back('}');
+        Values salvaged;
+        StoreReader again(salvaged);
+        if (nlohmann::json::sax_parse(prefix, &again) && again.problem.empty()) {
+            out = std::move(salvaged);
+            skipped = std::move(again.skipped);
+            return problem;
+        }
+    }
+    out.clear();
+    return problem;
 }
 
 }  // namespace
@@ -56,22 +143,35 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
 
 void Prefs::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;  // a fresh install
-    std::string error;
-    const auto bytes = storage::ReadFile(file_, &error);
-    if (bytes) error = ParseStore(*bytes, values_);
-    if (error.empty()) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
+        return;  // a fresh install
+    }
+    std::string problem;
+    std::vector<std::string> skipped;
+    if (const auto bytes = storage::ReadFile(file_, &problem)) {
+        problem = ReadStore(*bytes, values_, skipped);
+    }
+    for (const std::string& key : skipped) {
+        log::Warning("the preference file " + file_.string() + ": the value of \"" + key +
+                     "\" is neither an int nor a string; it reads as its default");
+    }
+    if (problem.empty()) return;
 
-    values_.clear();
+    // What could be read is kept; the file itself goes aside for the player,
+    // and the values read are written in its place at the next flush.
     const std::filesystem::path aside = storage::KeepAside(file_);
     if (aside.empty()) {
         writable_ = false;
-        log::Error("the preference file " + file_.string() + " cannot be read (" + error +
-                   ") nor moved aside: settings start from their defaults and will not be saved");
+        log::Error("the preference file " + file_.string() + " cannot be read (" + problem +
+                   ") nor moved aside: the settings it did not give start from their defaults "
+                   "and none will be saved");
         return;
     }
-    log::Warning("the preference file " + file_.string() + " cannot be read (" + error +
-                 "): settings start from their defaults; the old file is kept as " +
+    dirty_ = true;
+    log::Warning("the preference file " + file_.string() + " cannot be read (" + problem +
+                 "): " + std::to_string(values_.size()) +
+                 " settings were read from it, the others start from their defaults; the old "
+                 "file is kept as " +
                  aside.string());
 }
 
@@ -107,6 +207,13 @@ void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
+}
+
+int Prefs::Increment(std::string_view key) {
+    const int value = GetInt(key);
+    const int next = value < std::numeric_limits<int>::max() ? value + 1 : value;
+    SetInt(key, next);
+    return next;
 }
 
 void Prefs::DeleteKey(std::string_view key) {

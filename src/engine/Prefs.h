@@ -18,10 +18,12 @@ class Prefs {
     static constexpr const char* kFileName = "prefs.json";
 
     /// A store kept in `file`, read now. A missing file is a fresh install (no
-    /// keys). An unreadable one (not JSON, not an object, a value that is neither
-    /// an int nor a string) is moved aside with storage::KeepAside, a warning is
-    /// logged and the store starts empty; it is never written over. An empty
-    /// path gives a store that lives in memory only.
+    /// keys). A value that is neither an int nor a string is left out alone
+    /// (its key reads as absent) with a warning. A file that cannot be read
+    /// whole (empty, cut short, damaged, not an object, a directory) gives the
+    /// values before the damage, is moved aside with storage::KeepAside and a
+    /// warning is logged; it is never written over. An empty path gives a
+    /// store that lives in memory only.
     explicit Prefs(std::filesystem::path file);
 
     Prefs(const Prefs&) = delete;
@@ -35,6 +37,9 @@ class Prefs {
     /// A key holds one value: setting an int over a string key replaces it.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    /// Adds 1 to an int key and returns the new value. A counter that
+    /// reached the largest int (a hand-edited file) stays there.
+    int Increment(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

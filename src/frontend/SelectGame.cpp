@@ -39,7 +39,9 @@ void SelectGame::Awake() {
     Set(PrefKeys::Music, 1);
     Set(PrefKeys::Sound, 1);
     Set(PrefKeys::vibration, 1);
-    NewGamePlaySet();
+    // Lost or damaged settings read as a first run; a saved game says
+    // otherwise, and Load game stays on offer.
+    if (!SaveAndLoadData::SavedGameExists()) NewGamePlaySet();
 }
 
 void SelectGame::Start() { SoundCheck(); }
@@ -153,7 +155,11 @@ void SelectGame::LoadGameClick() {
 }
 
 void SelectGame::LoadGame() {
-    if (Get(PrefKeys::Startgame) == 1) {
+    // Whether there is a game to continue is the save's to say: a
+    // "Startgame" that was lost, damaged or left at 0 by a new game that
+    // never got to its first save must not start a new game over it.
+    if (SaveAndLoadData::SavedGameExists()) {
+        Set(PrefKeys::Startgame, 1);
         StartGame();
     } else {
         NewGame();
@@ -238,10 +244,7 @@ void SelectGame::ClickEvent() {
     if (AudioManager* a = Sound()) a->ClickEvent();
 }
 
-void SelectGame::GameLaunchCount() {
-    const int launches = Get(PrefKeys::ttlGameLaunch) + 1;
-    Set(PrefKeys::ttlGameLaunch, launches);
-}
+void SelectGame::GameLaunchCount() { engine::prefs().Increment(PrefKeys::ttlGameLaunch.key); }
 
 void SelectGame::OpenLink(const std::string& address) const {
     if (address.empty()) {

@@ -178,20 +178,11 @@ void GuiManage::SavingLoad() {
 }
 
 void GuiManage::Store(playerDataStore& record) const {
-    record.storeMoney = engine::prefs().GetInt(PrefKeys::SaveMoney.key);
     record.totalOsmiumCollect = totalOsmiumCollect;
 }
 
 void GuiManage::Load(const playerDataStore& record) {
-    engine::Prefs& prefs = engine::prefs();
-    // Logged in with the account's coins not merged yet, the balance the
-    // login merged is kept and the save's figure is not used.
-    if (!PlayerLoginData::isLogin || prefs.GetInt(PrefKeys::newGameInstall.key) != 0) {
-        prefs.SetInt(PrefKeys::SaveMoney.key, record.storeMoney);
-    } else {
-        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
-    }
-    AddMoney(prefs.GetInt(PrefKeys::SaveMoney.key));
+    AddMoney(engine::prefs().GetInt(PrefKeys::SaveMoney.key));
     if (GamePlayManage::isRateMoneyAdd == 1) {
         AddMoney(kRatingBonus);
         GamePlayManage::isRateMoneyAdd = 0;

@@ -151,10 +151,10 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// The screen's part of a saved game: the osmium count (the balance is
     /// saved from "SaveMoney").
     void Store(playerDataStore& record) const;
-    /// Back from a saved game, once the vehicle, its levels and the teleport
-    /// point are loaded: the balance (kept as the account merged it while
-    /// its coins wait to be merged, plus a pending rating bonus), the osmium
-    /// count, the vehicle's look, the teleport marker and the fly-out button.
+    /// Back from a saved game, once "SaveMoney", the vehicle, its levels and
+    /// the teleport point are loaded: the balance from "SaveMoney" (plus a
+    /// pending rating bonus), the osmium count, the vehicle's look, the
+    /// teleport marker and the fly-out button.
     void Load(const playerDataStore& record);
 
     /// Marks the vehicle's last position as the teleport hub's travel point

@@ -5,11 +5,15 @@
 
 namespace {
 
+constexpr float kMinPrice = 0.01f;
+constexpr float kMaxPrice = 100.0f;
+
 std::optional<HudConfig> Read(const engine::ConfigFile& file, std::string* error) {
     const engine::ConfigFile::Node gui = file.root().Object("GuiManage");
     HudConfig config;
-    config.RefuelPrice = gui.FloatAbove("RefuelPrice", 0);
-    config.RepairPrice = gui.FloatAbove("RepairPrice", 0);
+    // Coins per unit of fuel or hull: a fill-up or repair costs a few hundred at most.
+    config.RefuelPrice = gui.Float("RefuelPrice", kMinPrice, kMaxPrice);
+    config.RepairPrice = gui.Float("RepairPrice", kMinPrice, kMaxPrice);
     if (!file.ok()) {
         if (error) *error = file.error();
         return std::nullopt;

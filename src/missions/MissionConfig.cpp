@@ -34,7 +34,7 @@ std::optional<MissionConfig> Read(const engine::ConfigFile& file,
         m.missionDetail = node.String("missionDetail");
         const std::string kind = node.String("missionIndex");
         m.total = node.Int("total", 1, 1'000'000'000);
-        m.missionCode = node.Int("missionCode");
+        m.missionCode = node.Int("missionCode", 1, 36);
         m.reward = node.Int("reward", 0, 1'000'000'000);
         const std::string key = node.String("achievement");
         if (!file.ok()) break;

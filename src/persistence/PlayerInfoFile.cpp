@@ -613,21 +613,39 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
                      std::string& error) {
     const std::vector<std::uint8_t> bytes = EncodePlayerInfo(record);
+    const std::filesystem::path backup = PlayerInfoBackupPath(file);
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(backup, ec))) {
+        // No save can go where a directory is: it moves out of the way, kept.
+        engine::storage::KeepAside(backup);
+    }
+    bool replacesAGame = false;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         // Only a save that reads back becomes the backup: a damaged file must
         // not push out the last good one, and is kept aside rather than lost.
         std::string why;
         if (auto old = engine::storage::ReadFile(file, &why); old && DecodePlayerInfo(*old, why)) {
-            if (!engine::storage::ReplaceFile(PlayerInfoBackupPath(file), *old, &why)) {
+            if (!engine::storage::ReplaceFile(backup, *old, &why)) {
                 error = "cannot keep the previous save: " + why;
                 return false;
             }
+            replacesAGame = true;
         } else {
             const std::filesystem::path aside = engine::storage::KeepAside(file);
             engine::log::Warning("the save " + file.string() + " could not be read (" + why +
                                  "); kept as " + aside.string());
         }
+    }
+    if (!replacesAGame && std::filesystem::exists(std::filesystem::symlink_status(backup, ec))) {
+        // With no save beside it the backup is the only copy of a game: the
+        // next save would push it out, so it goes aside, kept for the player.
+        const std::filesystem::path aside = engine::storage::KeepAside(backup, "old");
+        if (aside.empty()) {
+            error = "cannot keep the only copy of the earlier game, " + backup.string();
+            return false;
+        }
+        engine::log::Warning("the backup " + backup.string() +
+                             " was the only copy of an earlier game; kept as " + aside.string());
     }
     std::string why;
     if (!engine::storage::ReplaceFile(file, bytes, &why)) {

@@ -45,7 +45,9 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
 /// Writes `record` to `file` atomically (temporary file, flush, rename). A
 /// readable save already at `file` is first kept as PlayerInfoBackupPath(file);
 /// an unreadable one never becomes the backup: it is moved aside as
-/// "<file>.bad-<n>" (storage::KeepAside) with a warning in the log. False, with
+/// "<file>.bad-<n>" (storage::KeepAside) with a warning in the log. A backup
+/// with no readable save beside it is the only copy of a game: it is kept as
+/// "<file>.bak.old-<n>" before the next save could push it out. False, with
 /// the reason, if the new save could not be written; the old file is then
 /// untouched.
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,

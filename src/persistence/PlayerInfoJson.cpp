@@ -70,12 +70,58 @@ float Float(const json& v, const std::string& what) {
         if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
     }
     if (!v.is_number()) Fail(what + " must be a number, not " + v.dump());
+    // Decimals with a fraction or an exponent were rounded to a single as
+    // they were read (SingleReader); whole numbers are exact as doubles.
     const double d = v.get<double>();
-    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
-        Fail(what + " is outside the Single range: " + v.dump());
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        Fail(what + " is outside the Single range: it rounds to infinity");
     }
     return static_cast<float>(d);
 }
+
+// Builds the document as nlohmann's own reader does, but rounds every
+// decimal with a fraction or an exponent straight from its text to the
+// nearest single: through a double, a decimal just below the midpoint between
+// the largest single and the next power of two would round up to infinity,
+// and in rare cases a finite one to the wrong single. What rounds to infinity
+// is kept as infinity, for Float to refuse.
+class SingleReader {
+  public:
+    explicit SingleReader(json& out) : dom_(out, false) {}
+
+    bool number_float(double value, const std::string& text) {
+        float single = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), single);
+        if (ec == std::errc::result_out_of_range) {
+            // Out of range one way or the other: too small rounds to zero.
+            single = std::fabs(value) < 1 ? std::copysign(0.0f, static_cast<float>(value))
+                                          : std::copysign(std::numeric_limits<float>::infinity(),
+                                                          static_cast<float>(value));
+        } else if (ec != std::errc() || end != text.data() + text.size()) {
+            return dom_.number_float(value, text);
+        }
+        return dom_.number_float(static_cast<double>(single), text);
+    }
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool string(json::string_t& v) { return dom_.string(v); }
+    bool binary(json::binary_t& v) { return dom_.binary(v); }
+    bool start_object(std::size_t n) { return dom_.start_object(n); }
+    bool key(json::string_t& k) { return dom_.key(k); }
+    bool end_object() { return dom_.end_object(); }
+    bool start_array(std::size_t n) { return dom_.start_array(n); }
+    bool end_array() { return dom_.end_array(); }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& e) {
+        return dom_.parse_error(position, token, e);
+    }
+
+  private:
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+};
 
 const json& Array(const json& v, const std::string& what) {
     if (!v.is_array()) Fail(what + " must be an array, not " + v.dump().substr(0, 40));
@@ -203,8 +249,9 @@ std::string PlayerInfoToJson(const playerDataStore& r) {
 }
 
 std::optional<playerDataStore> PlayerInfoFromJson(std::string_view text, std::string& error) {
-    const json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) {
+    json j;
+    SingleReader reader(j);
+    if (!json::sax_parse(text.begin(), text.end(), &reader) || j.is_discarded()) {
         error = "not valid JSON";
         return std::nullopt;
     }

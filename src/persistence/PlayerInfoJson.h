@@ -4,7 +4,8 @@
 // [key, value] pairs in stored order, MineStoreValue an array or null,
 // missionList its entries. Floats print in the fewest digits that read back to
 // the same bits; NaN and the infinities, which JSON lacks, as the strings
-// "NaN", "Infinity" and "-Infinity".
+// "NaN", "Infinity" and "-Infinity". A decimal read for a float becomes the
+// single nearest to it; one that rounds to infinity is refused.
 
 #include <filesystem>
 #include <optional>

@@ -17,7 +17,9 @@ class PrefKeys {
     using Key = PrefKey;
 
     // --- game state and money ---
-    // 1 when a saved game exists (Load Game loads it), 0 or absent: none.
+    // 1 once a game was started; New game sets 0 so that the game start takes
+    // the new-game path. Whether a saved game exists is the save file's to say
+    // (SaveAndLoadData::SavedGameExists): Load game sets 1 when there is one.
     static constexpr Key Startgame = Key::Int("Startgame");
     // 1 for a save of the 500-row mine; 0 marks a 300-row save still to extend.
     static constexpr Key NewUpdate = Key::Int("NewUpdate");

@@ -126,6 +126,7 @@ void SaveAndLoadData::SaveData() {
         engine::log::Error(
             "SaveAndLoadData: no GuiManage in the scene; the save has no money or osmium");
     }
+    r.storeMoney = prefs.GetInt(PrefKeys::SaveMoney.key);
     UpgradeItemIndex::Store(r);
     if (MissionManage::instance) {
         r.missionList = IntList::FromItems(MissionManage::instance->missionData);
@@ -139,12 +140,28 @@ void SaveAndLoadData::SaveData() {
 
     std::string error;
     if (!Write(File(), r, error)) {
-        // The file on disk is untouched: the last save stays the one to load.
-        engine::log::Error("SaveAndLoadData: the game could not be saved: " + error);
-        GeneralMessagePopUp::Show(kProblemTitle, "save_failed");
+        ReportFailedSave(error);
         return;
     }
     engine::log::Info("SaveData");
+}
+
+void SaveAndLoadData::ReportFailedSave(const std::string& error) const {
+    engine::log::Error("SaveAndLoadData: the game could not be saved: " + error);
+    // The files on disk are untouched: an earlier save stays the one to load,
+    // and only then may the player be told so.
+    const fs::path file = File();
+    std::string why;
+    const bool earlierSave =
+        ReadPlayerInfo(file, why) || ReadPlayerInfo(PlayerInfoBackupPath(file), why);
+    GeneralMessagePopUp::Show(kProblemTitle, earlierSave ? "save_failed" : "save_failed_first");
+}
+
+bool SaveAndLoadData::SavedGameExists() {
+    const fs::path file = instance ? instance->File() : PlayerInfoPath();
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec)) ||
+           fs::exists(fs::symlink_status(PlayerInfoBackupPath(file), ec));
 }
 
 std::optional<SaveAndLoadData::FileStamp> SaveAndLoadData::StampOf(const fs::path& file) {
@@ -158,15 +175,18 @@ std::optional<SaveAndLoadData::FileStamp> SaveAndLoadData::StampOf(const fs::pat
 
 bool SaveAndLoadData::LinkAsBackup(const fs::path& file) {
     const fs::path backup = PlayerInfoBackupPath(file);
-    const fs::path temp = backup.string() + ".tmp";
+    const fs::path temp = engine::storage::TemporaryName(backup);
     std::error_code ec;
-    fs::remove(temp, ec);
     // A second name for the same file, swapped in whole: the backup is never
     // half there, and the new save then replaces only the main name.
     fs::create_hard_link(file, temp, ec);
     if (!ec) fs::rename(temp, backup, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec && fs::exists(backup, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return false;
+    }
+    return fs::exists(backup, ec);
 }
 
 bool SaveAndLoadData::Write(const fs::path& file, const playerDataStore& record,
@@ -195,64 +215,83 @@ void SaveAndLoadData::SaveGame() {
 
 // [SECTION] Loading
 
+void SaveAndLoadData::Start() {
+    // Said now, on the menu, rather than first when a game is lost at its first save.
+    std::string error;
+    if (!engine::storage::CanWrite(File().parent_path(), &error)) {
+        engine::log::Error(
+            "SaveAndLoadData: the data directory cannot be written, no game "
+            "will be saved: " +
+            error);
+        GeneralMessagePopUp::Show(kProblemTitle, "save_dir_unwritable");
+    }
+}
+
 void SaveAndLoadData::LoadData() {
     lastLoadProblem = LoadProblem::None;
     keptAsideFile.clear();
-    const fs::path file = File();
-    std::error_code ec;
-    if (!fs::exists(file, ec)) {
-        SetNewGame();
+    if (!Mine("LoadData")) return;
+    std::optional<playerDataStore> record = ReadSave(File());
+    if (!record) {
+        // No game to continue: none was ever saved, or the player was told why.
+        if (lastLoadProblem == LoadProblem::None) SetNewGame();
         engine::log::Info("LoadData");
         return;
     }
-    if (!Mine("LoadData")) return;
-    std::optional<playerDataStore> record = ReadSave(file);
-    if (!record) return;
     ApplyRecord(*record);
     engine::log::Info("LoadData");
 }
 
 std::optional<playerDataStore> SaveAndLoadData::ReadSave(const fs::path& file) {
-    std::string error;
-    std::optional<playerDataStore> record = ReadPlayerInfo(file, error);
-    if (record) {
-        goodFile_ = StampOf(file);
-        return record;
-    }
     goodFile_.reset();
-    engine::log::Error("SaveAndLoadData: the save cannot be read: " + error);
-
-    const fs::path backup = PlayerInfoBackupPath(file);
     std::error_code ec;
-    const bool hasBackup = fs::exists(backup, ec);
+    const bool hasFile = fs::exists(fs::symlink_status(file, ec));
+    std::string error;
+    if (hasFile) {
+        if (std::optional<playerDataStore> record = ReadPlayerInfo(file, error)) {
+            goodFile_ = StampOf(file);
+            return record;
+        }
+        engine::log::Error("SaveAndLoadData: the save cannot be read: " + error);
+    }
+
+    // The save is missing or damaged: a backup that reads is the game.
+    const fs::path backup = PlayerInfoBackupPath(file);
+    const bool hasBackup = fs::exists(fs::symlink_status(backup, ec));
     std::optional<std::vector<std::uint8_t>> backupBytes;
     std::optional<playerDataStore> restored;
     if (hasBackup) {
-        std::string why;
-        backupBytes = engine::storage::ReadFile(backup, &why);
-        if (backupBytes) restored = DecodePlayerInfo(*backupBytes, why);
-        if (!restored)
-            engine::log::Error("SaveAndLoadData: the backup cannot be read either: " + why);
+        backupBytes = engine::storage::ReadFile(backup, &error);
+        if (backupBytes) restored = DecodePlayerInfo(*backupBytes, error);
+        if (!restored) engine::log::Error("SaveAndLoadData: the backup cannot be read: " + error);
     }
+    if (restored) {
+        // The backup is never touched: until its copy is in place it is the game.
+        engine::storage::BackupRestore restore(file, std::move(*backupBytes));
+        if (restore.Run(&error)) {
+            goodFile_ = StampOf(file);
+            keptAsideFile = restore.keptAside();
+            engine::log::Warning("SaveAndLoadData: the backup was restored as " + file.string() +
+                                 (keptAsideFile.empty()
+                                      ? std::string()
+                                      : "; the damaged save is kept as " + keptAsideFile.string()));
+        } else {
+            // The game is played from the backup, which stays as it is; the
+            // next save keeps it aside before it writes.
+            engine::log::Error("SaveAndLoadData: the backup could not be restored: " + error);
+        }
+        lastLoadProblem = LoadProblem::BackupRestored;
+        GeneralMessagePopUp::Show(kProblemTitle,
+                                  hasFile ? "save_restored" : "save_restored_missing");
+        return restored;
+    }
+    // A backup that does not read would be pushed out by the next good save:
+    // it is kept aside.
+    if (hasBackup) engine::storage::KeepAside(backup);
+    if (!hasFile) return std::nullopt;  // no game was ever saved: a new one
 
     // The unreadable file is the player's: it goes aside, never under a new save.
     keptAsideFile = engine::storage::KeepAside(file);
-    if (restored && !keptAsideFile.empty()) {
-        std::string why;
-        if (engine::storage::ReplaceFile(file, *backupBytes, &why)) {
-            goodFile_ = StampOf(file);
-            engine::log::Warning("SaveAndLoadData: the save was kept as " + keptAsideFile.string() +
-                                 " and the backup restored in its place");
-            lastLoadProblem = LoadProblem::BackupRestored;
-            GeneralMessagePopUp::Show(kProblemTitle, "save_restored");
-            return restored;
-        }
-        engine::log::Error("SaveAndLoadData: the backup could not be restored: " + why);
-    }
-    // A backup that does not read would be pushed out by the next good save:
-    // it is kept aside as well.
-    if (hasBackup && !restored) engine::storage::KeepAside(backup);
-
     lastLoadProblem = LoadProblem::Unreadable;
     // Nothing of a previous game in this run may be saved as this one, and
     // Load Game now offers a new game.
@@ -264,6 +303,15 @@ std::optional<playerDataStore> SaveAndLoadData::ReadSave(const fs::path& file) {
 }
 
 void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
+    engine::Prefs& prefs = engine::prefs();
+    // Money. Logged in with the account's coins not merged yet, the balance
+    // the login merged is kept and the save's figure is not used.
+    if (!PlayerLoginData::isLogin || prefs.GetInt(PrefKeys::newGameInstall.key) != 0) {
+        prefs.SetInt(PrefKeys::SaveMoney.key, r.storeMoney);
+    } else {
+        prefs.SetInt(PrefKeys::newGameInstall.key, 1);
+    }
+
     // The mine lists are rebuilt from the stored order alone.
     const std::size_t savedPairs = r.gridData.size();
     MineData& mine = *MineData::instance;
@@ -303,7 +351,6 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
             "SaveAndLoadData: no GuiManage in the scene; the balance was not credited");
     }
 
-    engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::NewUpdate.key) == 0 && savedPairs <= kMaxPairsOf300RowSave) {
         // A save of the 300-row mine: the deeper rows are placed, join the
         // dictionaries and are saved (NewTileUpdate) before the set-up pass.

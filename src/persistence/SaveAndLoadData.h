@@ -7,10 +7,12 @@
 // from. A single instance, reached through `instance`.
 //
 // Saving is safe: the file is replaced atomically and the previous good save
-// is kept as "PlayerInfo.dat.bak". A save that cannot be read is never
-// written over: it is moved aside ("PlayerInfo.dat.bad-<n>"), the backup is
-// restored in its place when it reads, and otherwise the player is told and
-// offered a new game ("Startgame" goes to 0). `lastLoadProblem` says which.
+// is kept as "PlayerInfo.dat.bak". A save that is missing or cannot be read is
+// never written over: a backup that reads is restored in its place (the
+// damaged file kept as "PlayerInfo.dat.bad-<n>") and loaded; with none, a
+// damaged save is moved aside, the player is told and offered a new game
+// ("Startgame" goes to 0). `lastLoadProblem` says which. Whether a saved game
+// exists is the files' to say (SavedGameExists), never the settings'.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +45,7 @@ class SaveAndLoadData : public engine::Component {
     /// What the last LoadData found wrong with the save, for the menu.
     enum class LoadProblem {
         None,            // read as it was, or there was none (a new game)
-        BackupRestored,  // unreadable; the backup was put in its place and loaded
+        BackupRestored,  // missing or unreadable; the backup was put in its place and loaded
         Unreadable,      // unreadable and no readable backup: nothing loaded
     };
     LoadProblem lastLoadProblem = LoadProblem::None;
@@ -51,6 +53,8 @@ class SaveAndLoadData : public engine::Component {
     std::filesystem::path keptAsideFile;
 
     void Awake() override;
+    /// Tells the player on the menu when the data directory cannot be written.
+    void Start() override;
     void OnDestroy() override;
 
     /// A tile's content changed (drilled out, blasted): dictionary and mine list.
@@ -66,6 +70,12 @@ class SaveAndLoadData : public engine::Component {
     /// logged as not written. For the game's save moments (a sale, game over,
     /// the pause menu, coins from the account).
     static void SaveGame();
+    /// Whether a game was started: a save or its backup is in the data
+    /// directory (the scene's save file when there is a scene). The menu
+    /// offers Load game by it, and Load game then loads rather than starts a
+    /// new game; a file that turns out unreadable is dealt with, and the
+    /// player told, by the load.
+    static bool SavedGameExists();
     /// Load Game: reads the save and hands every value to its owner, extends
     /// a 300-row save, and starts the tile set-up pass; with no save file it
     /// starts a new game. An unreadable save: see the file comment.
@@ -103,9 +113,13 @@ class SaveAndLoadData : public engine::Component {
                std::string& error);
     /// Makes the save at `file`, known to be good, the backup without reading it.
     static bool LinkAsBackup(const std::filesystem::path& file);
-    /// The record of the save file, the backup's when the file is unreadable
-    /// and the backup reads; nullopt (the player told) when neither does.
+    /// The record of the save file; when the file is missing or unreadable
+    /// and the backup reads, the backup's, restored in its place (the player
+    /// told). nullopt when neither reads: with `lastLoadProblem` None there
+    /// was never a save, with Unreadable the player was told.
     std::optional<playerDataStore> ReadSave(const std::filesystem::path& file);
+    /// Logs a failed save and tells the player whether an earlier save is left.
+    void ReportFailedSave(const std::string& error) const;
     void ApplyRecord(playerDataStore& record);
 
     /// The save file as this run last wrote or read it whole; a file that

@@ -8,10 +8,20 @@
 
 namespace {
 
-constexpr int kMinRows = 10;
 constexpr int kMinColumns = 2;
 // A save of the 300-row mine is recognised by holding fewer tiles than this.
 constexpr int kOldSaveTileLimit = 49999;
+// What the game can hold and draw: every tile is a scene object with its
+// trigger zones, twice the shipped mine at most.
+constexpr int kMaxTiles = 100000;
+constexpr int kMaxRows = kMaxTiles / kMinColumns;
+// A tile from half a unit to four: the vehicle, camera and trigger grid are
+// made for tiles about a unit wide (1.28 shipped).
+constexpr float kMinSpacing = 0.5f;
+constexpr float kMaxSpacing = 4.0f;
+constexpr int kMaxPrice = 1000000;
+// Fuel a mineral gives and damage it does, in gauge units.
+constexpr int kMaxGaugeEffect = 1000;
 
 using Node = engine::ConfigFile::Node;
 
@@ -83,10 +93,15 @@ std::optional<MineConfig> MineConfig::Read(const engine::ConfigFile& file, std::
     const Node root = file.root();
 
     const Node grid = root.Object("NewGridSpawner");
-    c.GridRows = grid.Int("GridRows", MineData::prevTotalRows + 1, 1000000);
+    c.GridRows = grid.Int("GridRows", MineData::prevTotalRows + 1, kMaxRows);
     c.GridCollumns =
         grid.Int("GridCollumns", kMinColumns, kOldSaveTileLimit / MineData::prevTotalRows);
-    c.gridTileDistanceOffset = grid.FloatAbove("gridTileDistanceOffset", 0);
+    if (file.ok() && c.GridRows * c.GridCollumns > kMaxTiles) {
+        grid.Fail("", "GridRows x GridCollumns gives " +
+                          std::to_string(c.GridRows * c.GridCollumns) +
+                          " tiles, expected at most " + std::to_string(kMaxTiles));
+    }
+    c.gridTileDistanceOffset = grid.Float("gridTileDistanceOffset", kMinSpacing, kMaxSpacing);
     c.shadowTileStartRow = root.Object("SaveAndLoadData").Int("shadowTileStartRow", 0, c.GridRows);
 
     const Node tile = root.Object("tile");
@@ -114,9 +129,9 @@ std::optional<MineConfig> MineConfig::Read(const engine::ConfigFile& file, std::
                                             ", found " +
                                             std::string(Minerals::TypeName(m.mineralIndex)));
         }
-        m.itemSellPrice = record.Int("itemSellPrice", 0, 1000000000);
-        m.fuelValue = record.Int("fuelValue");
-        m.damageValue = record.Int("damageValue");
+        m.itemSellPrice = record.Int("itemSellPrice", 0, kMaxPrice);
+        m.fuelValue = record.Int("fuelValue", 0, kMaxGaugeEffect);
+        m.damageValue = record.Int("damageValue", 0, kMaxGaugeEffect);
         c.mineObj.push_back(std::move(m));
     }
 
@@ -126,7 +141,7 @@ std::optional<MineConfig> MineConfig::Read(const engine::ConfigFile& file, std::
         const Node band = bands[i];
         MineralsSpawnRange b;
         b.mineralsIndex = Type(band, "mineralsIndex");
-        b.totalItem = band.Int("totalItem", 0, 1000000000);
+        b.totalItem = band.Int("totalItem", 0, kMaxTiles);
         const bool oldMine = i < static_cast<std::size_t>(MineData::prevMineralSpawnNo);
         // The first bands make up the 300-row mine; the later ones are placed
         // into old saves as they grow, so they must lie wholly below row 300.

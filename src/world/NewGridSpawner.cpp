@@ -167,8 +167,7 @@ void NewGridSpawner::BuildStep() {
 }
 
 void NewGridSpawner::LaunchCount() {
-    const int launches = engine::prefs().GetInt(PrefKeys::ttlGameLaunch.key) + 1;
-    engine::prefs().SetInt(PrefKeys::ttlGameLaunch.key, launches);
+    const int launches = engine::prefs().Increment(PrefKeys::ttlGameLaunch.key);
     if (launches % kRatePopUpEvery == 0) SetShown(feedAndRatePopUp, true);
 }
 

@@ -18,11 +18,11 @@ TEST(ConfigFileTest, ReadsNestedFieldsAndArrays) {
                                 "bands": [{"minRow": 1}, {"minRow": 301}], "ids": [4, 5]})");
     const auto grid = file.root().Object("grid");
     EXPECT_EQ(grid.Int("rows", 10, 1000), 500);
-    EXPECT_FLOAT_EQ(grid.FloatAbove("spacing", 0), 1.28f);
+    EXPECT_FLOAT_EQ(grid.Float("spacing", 0.5f, 4), 1.28f);
     EXPECT_EQ(grid.String("name"), "mine");
     const auto bands = file.root().Array("bands");
     ASSERT_EQ(bands.size(), 2u);
-    EXPECT_EQ(bands[1].Int("minRow"), 301);
+    EXPECT_EQ(bands[1].Int("minRow", 1, 500), 301);
     EXPECT_EQ(file.root().IntArray("ids"), (std::vector<int>{4, 5}));
     EXPECT_TRUE(file.ok());
 }
@@ -35,21 +35,30 @@ TEST(ConfigFileTest, NamesTheFileTheFieldAndWhatWasExpected) {
     };
     const Case cases[] = {
         {R"({"bands": [{}, {}, {}, {"minRow": "1"}]})",
-         [](const engine::ConfigFile& f) { f.root().Array("bands")[3].Int("minRow"); },
-         "assets/config/test.json: bands[3].minRow: expected an integer, found a text"},
+         [](const engine::ConfigFile& f) { f.root().Array("bands")[3].Int("minRow", 1, 500); },
+         "assets/config/test.json: bands[3].minRow: expected an integer from 1 to 500, found a "
+         "text"},
         {R"({"bands": [{"minRow": 1.5}]})",
-         [](const engine::ConfigFile& f) { f.root().Array("bands")[0].Int("minRow"); },
-         "assets/config/test.json: bands[0].minRow: expected an integer, found a number"},
+         [](const engine::ConfigFile& f) { f.root().Array("bands")[0].Int("minRow", 1, 500); },
+         "assets/config/test.json: bands[0].minRow: expected an integer from 1 to 500, found 1.5"},
         {R"({"grid": {}})",
          [](const engine::ConfigFile& f) { f.root().Object("grid").Int("rows", 10, 99); },
          "assets/config/test.json: grid.rows: missing (expected an integer from 10 to 99)"},
         {R"({"grid": {"rows": 5000000000}})",
-         [](const engine::ConfigFile& f) { f.root().Object("grid").Int("rows"); },
-         "assets/config/test.json: grid.rows: expected an integer that fits in 32 bits"},
+         [](const engine::ConfigFile& f) { f.root().Object("grid").Int("rows", 10, 99); },
+         "assets/config/test.json: grid.rows: expected an integer from 10 to 99, found "
+         "5000000000"},
+        {R"({"grid": {"spacing": 100}})",
+         [](const engine::ConfigFile& f) { f.root().Object("grid").Float("spacing", 0.5f, 4); },
+         "assets/config/test.json: grid.spacing: expected a number from 0.5 to 4.0, found 100"},
+        {R"({"grid": {"spacing": "wide"}})",
+         [](const engine::ConfigFile& f) { f.root().Object("grid").Float("spacing", 0.5f, 4); },
+         "assets/config/test.json: grid.spacing: expected a number from 0.5 to 4.0, found a "
+         "text"},
         {R"({"grid": []})", [](const engine::ConfigFile& f) { f.root().Object("grid"); },
          "assets/config/test.json: grid: expected an object, found an array"},
         {R"({"bands": [7]})",
-         [](const engine::ConfigFile& f) { f.root().Array("bands")[0].Int("minRow"); },
+         [](const engine::ConfigFile& f) { f.root().Array("bands")[0].Int("minRow", 1, 500); },
          "assets/config/test.json: bands[0]: expected an object"},
     };
     for (const Case& c : cases) {
@@ -64,9 +73,9 @@ TEST(ConfigFileTest, NamesTheFileTheFieldAndWhatWasExpected) {
 TEST(ConfigFileTest, TheFirstProblemIsKeptAndLaterReadsGiveDefaults) {
     const auto file = Parse(R"({"grid": 3, "rows": 12})");
     const auto grid = file.root().Object("grid");
-    EXPECT_EQ(grid.Int("rows"), 0);  // from a field that failed: a default, no new message
+    EXPECT_EQ(grid.Int("rows", 0, 9), 0);  // from a field that failed: a default, no new message
     EXPECT_EQ(grid.Array("bands").size(), 0u);
-    file.root().Int("missing");
+    file.root().Int("missing", 0, 9);
     EXPECT_EQ(file.error(), "assets/config/test.json: grid: expected an object, found a number");
 }
 

@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -95,40 +97,79 @@ TEST_F(PrefsTest, FlushWritesOnlyWhenSomethingChanged) {
     EXPECT_EQ(Prefs(file()).GetInt("SaveMoney"), 40);
 }
 
-TEST_F(PrefsTest, UnreadableFilesAreKeptAsideAndDefaultsRead) {
+TEST_F(PrefsTest, ADamagedFileLosesOnlyTheValuesItCannotGive) {
     const struct {
         const char* name;
-        const char* text;
+        const char* text;               // nullptr: a directory in the file's place
+        std::vector<std::string> kept;  // keys read (each holds 1)
+        bool keptAside;                 // the file as a whole could not be read
     } cases[] = {
-        {"truncated JSON", "{\"SaveMoney\": 12"},
-        {"not an object", "[1, 2]"},
-        {"a fraction", "{\"SaveMoney\": 1.5}"},
-        {"a flag as a bool", "{\"Sound\": true}"},
-        {"beyond an int", "{\"SaveMoney\": 4294967296}"},
-        {"a nested object", "{\"Sound\": {\"on\": 1}}"},
+        {"empty", "", {}, true},
+        {"cut in a value",
+         "{\"Sound\": 1, \"FirstTimeGame\": 1, \"ttlGameLaunch\": 12",
+         {"Sound", "FirstTimeGame"},
+         true},
+        {"cut in a key",
+         "{\"Sound\": 1, \"FirstTimeGame\": 1, \"Startg",
+         {"Sound", "FirstTimeGame"},
+         true},
+        {"damaged after a list",
+         "{\"Sound\": 1, \"Music\": [1, 2], \"FirstTimeGame\" 1}",
+         {"Sound"},
+         true},
+        {"not an object", "[1, 2]", {}, true},
+        {"a directory", nullptr, {}, true},
+        {"a fraction",
+         "{\"Music\": 1.5, \"Sound\": 1, \"FirstTimeGame\": 1}",
+         {"Sound", "FirstTimeGame"},
+         false},
+        {"a flag as a bool", "{\"Sound\": true, \"FirstTimeGame\": 1}", {"FirstTimeGame"}, false},
+        {"beyond an int", "{\"ttlGameLaunch\": 4294967296, \"Sound\": 1}", {"Sound"}, false},
+        {"a nested object", "{\"Music\": {\"on\": 1}, \"Sound\": 1}", {"Sound"}, false},
     };
+    const std::set<std::string> all = {"Sound", "Music", "FirstTimeGame", "ttlGameLaunch",
+                                       "Startgame"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        Write(c.text);
+        if (c.text) {
+            Write(c.text);
+        } else {
+            fs::create_directories(file() / "inside");
+        }
 
         log::Capture capture;
         Prefs store(file());
-        EXPECT_EQ(store.GetInt("SaveMoney"), 0);
-        EXPECT_FALSE(store.HasKey("Sound"));
+        for (const std::string& key : all) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), key) != c.kept.end();
+            EXPECT_EQ(store.HasKey(key), kept) << key;
+            EXPECT_EQ(store.GetInt(key), kept ? 1 : 0) << key;
+        }
         EXPECT_TRUE(capture.Contains("warning: the preference file")) << capture.text();
 
         const fs::path aside = dir_ / (std::string(Prefs::kFileName) + ".bad-1");
-        ASSERT_TRUE(fs::exists(aside));
-        std::ifstream in(aside);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
-        EXPECT_FALSE(fs::exists(file()));
-
-        store.SetInt("Sound", 1);
+        EXPECT_EQ(fs::exists(aside), c.keptAside);
+        if (c.keptAside && c.text) {
+            std::ifstream in(aside);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+        }
+        // What was read is written back at once; the player's old file stays.
+        store.SetInt("Controller", 1);
         ASSERT_TRUE(store.Flush());
-        EXPECT_TRUE(fs::exists(aside)) << "the player's old file is never overwritten";
+        Prefs again(file());
+        for (const std::string& key : c.kept) EXPECT_EQ(again.GetInt(key), 1) << key;
+        EXPECT_EQ(again.GetInt("Controller"), 1);
+        EXPECT_EQ(fs::exists(aside), c.keptAside);
     }
+}
+
+TEST_F(PrefsTest, ACounterAtTheIntLimitStaysThere) {
+    Prefs store(file());
+    store.SetInt("ttlGameLaunch", 2147483646);
+    EXPECT_EQ(store.Increment("ttlGameLaunch"), 2147483647);
+    EXPECT_EQ(store.Increment("ttlGameLaunch"), 2147483647);
+    EXPECT_EQ(store.Increment("absent"), 1);
 }
 
 TEST_F(PrefsTest, ResetClearsTheStoreAndDeletesTheFile) {

@@ -6,8 +6,10 @@
 // through. Clips are tiny stand-ins named as the sound table names them.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/Storage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
@@ -32,6 +35,9 @@ class FrontendTest : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 100;
 
     FrontendTest() {
+        // The menu asks the data directory whether a saved game is there.
+        std::filesystem::remove_all(dataDir_);
+        engine::storage::SetDataDirectory(dataDir_);
         GamePlayManage::Reset();
         MenuHooks::Reset();
         std::string error;
@@ -42,6 +48,7 @@ class FrontendTest : public ::testing::Test {
         scene_.reset();
         GamePlayManage::Reset();
         MenuHooks::Reset();
+        std::filesystem::remove_all(dataDir_);
     }
 
     /// A stand-in clip of 0.1 s for any name (the same clip each time).
@@ -88,6 +95,11 @@ class FrontendTest : public ::testing::Test {
     }
 
     int Pref(const char* key) const { return prefs_.GetInt(key); }
+
+    const std::filesystem::path dataDir_ =
+        std::filesystem::path(::testing::TempDir()) /
+        ("frontend-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     engine::Prefs prefs_{""};
     engine::ScopedCurrent<engine::Prefs> usePrefs_{prefs_};

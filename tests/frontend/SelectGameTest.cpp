@@ -2,6 +2,8 @@
 // Load game, the settings switches and the control type, the launch counter
 // and the outside links. Clicks go through the UI system by handler name.
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "FrontendFixture.h"
@@ -142,13 +144,43 @@ TEST_F(SelectGameTest, LoadGameWithoutASaveStartsANewGameWithoutTheNewGameWrites
     EXPECT_TRUE(Sound().background->mute() && Sound().playerSource->mute());
 }
 
-TEST_F(SelectGameTest, LoadGameWithASaveHandsOverToTheLoader) {
-    Open({{"FirstTimeGame", 1}, {"Startgame", 1}});
+TEST_F(SelectGameTest, LoadGameWithASaveHandsOverToTheLoaderWhateverStartgameHolds) {
+    // Whether there is a game to continue is the save's to say: a lost,
+    // damaged or odd "Startgame" never starts a new game over it.
+    std::filesystem::create_directories(dataDir_);
+    Open({{"FirstTimeGame", 1}});
+    for (const char* name : {"PlayerInfo.dat", "PlayerInfo.dat.bak"}) {
+        std::filesystem::remove(dataDir_ / "PlayerInfo.dat");
+        std::ofstream(dataDir_ / name) << "a saved game";
+        for (const std::optional<int> startgame :
+             std::initializer_list<std::optional<int>>{1, 2, -1, 0, std::nullopt}) {
+            SCOPED_TRACE(std::string(name) + ", Startgame " +
+                         (startgame ? std::to_string(*startgame) : "absent"));
+            prefs_.DeleteKey("Startgame");
+            if (startgame) prefs_.SetInt("Startgame", *startgame);
+            m->LoadGame();  // what the button runs 0.2 s after the click
+            EXPECT_FALSE(NewGameStarted());
+            EXPECT_EQ(Pref("Startgame"), 1);
+        }
+    }
+    // "1" as text reads as no number at all: the same.
+    prefs_.SetString("Startgame", "1");
     ASSERT_TRUE(Click("LoadGameClick"));
     RunFor(0.21);
     EXPECT_FALSE(NewGameStarted());
-    EXPECT_EQ(Pref("Startgame"), 1);
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
+}
+
+TEST_F(SelectGameTest, LostSettingsStillOfferTheSavedGame) {
+    std::filesystem::create_directories(dataDir_);
+    std::ofstream(dataDir_ / "PlayerInfo.dat") << "a saved game";
+    Open();  // an empty store: "FirstTimeGame" 0, as after a reset or a damaged file
+    EXPECT_EQ(Pref("Music"), 1);  // the first-run defaults still come
+    EXPECT_TRUE(Shown(m->newGameObj) && Shown(m->loadGameObj));
+    EXPECT_FALSE(Shown(m->firstNewGameObj) || Shown(m->firstLoadGameObj));
+    ASSERT_TRUE(Click("LoadGameClick"));
+    RunFor(0.21);
+    EXPECT_FALSE(NewGameStarted());
 }
 
 TEST_F(SelectGameTest, TheTwoSoundSwitchesMuteTheirOwnSources) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <bit>
@@ -264,7 +266,9 @@ class PlayerInfoFileOnDisk : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
     fs::path file() const { return dir_ / kPlayerInfoFileName; }
     std::vector<std::uint8_t> Read(const fs::path& p) const {
-        return *engine::storage::ReadFile(p);
+        auto bytes = engine::storage::ReadFile(p);
+        EXPECT_TRUE(bytes) << p;
+        return bytes ? *bytes : std::vector<std::uint8_t>{};
     }
 
     fs::path dir_;
@@ -283,13 +287,23 @@ TEST_F(PlayerInfoFileOnDisk, KeepsThePreviousGoodSaveAsBackup) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->storeMoney, 99);
 
-    // A damaged save never becomes the backup, and is kept aside, not lost.
+    // A damaged save never becomes the backup, and is kept aside, not lost;
+    // the backup, now the only copy of that game, is kept before the next
+    // save could push it out.
     engine::storage::ReplaceFile(file(), std::string("not a save"));
-    ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
-    EXPECT_EQ(Read(PlayerInfoBackupPath(file())), EncodePlayerInfo(first));
+    ASSERT_TRUE(WritePlayerInfo(file(), second, error)) << error;
     EXPECT_EQ(Read(file().string() + ".bad-1"),
               (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}));
-    EXPECT_EQ(Read(file()), EncodePlayerInfo(first));
+    EXPECT_EQ(Read(file().string() + ".bak.old-1"), EncodePlayerInfo(first));
+    EXPECT_FALSE(fs::exists(PlayerInfoBackupPath(file())));
+    EXPECT_EQ(Read(file()), EncodePlayerInfo(second));
+
+    // The same with no save at all beside the backup.
+    fs::remove(file());
+    engine::storage::ReplaceFile(PlayerInfoBackupPath(file()), EncodePlayerInfo(first));
+    ASSERT_TRUE(WritePlayerInfo(file(), second, error)) << error;
+    EXPECT_EQ(Read(file().string() + ".bak.old-2"), EncodePlayerInfo(first));
+    EXPECT_EQ(Read(file()), EncodePlayerInfo(second));
 }
 
 TEST_F(PlayerInfoFileOnDisk, ReadingABadFileReportsAndLeavesItAlone) {
@@ -309,9 +323,16 @@ TEST_F(PlayerInfoFileOnDisk, AFailedWriteLeavesTheOldSave) {
     std::string error;
     ASSERT_TRUE(WritePlayerInfo(file(), savefixtures::Tiny(), error)) << error;
     const auto before = Read(file());
-    // A directory where the temporary file must go makes the write fail.
-    fs::create_directory(file().string() + ".tmp");
-    EXPECT_FALSE(WritePlayerInfo(file(), savefixtures::Fresh(), error));
+    // Files may grow no larger than a few bytes, as on a full disk: the write fails.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool written = WritePlayerInfo(file(), savefixtures::Fresh(), error);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    EXPECT_FALSE(written);
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read(file()), before);
 }

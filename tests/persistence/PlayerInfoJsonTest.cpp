@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -123,6 +125,74 @@ TEST_F(SaveToolTest, FloatsReadBackToTheSameBits) {
     }
 }
 
+TEST_F(SaveToolTest, TheExtremeSinglesSurviveDumpAndWrite) {
+    // The largest singles, the smallest, the subnormals and the signed zeros:
+    // dump then write gives the same bytes.
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const std::array<std::array<float, 4>, 3> values = {{
+        {kMax, -kMax, std::numeric_limits<float>::denorm_min(), -0.0f},
+        {std::nextafter(kMax, 0.0f), std::numeric_limits<float>::min(), -1e-45f, 0.0f},
+        {-std::numeric_limits<float>::infinity(), 16777217.0f, 3.4028234e38f, 1.17549421e-38f},
+    }};
+    const fs::path save = dir_ / kPlayerInfoFileName;
+    const fs::path copy = dir_ / "copy.dat";
+    const fs::path json = dir_ / "save.json";
+    for (const auto& v : values) {
+        // Built by plain adds, as the fixtures that come back byte for byte.
+        playerDataStore r;
+        savefixtures::FillGrid(r, 10, 5);
+        r.healthCapacityStr = v[0];
+        r.telePos = {v[1], v[2], v[3]};
+        std::string error;
+        ASSERT_TRUE(WritePlayerInfo(save, r, error)) << error;
+        ASSERT_TRUE(engine::storage::ReplaceFile(json, Dump(save)));
+        ASSERT_TRUE(WritePlayerInfoFromJson(json, copy, error)) << error << "\n" << Dump(save);
+        EXPECT_EQ(*engine::storage::ReadFile(copy), *engine::storage::ReadFile(save)) << Dump(save);
+    }
+}
+
+TEST_F(SaveToolTest, ADecimalIsASingleWhenItRoundsToAFiniteOne) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    const std::string good = PlayerInfoToJson(savefixtures::Tiny());
+    const std::string member = "\"healthCapacityStr\": 12.5";
+    ASSERT_NE(good.find(member), std::string::npos);
+    const struct {
+        const char* text;
+        std::optional<float> single;  // nullopt: refused, it rounds to infinity
+    } cases[] = {
+        {"3.4028235e+38", kMax},
+        {"-3.4028235e38", -kMax},
+        // Just below the midpoint between the largest single and 2^128: a
+        // double would land on the midpoint itself and round to infinity.
+        {"3.4028235677973366e38", kMax},
+        {"3.4028235677973367e38", std::nullopt},
+        {"340282356779733661637539395458142568448", std::nullopt},  // the midpoint: to even
+        {"1e39", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"1e-50", 0.0f},
+        {"1.4e-45", std::numeric_limits<float>::denorm_min()},
+        {"16777217", 16777216.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = good;
+        text.replace(text.find(member), member.size(),
+                     "\"healthCapacityStr\": " + std::string(c.text));
+        std::string error;
+        const auto r = PlayerInfoFromJson(text, error);
+        if (!c.single) {
+            EXPECT_FALSE(r);
+            EXPECT_NE(error.find("healthCapacityStr is outside the Single range"),
+                      std::string::npos)
+                << error;
+            continue;
+        }
+        ASSERT_TRUE(r) << error;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(r->healthCapacityStr),
+                  std::bit_cast<std::uint32_t>(*c.single));
+    }
+}
+
 TEST_F(SaveToolTest, RefusesBadJsonAndLeavesTheSave) {
     const std::string good = PlayerInfoToJson(savefixtures::Tiny());
     const auto with = [&](const char* key, const json& value) {
@@ -166,6 +236,11 @@ TEST_F(SaveToolTest, RefusesBadJsonAndLeavesTheSave) {
     std::ostringstream out;
     EXPECT_FALSE(DumpPlayerInfo(dir_ / "bad.json", out, error));
     EXPECT_NE(error.find("not a serialization stream"), std::string::npos) << error;
+    // A directory where a file is expected is said, not read.
+    EXPECT_FALSE(DumpPlayerInfo(dir_, out, error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    EXPECT_FALSE(WritePlayerInfoFromJson(dir_, save, error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
 }
 
 }  // namespace

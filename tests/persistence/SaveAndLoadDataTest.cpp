@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -651,6 +653,131 @@ TEST_F(SaveGameTest, TheBackupIsRestoredWhenTheSaveCannotBeRead) {
     EXPECT_EQ(Bytes(save_->keptAsideFile), damaged);
 }
 
+TEST_F(SaveGameTest, ABackupIsRestoredWhateverStateAKilledRestoreLeft) {
+    // The main file missing, damaged, a directory, and the restore of a
+    // damaged one stopped after each of its file operations, as a kill -9
+    // would stop it: the next Load game always plays the backup's game and
+    // keeps the damaged file.
+    playerDataStore game = SavedMine(12, 10);
+    game.storeMoney = 320;
+    const std::vector<std::uint8_t> backup = EncodePlayerInfo(game);
+    const std::vector<std::uint8_t> damaged(backup.begin(), backup.begin() + 300);
+    enum class Main { Missing, Damaged, Directory };
+    struct Case {
+        const char* what;
+        Main main;
+        int stepsDone;  // of an earlier restore that was killed
+    };
+    std::vector<Case> cases = {{"missing", Main::Missing, 0}, {"a directory", Main::Directory, 0}};
+    for (int k = 0; k <= engine::storage::BackupRestore::kSteps; ++k) {
+        cases.push_back({"damaged", Main::Damaged, k});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", an earlier restore stopped after " +
+                     std::to_string(c.stepsDone) + " steps");
+        NewRun(12, 10, false);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ASSERT_TRUE(engine::storage::ReplaceFile(PlayerInfoBackupPath(File()), backup));
+        if (c.main == Main::Damaged) ASSERT_TRUE(engine::storage::ReplaceFile(File(), damaged));
+        if (c.main == Main::Directory) fs::create_directories(File() / "inside");
+        {
+            engine::storage::BackupRestore killed(File(), backup);
+            for (int k = 0; k < c.stepsDone; ++k) ASSERT_TRUE(killed.Step());
+        }
+        prefs_.SetInt("Startgame", 1);
+        prefs_.SetInt("NewUpdate", 1);
+        LoadGame();
+        EXPECT_EQ(save_->lastLoadProblem, c.stepsDone < 3
+                                              ? SaveAndLoadData::LoadProblem::BackupRestored
+                                              : SaveAndLoadData::LoadProblem::None);
+        if (c.stepsDone < 3) {
+            EXPECT_TRUE(Told(c.main == Main::Missing ? "save_restored_missing" : "save_restored"));
+        }
+        EXPECT_EQ(MoneyManage::totalMoney(), 320);
+        EXPECT_EQ(Bytes(File()), backup);
+        EXPECT_EQ(Bytes(PlayerInfoBackupPath(File())), backup);
+        if (c.main == Main::Damaged) {
+            EXPECT_EQ(Bytes(File().string() + ".bad-1"), damaged);
+            EXPECT_FALSE(fs::exists(File().string() + ".bad-2")) << "kept once, not twice";
+        }
+        if (c.main == Main::Directory) EXPECT_TRUE(fs::is_directory(File().string() + ".bad-1"));
+        // The game goes on, and two saves later the player's game is still there.
+        save_->SaveData();
+        save_->SaveData();
+        EXPECT_EQ(OnDisk().storeMoney, 320);
+    }
+}
+
+TEST_F(SaveGameTest, ANewGameNeverPushesOutTheOnlyCopyOfAnEarlierGame) {
+    NewRun(12, 10, false);
+    playerDataStore earlier = SavedMine(12, 10);
+    earlier.storeMoney = 777;
+    const std::vector<std::uint8_t> bytes = EncodePlayerInfo(earlier);
+    ASSERT_TRUE(engine::storage::ReplaceFile(PlayerInfoBackupPath(File()), bytes));
+    NewGame();  // the player chose New game over the backup-only game
+    save_->SaveData();
+    save_->SaveData();
+    EXPECT_EQ(Bytes(File().string() + ".bak.old-1"), bytes);
+    EXPECT_EQ(OnDisk().storeMoney, 200);
+}
+
+TEST_F(SaveGameTest, AFailedSaveSaysWhetherAnEarlierSaveIsLeft) {
+    // Files may grow no larger than a few bytes: every write fails, as on a full disk.
+    const auto limitFiles = [](rlim_t bytes) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit before = limit;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return before;
+    };
+    ::signal(SIGXFSZ, SIG_IGN);
+    NewRun(12, 10, false);
+    rlimit before = limitFiles(16);
+    NewGame();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(Told("save_failed_first"));
+    EXPECT_FALSE(Told("save_failed"));
+
+    save_->SaveData();
+    ASSERT_TRUE(fs::exists(File()));
+    popup_->requestedMessages.clear();
+    before = limitFiles(16);
+    save_->SaveData();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_TRUE(Told("save_failed"));
+    EXPECT_EQ(OnDisk().storeMoney, 200);
+}
+
+TEST_F(SaveGameTest, ADataDirectoryThatCannotBeWrittenIsSaidAtStart) {
+    NewRun(12, 10, false);
+    RunFor(0.1);
+    EXPECT_FALSE(Told("save_dir_unwritable"));
+    // A file where the directory should be: nothing can be made in it.
+    NewRun(12, 10, false);
+    ASSERT_TRUE(engine::storage::ReplaceFile(dir_ / "notadir", std::string("x")));
+    save_->saveFile = dir_ / "notadir" / kPlayerInfoFileName;
+    RunFor(0.1);
+    EXPECT_TRUE(Told("save_dir_unwritable"));
+}
+
+TEST_F(SaveGameTest, ADirectoryWhereTheBackupGoesIsMovedAsideAndTheGameSaved) {
+    NewRun(12, 10, false);
+    Write(SavedMine(12, 10));
+    fs::create_directories(PlayerInfoBackupPath(File()) / "inside");
+    prefs_.SetInt("Startgame", 1);
+    prefs_.SetInt("NewUpdate", 1);
+    LoadGame();
+    EXPECT_EQ(save_->lastLoadProblem, SaveAndLoadData::LoadProblem::None);
+    popup_->requestedMessages.clear();
+    save_->SaveData();
+    EXPECT_FALSE(Told("save_failed"));
+    EXPECT_TRUE(fs::is_regular_file(PlayerInfoBackupPath(File())));
+    EXPECT_TRUE(fs::is_directory(PlayerInfoBackupPath(File()).string() + ".bad-1"));
+}
+
 TEST_F(SaveGameTest, EachSaveKeepsThePreviousOneAndNeverAChangedFile) {
     NewRun(12, 10, false);
     NewGame();
@@ -666,7 +793,7 @@ TEST_F(SaveGameTest, EachSaveKeepsThePreviousOneAndNeverAChangedFile) {
     ASSERT_TRUE(engine::storage::ReplaceFile(File(), damaged));
     save_->SaveData();
     EXPECT_EQ(Bytes(File().string() + ".bad-1"), damaged);
-    EXPECT_EQ(Bytes(PlayerInfoBackupPath(File())), first);
+    EXPECT_EQ(Bytes(File().string() + ".bak.old-1"), first);
     EXPECT_EQ(OnDisk().storeMoney, 255);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,23 @@ TEST_F(GameSceneTest, AnUnreadableSaveIsKeptAndTheMenuComesBackOfferingANewGame)
     EXPECT_FALSE(game.Shows("LoadGameClick"));
     ASSERT_TRUE(game.NewGame());
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
+}
+
+TEST_F(GameSceneTest, LoadGameRestoresTheBackupWhenTheSaveIsMissing) {
+    // What a kill in the middle of an earlier restore could leave: the
+    // backup alone. The menu offers it, and Load plays it.
+    SaveMaker().Money(900).Write(game.dataDir(), game.prefs());
+    fs::rename(game.dataDir() / "PlayerInfo.dat", game.dataDir() / "PlayerInfo.dat.bak");
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    game.RunSeconds(8);
+    const auto& told = GeneralMessagePopUp::instance->requestedMessages;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const auto& r) {
+        return r.messageTerm == "save_restored_missing";
+    }));
+    EXPECT_TRUE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(MoneyManage::totalMoney(), 900);
+    EXPECT_TRUE(fs::exists(game.dataDir() / "PlayerInfo.dat"));
 }
 
 namespace {

@@ -3,10 +3,14 @@
 // test scene gets the grid builder's spawn point and overlays, the in-game
 // screen and the menu.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "VehicleFixture.h"
+#include "engine/Storage.h"
 #include "engine/ui/Button.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/MenuScreen.h"
@@ -21,6 +25,9 @@ class FlyOutTest : public VehicleTest {
   protected:
     void SetUp() override {
         VehicleTest::SetUp();
+        // The menu asks the data directory whether a saved game is there.
+        std::filesystem::remove_all(dataDir_);
+        engine::storage::SetDataDirectory(dataDir_);
         GamePlayManage::isPlayGame = true;
         engine::Scene& s = *scene_;
 
@@ -53,8 +60,15 @@ class FlyOutTest : public VehicleTest {
         return menu_.mainPanelObj->activeInHierarchy() ? out : "no menu";
     }
 
+    void TearDown() override {
+        VehicleTest::TearDown();
+        std::filesystem::remove_all(dataDir_);
+    }
+
     MenuScreen menu_;
     GuiManage* gui_ = nullptr;
+    const std::filesystem::path dataDir_ = std::filesystem::path(::testing::TempDir()) /
+                                           ("flyout-data-" + std::to_string(::getpid()));
 };
 
 TEST_F(FlyOutTest, EachStepAtItsTimeEndingOnAMenuThatCannotLoadTheGame) {

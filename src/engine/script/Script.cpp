@@ -112,6 +112,11 @@ std::string ParseLine(std::string_view line, ScriptCommand& c) {
 
 ParsedScript ParseScript(std::string_view text) {
     ParsedScript out;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     int number = 0;
     while (!text.empty() || number == 0) {
         const auto nl = text.find('\n');

@@ -10,7 +10,8 @@
 //   screenshot FILE.png     save the screen as it is now
 //   dump FILE.json          write a summary of the game's state
 //   quit                    end the run
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped, and so is a UTF-8
+// byte-order mark at the start.
 
 #include <string>
 #include <string_view>
