@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "account/PlayerLoginData.h"
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
 #include "economy/DrillUpgrade.h"
