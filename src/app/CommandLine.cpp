@@ -35,6 +35,7 @@ std::string Usage() {
            "  --fullscreen         start in fullscreen (F11 switches)\n"
            "  --windowed           start in a window (the default)\n"
            "  --gallery            show every picture of the game with its name\n"
+           "  --server URL         the account service to use (https, or http on this machine)\n"
            "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n";
 }
 
@@ -80,6 +81,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--windowed") {
             o.fullscreen = false;
+        } else if (a == "--server") {
+            if (!value(v) || v.empty()) return fail("--server needs an address");
+            o.server = v;
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--screenshot-size") {
@@ -88,11 +92,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
                 !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 16 ||
                 o.screenHeight < 16 || o.screenWidth > 8192 || o.screenHeight > 8192)
-                return fail("--screenshot-size: '" + v + "' is not a size like 1280x720 (16 to 8192)");
+                return fail("--screenshot-size: '" + v +
+                            "' is not a size like 1280x720 (16 to 8192)");
         } else if (a == "--log-level") {
             if (!value(v)) return fail("--log-level needs a level");
             if (!engine::log::ParseLevel(v, o.logLevel))
-                return fail("--log-level: '" + v + "' is not one of debug, info, warning, error, off");
+                return fail("--log-level: '" + v +
+                            "' is not one of debug, info, warning, error, off");
         } else {
             return fail("unknown option '" + a + "'");
         }

@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "scene/BuildAccount.h"
 #include "scene/FollowCameraX.h"
 
 #include <algorithm>
@@ -323,6 +324,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto services = GameServicesConfig::Load(assetDir / "config" / "gameservices.json", error);
     if (!services) return std::nullopt;
     assets.services = std::move(*services);
+    auto account = AccountConfig::Load(assetDir / "config" / AccountConfig::kFileName, error);
+    if (!account) return std::nullopt;
+    assets.account = std::move(*account);
     return assets;
 }
 
@@ -398,6 +402,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
     WireLinks(menu);
+    BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
@@ -445,6 +450,7 @@ nlohmann::json OpenPanel() {
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("panel", OpenPanel);
+    AddAccountDumpFields(script);
     script.AddDumpField("message", [] {
         const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;
         return m && Shown(m->generalMessageShowPopup) ? m->text2 : std::string();

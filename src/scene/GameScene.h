@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "account/AccountConfig.h"
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
 #include "missions/GameServicesConfig.h"
@@ -24,6 +25,7 @@ struct GameAssets {
     OutsideLinks links;
     HudConfig hud;
     GameServicesConfig services;
+    AccountConfig account;
 };
 
 class GameScene {
