@@ -283,6 +283,7 @@ void GamePages(engine::Scene& scene, Transform& canvas, GameObject& pausePopUp) 
 
 void BuildAccount(engine::Scene& scene, const AccountConfig& config, GameObject& menuPanel,
                   GameObject& pausePopUp) {
+    WebServiceManagement::loginOrRegisterPageClick = 0;  // a new scene starts from the menu
     CheckInter& check = scene.CreateObject("CheckInter").AddComponent<CheckInter>();
     check.testAddress = config.connectivityAddress;
     check.httpOptions.caFile = config.caFile;
