@@ -1,5 +1,6 @@
 #include "AccountServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 
 #include <cctype>
@@ -98,7 +99,10 @@ json AccountReply(const std::string& message, std::int64_t id, const std::string
 }  // namespace
 
 bool IsLoopback(const std::string& host) {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    // A numeric 127.x.y.z: a name that merely starts with "127." is not this machine.
+    in_addr v4{};
+    return host == "localhost" || host == "::1" ||
+           (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
 }
 
 AccountServer::AccountServer(ServerConfig config, AccountStore& store, Outbox& outbox)

@@ -179,6 +179,11 @@ TEST_F(AccountSceneTest, TheInGamePagesLogInFromThePauseMenu) {
     EXPECT_FALSE(game.scene().Find(game.openLoginBtnObj)->activeSelf());
 }
 
+TEST_F(AccountSceneTest, AnErrorStatusClearsTheConnectivityFlag) {
+    CheckInter::instance->testAddress = server.url() + "no/such/path";  // answers 404
+    EXPECT_TRUE(RunUntil([] { return !CheckInter::instance->internetAvailabelStatus; }));
+}
+
 TEST_F(AccountSceneTest, WithTheServerDownTheFlagClearsAndThePagesShowTheNoInternetPopUp) {
     EXPECT_EQ(server.Stop(), 0);  // SIGTERM ends the server cleanly
     ASSERT_TRUE(RunUntil([] { return !CheckInter::instance->internetAvailabelStatus; }));

@@ -216,7 +216,7 @@ TEST(AccountServer, PlainHttpListensOnlyOnLoopback) {
     TestDatabase db(Backend::Sqlite);
     auto store = accounts::OpenStore(db.url());
     accounts::Outbox outbox(std::filesystem::temp_directory_path());
-    for (const char* host : {"0.0.0.0", "192.0.2.1", "::"}) {
+    for (const char* host : {"0.0.0.0", "192.0.2.1", "::", "127.0.0.1.example.org"}) {
         accounts::ServerConfig config;
         config.host = host;
         config.port = 0;
