@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <cctype>
 #include <charconv>
@@ -9,6 +10,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 
 namespace accounts {
 namespace {
@@ -148,6 +150,9 @@ bool AccountServer::Bind(std::string& error) {
     } else {
         port_ = http_->bind_to_port(config_.host, config_.port) ? config_.port : -1;
     }
+    // The library listens with a backlog of 5, too few for a crowd of players
+    // connecting at once; listening again on the same socket raises it.
+    if (port_ > 0 && listenSocket_ >= 0) ::listen(listenSocket_, 1024);
     if (port_ <= 0) {
         error = "cannot listen on " + config_.host + ":" + std::to_string(config_.port);
         return false;
@@ -155,14 +160,40 @@ bool AccountServer::Bind(std::string& error) {
     return true;
 }
 
-void AccountServer::Run() { http_->listen_after_bind(); }
+void AccountServer::Run() {
+    started_ = true;
+    if (!stopping_) http_->listen_after_bind();
+    ended_ = true;
+}
 
 void AccountServer::Stop() {
-    if (http_) http_->stop();
+    stopping_ = true;
+    // The library's stop does nothing until its loop runs: a stop that came
+    // first is repeated until Run has ended.
+    while (http_ && started_ && !ended_) {
+        http_->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void AccountServer::Routes() {
+    // SO_REUSEADDR alone: a second server on a port in use must fail, not
+    // share the port (the library's default asks for SO_REUSEPORT).
+    http_->set_socket_options([this](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     http_->set_payload_max_length(config_.maxRequestBytes);
+    // Small replies go out at once rather than after the peer's delayed ACK.
+    http_->set_tcp_nodelay(true);
+    // A game keeps its connection for a session; closing it every few requests
+    // races the client's next one.
+    http_->set_keep_alive_max_count(1000);
+    const int threads = config_.threads;
+    http_->new_task_queue = [threads] {
+        return new httplib::ThreadPool(static_cast<std::size_t>(threads));
+    };
     // One line per request, never the body: it holds passwords.
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::cerr << req.remote_addr << " " << req.method << " " << req.path << " " << res.status

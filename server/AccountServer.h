@@ -30,6 +30,8 @@ struct ServerConfig {
     int port = 8080;  // 0: any free port (tests)
     std::string tlsCert, tlsKey;
     HashCost hashCost = HashCost::Interactive;
+    /// Requests served at once; each connection holds a thread while it is open.
+    int threads = 32;
     /// Largest request body accepted, in bytes.
     std::size_t maxRequestBytes = 16 * 1024;
     /// Failed logins allowed per account and per address in a quarter of an hour.
@@ -76,6 +78,8 @@ class AccountServer {
     RateLimiter accountFailures_, addressFailures_, resetMails_;
     std::string dummyHash_;  // checked for unknown names, so both take as long
     int port_ = 0;
+    int listenSocket_ = -1;
+    std::atomic<bool> started_ = false, stopping_ = false, ended_ = false;
 };
 
 }  // namespace accounts

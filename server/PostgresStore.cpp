@@ -26,6 +26,7 @@ constexpr std::array kMigrations = {
          token_hash TEXT PRIMARY KEY,
          account_id BIGINT NOT NULL REFERENCES accounts(id),
          expires_at BIGINT NOT NULL);
+       CREATE INDEX sessions_expiry ON sessions (expires_at);
        CREATE TABLE reset_tokens (
          token_hash TEXT PRIMARY KEY,
          account_id BIGINT NOT NULL REFERENCES accounts(id),

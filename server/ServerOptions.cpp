@@ -41,6 +41,7 @@ std::string ServerUsage() {
            "                          outbox)\n"
            "  --hash-cost COST        interactive (default) or min: the argon2id cost of a\n"
            "                          password hash; min is for tests and benchmarks only\n"
+           "  --threads N             requests served at once, 1 to 1024 (default 32)\n"
            "  --help                  this text\n"
            "\n"
            "SIGTERM or SIGINT stops the server after the requests under way are answered.\n";
@@ -78,6 +79,15 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
             options.config.tlsKey = value;
         } else if (arg == "--outbox") {
             options.outbox = value;
+        } else if (arg == "--threads") {
+            int threads = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), threads);
+            if (ec != std::errc() || p != value.data() + value.size() || threads < 1 ||
+                threads > 1024) {
+                error = "--threads wants a number from 1 to 1024, not " + value;
+                return std::nullopt;
+            }
+            options.config.threads = threads;
         } else if (value == "interactive" || value == "min") {
             options.config.hashCost = value == "min" ? HashCost::Minimum : HashCost::Interactive;
         } else {

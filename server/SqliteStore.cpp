@@ -27,6 +27,7 @@ constexpr std::array kMigrations = {
          token_hash TEXT PRIMARY KEY,
          account_id INTEGER NOT NULL REFERENCES accounts(id),
          expires_at INTEGER NOT NULL);
+       CREATE INDEX sessions_expiry ON sessions (expires_at);
        CREATE TABLE reset_tokens (
          token_hash TEXT PRIMARY KEY,
          account_id INTEGER NOT NULL REFERENCES accounts(id),
@@ -100,7 +101,9 @@ SqliteStore::SqliteStore(const std::string& file) {
     }
     sqlite3_busy_timeout(db_, 5000);
     try {
-        Exec("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON;");
+        // In WAL mode NORMAL keeps the file whole through a crash; a power cut
+        // may lose the last moments' commits, never corrupt the accounts.
+        Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
         Migrate();
     } catch (...) {
         sqlite3_close(db_);

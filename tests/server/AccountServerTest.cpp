@@ -230,6 +230,20 @@ TEST(AccountServer, PlainHttpListensOnlyOnLoopback) {
         EXPECT_TRUE(accounts::IsLoopback(host));
 }
 
+TEST(AccountServer, ASecondServerOnAPortInUseFailsToStart) {
+    TestDatabase db(Backend::Sqlite);
+    RunningServer first(db.url());
+    auto store = accounts::OpenStore(db.url());
+    accounts::Outbox outbox(std::filesystem::temp_directory_path());
+    accounts::ServerConfig config;
+    config.port = first.port();
+    config.hashCost = accounts::HashCost::Minimum;
+    accounts::AccountServer second(config, *store, outbox);
+    std::string error;
+    EXPECT_FALSE(second.Bind(error));
+    EXPECT_NE(error.find("cannot listen"), std::string::npos) << error;
+}
+
 TEST(AccountServer, TheDatabaseKeepsItsAccountsAcrossRestartsAndRefusesANewerSchema) {
     TestDatabase db(Backend::Sqlite);
     {

@@ -16,7 +16,7 @@ TEST(ServerOptions, DefaultsAndEveryOption) {
 
     auto all = ParseServerOptions(
         {"--listen", "[::1]:9000", "--database", "postgresql://a@b/c", "--tls-cert", "c.pem",
-         "--tls-key", "k.pem", "--outbox", "mail", "--hash-cost", "min"},
+         "--tls-key", "k.pem", "--outbox", "mail", "--hash-cost", "min", "--threads", "200"},
         error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->config.host, "::1");
@@ -26,9 +26,10 @@ TEST(ServerOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(all->config.tlsKey, "k.pem");
     EXPECT_EQ(all->outbox, "mail");
     EXPECT_EQ(all->config.hashCost, accounts::HashCost::Minimum);
+    EXPECT_EQ(all->config.threads, 200);
 
-    for (const char* option :
-         {"--listen", "--database", "--tls-cert", "--tls-key", "--outbox", "--hash-cost"})
+    for (const char* option : {"--listen", "--database", "--tls-cert", "--tls-key", "--outbox",
+                               "--hash-cost", "--threads"})
         EXPECT_NE(accounts::ServerUsage().find(option), std::string::npos) << option;
 }
 
@@ -37,6 +38,7 @@ TEST(ServerOptions, BadCommandLinesAreRefused) {
         {"--port", "1"},         {"--listen"},
         {"--listen", "8080"},    {"--listen", "host:http"},
         {"--listen", "h:70000"}, {"--hash-cost", "none"},
+        {"--threads", "0"},
     };
     for (const auto& args : bad) {
         std::string error;
