@@ -57,7 +57,7 @@ std::optional<ServerOptions> ParseServerOptions(const std::vector<std::string>& 
             continue;
         }
         if (arg != "--listen" && arg != "--database" && arg != "--tls-cert" && arg != "--tls-key" &&
-            arg != "--outbox" && arg != "--hash-cost") {
+            arg != "--outbox" && arg != "--hash-cost" && arg != "--threads") {
             error = "unknown option " + arg + " (see --help)";
             return std::nullopt;
         }
