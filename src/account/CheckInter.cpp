@@ -12,8 +12,15 @@ void CheckInter::OnDestroy() {
 
 void CheckInter::Start() {
     http_ = std::make_unique<engine::net::HttpClient>(httpOptions);
-    CheckInternetTest();
-    InvokeRepeating("CheckInternetTest", kPeriod, kPeriod, [this] { CheckInternetTest(); });
+    StartRoutine("CheckEveryPeriod", CheckEveryPeriod());
+}
+
+engine::Routine CheckInter::CheckEveryPeriod() {
+    // Real time: the checks go on while the pause menu has stopped the game.
+    for (;;) {
+        CheckInternetTest();
+        co_await engine::WaitForSecondsRealtime{kPeriod};
+    }
 }
 
 void CheckInter::CheckInternetTest() {

@@ -34,6 +34,7 @@ class CheckInter : public engine::Component {
     void CheckInternetTest();
 
   private:
+    engine::Routine CheckEveryPeriod();
     engine::Routine InternetAvailibility(std::shared_ptr<engine::net::Transfer> transfer);
 
     std::unique_ptr<engine::net::HttpClient> http_;

@@ -22,7 +22,13 @@ case "$cmd" in
     data="$(mktemp -d /tmp/moltrax-pg.XXXXXX)"
     [ "$(id -u)" -eq 0 ] && chown postgres: "$data"
     echo "$data" > "$state/data"
-    port="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+    # A port nothing answers on (bash alone: a fresh machine may lack python).
+    port=""
+    for _ in $(seq 1 50); do
+      candidate=$((20000 + RANDOM % 40000))
+      if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port="$candidate"; break; fi
+    done
+    [ -n "$port" ] || { echo "postgres_cluster: no free port found" >&2; exit 1; }
     as_owner "$bin/initdb" -D "$data/db" -U moltrax --auth=trust -E UTF8 >"$state/initdb.log" 2>&1
     as_owner "$bin/pg_ctl" -D "$data/db" -l "$data/server.log" -w -t 60 \
       -o "-p $port -k $data -c listen_addresses=127.0.0.1 -c max_connections=300 -c fsync=off" start >/dev/null
