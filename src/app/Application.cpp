@@ -183,8 +183,8 @@ int Run(const Options& options) {
     }
     if (!options.gallery) {
         GameScene::RegisterArt();
-        const auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
-        if (!assets) {
+        auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
+        if (!assets || (!options.server.empty() && !assets->account.UseServer(options.server, &error))) {
             std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
             return 1;
         }

@@ -35,6 +35,7 @@ std::string Usage() {
            "  --fullscreen         start in fullscreen (F11 switches)\n"
            "  --windowed           start in a window (the default)\n"
            "  --gallery            show every picture of the game with its name\n"
+           "  --server URL         the account service to use (https, or http on this machine)\n"
            "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n";
 }
 
@@ -80,6 +81,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--windowed") {
             o.fullscreen = false;
+        } else if (a == "--server") {
+            if (!value(v) || v.empty()) return fail("--server needs an address");
+            o.server = v;
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--screenshot-size") {

@@ -24,7 +24,8 @@ struct Options {
     bool resetSettings = false;
     std::filesystem::path script;   // empty: no play script
     bool fullscreen = false;        // the window starts fullscreen (F11 switches)
-    bool gallery = false;           // show every registered picture instead of the game
+    bool gallery = false;
+    std::string server;             // empty: the account service of assets/config/account.json           // show every registered picture instead of the game
     int screenWidth = 1280;         // the headless picture, and the window's first size
     int screenHeight = 720;
     engine::log::Level logLevel = engine::log::Level::Warning;

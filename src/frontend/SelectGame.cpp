@@ -1,5 +1,6 @@
 #include "frontend/SelectGame.h"
 
+#include "account/RegisterData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/OpenAddress.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
-#include "frontend/MenuHooks.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
@@ -30,6 +30,12 @@ void ShowState(const SelectGame::ToggleRef& t, bool on) {
 }
 
 AudioManager* Sound() { return AudioManager::instance; }
+
+// The account pages' automatic login check ends when a game starts; a menu
+// built without the account pages (a test scene) has none to stop.
+void StopAutoLogin() {
+    if (RegisterData::instance) RegisterData::instance->StopAutoLogin();
+}
 
 }  // namespace
 
@@ -131,7 +137,7 @@ void SelectGame::SoundCheck() {
 void SelectGame::NewGameClick() {
     ClickEvent();
     SetActive(loadingObj, true);
-    MenuHooks::Run(MenuHooks::StopAutoLogin);
+    StopAutoLogin();
     Set(PrefKeys::FirstTimeGame, 1);
     Set(PrefKeys::Music, 1);
     Set(PrefKeys::Sound, 1);
@@ -150,7 +156,7 @@ void SelectGame::NewGame() {
 void SelectGame::LoadGameClick() {
     ClickEvent();
     SetActive(loadingObj, true);
-    MenuHooks::Run(MenuHooks::StopAutoLogin);
+    StopAutoLogin();
     Invoke("LoadGame", 0.2f, [this] { LoadGame(); });
 }
 

@@ -29,7 +29,6 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
-#include "frontend/MenuHooks.h"
 #include "frontend/MenuScreen.h"
 #include "frontend/PanelManager.h"
 #include "frontend/UiSkin.h"
@@ -43,6 +42,7 @@
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
+#include "scene/BuildAccount.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
@@ -53,7 +53,6 @@
 #include "vehicle/VehicleRig.h"
 #include "world/LastLayerTile.h"
 #include "world/MineData.h"
-#include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
@@ -357,6 +356,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     if (!services) return std::nullopt;
     assets.services = std::move(*services);
     if (!LoadMissionAssets(assetDir / "config", assets, error)) return std::nullopt;
+    auto account = AccountConfig::Load(assetDir / "config" / AccountConfig::kFileName, error);
+    if (!account) return std::nullopt;
+    assets.account = std::move(*account);
     return assets;
 }
 
@@ -371,8 +373,6 @@ void GameScene::RegisterArt() {
 
 void GameScene::ResetStatics() {
     ActionEvents::Reset();
-    MineHooks::Reset();
-    MenuHooks::Reset();
     MoneyManage::Reset();
     UpgradeItemIndex::Reset();
     GamePlayManage::Reset();
@@ -433,6 +433,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
+    BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
@@ -500,6 +501,7 @@ std::vector<std::string> OpenPanels() {
 }  // namespace
 
 void GameScene::AddDumpFields(engine::ScriptRunner& script) {
+    AddAccountDumpFields(script);
     AddMissionDumpFields(script);
     AddShopDumpFields(script);
     script.AddDumpField("panel", [] {

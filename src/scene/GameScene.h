@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "account/AccountConfig.h"
 #include "economy/DailyRewardConfig.h"
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
@@ -28,6 +29,7 @@ struct GameAssets {
     GameServicesConfig services;
     MissionConfig missions;
     DailyRewardConfig dailyCoins;
+    AccountConfig account;
 };
 
 class GameScene {

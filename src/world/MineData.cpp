@@ -13,7 +13,6 @@
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
-#include "world/MineHooks.h"
 #include "world/NewGridSpawner.h"
 
 MineData* MineData::instance = nullptr;

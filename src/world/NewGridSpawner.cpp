@@ -17,7 +17,6 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerMovement.h"
-#include "world/MineHooks.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridTile.h"
@@ -152,11 +151,6 @@ void NewGridSpawner::BuildStep() {
             AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
         }
         Invoke("LaunchCount", 1.f, [this] { LaunchCount(); });
-        engine::Prefs& prefs = engine::prefs();
-        if (prefs.GetInt(PrefKeys::LoginMessage.key) == 0) {
-            prefs.SetInt(PrefKeys::LoginMessage.key, 1);
-            MineHooks::Run(MineHooks::ShowLoginMessage);
-        }
     } else {
         limit = rowCount + kRowsPerStep;
     }

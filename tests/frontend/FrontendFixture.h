@@ -28,7 +28,6 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
-#include "frontend/MenuHooks.h"
 
 class FrontendTest : public ::testing::Test {
   protected:
@@ -39,7 +38,6 @@ class FrontendTest : public ::testing::Test {
         std::filesystem::remove_all(dataDir_);
         engine::storage::SetDataDirectory(dataDir_);
         GamePlayManage::Reset();
-        MenuHooks::Reset();
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(MOLTRAX_ASSET_DIR "/i18n", &error)) << error;
         ui.SetScreen({1280, 720});
@@ -47,7 +45,6 @@ class FrontendTest : public ::testing::Test {
     ~FrontendTest() override {
         scene_.reset();
         GamePlayManage::Reset();
-        MenuHooks::Reset();
         std::filesystem::remove_all(dataDir_);
     }
 

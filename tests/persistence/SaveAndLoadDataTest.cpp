@@ -40,7 +40,6 @@
 #include "vehicle/VehicleRig.h"
 #include "world/MineConfig.h"
 #include "world/MineData.h"
-#include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
@@ -53,7 +52,6 @@ namespace fs = std::filesystem;
 
 // Every static holder the save reads or writes, back to a program start.
 void ResetStatics() {
-    MineHooks::Reset();
     SpecialPower::Reset();
     ActionEvents::Reset();
     MoneyManage::Reset();

@@ -33,7 +33,6 @@
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
-#include "world/MineHooks.h"
 #include "world/NewGridSpawner.h"
 
 class VehicleTest : public ::testing::Test {
@@ -59,7 +58,6 @@ class VehicleTest : public ::testing::Test {
     void SetUp() override {
         ActionEvents::Reset();
         SpecialPower::Reset();
-        MineHooks::Reset();
         GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
         GamePlayManage::isPlayGame = true;
@@ -99,7 +97,6 @@ class VehicleTest : public ::testing::Test {
         mine_.reset();
         ActionEvents::Reset();
         SpecialPower::Reset();
-        MineHooks::Reset();
         GamePlayManage::Reset();
         UpgradeItemIndex::Reset();
     }

@@ -27,7 +27,6 @@
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "world/MineData.h"
-#include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
@@ -51,7 +50,6 @@ class MineFixture : public ::testing::Test {
 
     // Everything a game start or a new game's reset changes outside the scene.
     static void ResetStatics() {
-        MineHooks::Reset();
         MoneyManage::Reset();
         PlayerLoginData::Reset();
         UpgradeItemIndex::Reset();

@@ -244,26 +244,6 @@ TEST_F(NewGridSpawnerTest, EveryFifthBuildShowsTheRatePopUp) {
     EXPECT_EQ(shownAt, (std::vector<int>{5, 10}));
 }
 
-TEST_F(NewGridSpawnerTest, TheLoginInvitationComesOnlyWithTheFirstBuildEver) {
-    int invitations = 0;
-    MineHooks::ShowLoginMessage = [&] { ++invitations; };
-    MakeSpawner(10, 2);
-    RunUntil(0.5);
-    EXPECT_EQ(invitations, 1);
-    EXPECT_EQ(prefs_.GetInt(PrefKeys::LoginMessage.key), 1);
-
-    engine::Scene again;
-    MineTileTemplate::Register(again.prefabs(), {1, 8, 11}, MineTileTemplate::StandardArt());
-    engine::GameObject& holder = again.CreateObject("rows");
-    holder.AddComponent<NewGridRowContainer>();
-    auto& spawner = again.CreateObject("spawner").AddComponent<NewGridSpawner>();
-    spawner.GridRows = 10;
-    spawner.gridRowsContainer = holder.id();
-    for (int i = 0; i < 20; ++i) again.Step(0.05);
-    EXPECT_TRUE(spawner.isGridBuilt());
-    EXPECT_EQ(invitations, 1);
-}
-
 // The set-up pass: staged like the build, then the vehicle goes above the
 // middle column, one tile over row 0.
 class SetUpPassTest : public NewGridSpawnerTest {

@@ -34,7 +34,6 @@
 #include "vehicle/VehicleRig.h"
 #include "world/LastLayerTile.h"
 #include "world/MineData.h"
-#include "world/MineHooks.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
@@ -71,7 +70,6 @@ class TileDrillTest : public ::testing::Test {
         GameScene::ResetStatics();
         ActionEvents::Reset();
         SpecialPower::Reset();
-        MineHooks::Reset();
         UpgradeItemIndex::Reset();
         GamePlayManage::Reset();
         MoneyManage::Reset();

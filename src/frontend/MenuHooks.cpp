@@ -1,5 +1,0 @@
-#include "frontend/MenuHooks.h"
-
-MenuHooks::Call MenuHooks::StopAutoLogin;
-
-void MenuHooks::Reset() { StopAutoLogin = nullptr; }
