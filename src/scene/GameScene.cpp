@@ -18,6 +18,7 @@
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/WorkerPool.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -337,12 +338,29 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
 }
 
 void GameScene::RegisterArt() {
-    for (const std::string& name : art::SpriteNames()) {
-        if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
+    // Drawn and synthesized on the worker threads while the menu comes up. The
+    // longest jobs go first: the tunes, then the pictures of the menu and the
+    // surface, the mine's pictures and the short effect sounds last. Each
+    // arrives before its first use: a look-up of one not yet done waits for it.
+    engine::WorkerPool& pool = engine::workers();
+    const auto addClip = [&pool](const std::string& name) {
+        if (!engine::audioClips().Find(name))
+            engine::audioClips().AddLater(name, pool.Submit([name] { return art::SynthesizeClip(name); }));
+    };
+    const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
+    const auto effects = std::find(clips.begin(), clips.end(), "drilling");
+    std::for_each(clips.begin(), effects, addClip);
+    std::vector<std::string> sprites = art::SpriteNames();
+    std::stable_partition(sprites.begin(), sprites.end(), [](const std::string& name) {
+        for (const char* menu : {"ui/", "icon/", "bg/", "surface/", "station/"})
+            if (name.starts_with(menu)) return true;
+        return false;
+    });
+    for (const std::string& name : sprites) {
+        if (!engine::textures().Has(name))
+            engine::textures().AddLater(name, pool.Submit([name] { return art::DrawSprite(name); }));
     }
-    for (const std::string& name : art::ClipNames()) {
-        if (!engine::audioClips().Find(name)) engine::audioClips().Add(art::Clip(name));
-    }
+    std::for_each(effects, clips.end(), addClip);
 }
 
 void GameScene::ResetStatics() {
