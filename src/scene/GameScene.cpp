@@ -345,7 +345,8 @@ void GameScene::RegisterArt() {
     engine::WorkerPool& pool = engine::workers();
     const auto addClip = [&pool](const std::string& name) {
         if (!engine::audioClips().Find(name))
-            engine::audioClips().AddLater(name, pool.Submit([name] { return art::SynthesizeClip(name); }));
+            engine::audioClips().AddLater(
+                name, pool.Submit([name] { return art::SynthesizeClip(name); }));
     };
     const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
     const auto effects = std::find(clips.begin(), clips.end(), "drilling");
@@ -358,7 +359,8 @@ void GameScene::RegisterArt() {
     });
     for (const std::string& name : sprites) {
         if (!engine::textures().Has(name))
-            engine::textures().AddLater(name, pool.Submit([name] { return art::DrawSprite(name); }));
+            engine::textures().AddLater(name,
+                                        pool.Submit([name] { return art::DrawSprite(name); }));
     }
     std::for_each(effects, clips.end(), addClip);
 }
