@@ -292,6 +292,26 @@ TEST_F(PlayerInfoFileOnDisk, KeepsThePreviousGoodSaveAsBackup) {
     EXPECT_EQ(Read(file()), EncodePlayerInfo(first));
 }
 
+// A save over the one this run just wrote keeps it as the backup without
+// decoding it again; the same bytes damaged in place, size unchanged, are
+// still found out and kept aside.
+TEST_F(PlayerInfoFileOnDisk, TheSaveJustWrittenIsKnownGoodOnlyWhileItIsUnchanged) {
+    std::string error;
+    const playerDataStore first = savefixtures::Tiny();
+    playerDataStore second = first;
+    second.storeMoney = 99;
+    ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
+    ASSERT_TRUE(WritePlayerInfo(file(), second, error)) << error;
+    EXPECT_EQ(Read(PlayerInfoBackupPath(file())), EncodePlayerInfo(first));
+
+    std::vector<std::uint8_t> damaged = EncodePlayerInfo(second);
+    damaged.back() = 0x7f;  // no MessageEnd
+    engine::storage::ReplaceFile(file(), damaged);
+    ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
+    EXPECT_EQ(Read(file().string() + ".bad-1"), damaged);
+    EXPECT_EQ(Read(PlayerInfoBackupPath(file())), EncodePlayerInfo(first));
+}
+
 TEST_F(PlayerInfoFileOnDisk, ReadingABadFileReportsAndLeavesItAlone) {
     std::string error;
     EXPECT_FALSE(ReadPlayerInfo(file(), error));
