@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
 #include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/WorkerPool.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 
@@ -615,6 +617,38 @@ bool IsKnownGoodSave(const std::filesystem::path& file, std::span<const std::uin
     return known.file == file && known.size == bytes.size() && known.digest == Digest(bytes);
 }
 
+/// What a worker made of a save read ahead: the bytes it read (by digest)
+/// and their record, if they decode.
+struct ReadAhead {
+    KnownSave bytes;
+    std::optional<playerDataStore> record;
+};
+
+struct PendingReadAhead {
+    std::filesystem::path file;
+    std::future<ReadAhead> result;
+};
+
+// Only the main thread starts and takes a read ahead; the worker hands its
+// result over through the future alone.
+std::optional<PendingReadAhead>& PendingRead() {
+    static std::optional<PendingReadAhead> pending;
+    return pending;
+}
+
+/// The record read ahead from `file`, if one was and `bytes` are still what it
+/// read (nullopt otherwise); the read ahead is used up either way.
+std::optional<playerDataStore> TakeReadAhead(const std::filesystem::path& file,
+                                             std::span<const std::uint8_t> bytes) {
+    std::optional<PendingReadAhead>& pending = PendingRead();
+    if (!pending || pending->file != file) return std::nullopt;
+    ReadAhead ahead = pending->result.get();
+    pending.reset();
+    if (!ahead.record || ahead.bytes.size != bytes.size() || ahead.bytes.digest != Digest(bytes))
+        return std::nullopt;
+    return std::move(ahead.record);
+}
+
 }  // namespace
 
 std::optional<playerDataStore> DecodePlayerInfo(std::span<const std::uint8_t> bytes,
@@ -651,13 +685,28 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
         error = why;
         return std::nullopt;
     }
-    auto record = DecodePlayerInfo(*bytes, why);
+    auto record = TakeReadAhead(file, *bytes);
+    if (!record) record = DecodePlayerInfo(*bytes, why);
     if (!record) {
         error = file.string() + ": " + why;
     } else {
         RememberGoodSave(file, *bytes);
     }
     return record;
+}
+
+void ReadPlayerInfoAhead(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    PendingRead() = PendingReadAhead{file, engine::workers().Submit([file] {
+                                         ReadAhead ahead;
+                                         const auto bytes = engine::storage::ReadFile(file);
+                                         if (!bytes) return ahead;
+                                         ahead.bytes = {file, bytes->size(), Digest(*bytes)};
+                                         std::string why;
+                                         ahead.record = DecodePlayerInfo(*bytes, why);
+                                         return ahead;
+                                     })};
 }
 
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
@@ -669,7 +718,8 @@ bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& r
         // not push out the last good one, and is kept aside rather than lost.
         std::string why;
         auto old = engine::storage::ReadFile(file, &why);
-        if (old && (IsKnownGoodSave(file, *old) || DecodePlayerInfo(*old, why))) {
+        if (old && (IsKnownGoodSave(file, *old) || TakeReadAhead(file, *old) ||
+                    DecodePlayerInfo(*old, why))) {
             if (!engine::storage::ReplaceFile(PlayerInfoBackupPath(file), *old, &why)) {
                 error = "cannot keep the previous save: " + why;
                 return false;

@@ -40,6 +40,7 @@
 #include "hud/MessageScreen.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
+#include "persistence/PlayerInfoFile.h"
 #include "persistence/SaveAndLoadData.h"
 #include "persistence/SaveHooks.h"
 #include "powers/SpecialPower.h"
@@ -339,8 +340,8 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
 
 void GameScene::RegisterArt() {
     // Drawn and synthesized on the worker threads while the menu comes up. The
-    // longest jobs go first: the tunes, then the pictures of the menu and the
-    // surface, the mine's pictures and the short effect sounds last. Each
+    // longest jobs go first: the tunes, then the pictures of the first frame,
+    // the mine's pictures and the short effect sounds last. Each
     // arrives before its first use: a look-up of one not yet done waits for it.
     engine::WorkerPool& pool = engine::workers();
     const auto addClip = [&pool](const std::string& name) {
@@ -352,10 +353,12 @@ void GameScene::RegisterArt() {
     const auto effects = std::find(clips.begin(), clips.end(), "drilling");
     std::for_each(clips.begin(), effects, addClip);
     std::vector<std::string> sprites = art::SpriteNames();
+    // The first frame draws the menu over the surface, the vehicle and the
+    // HUD; the mine's tiles, the effects and the item icons come later.
     std::stable_partition(sprites.begin(), sprites.end(), [](const std::string& name) {
-        for (const char* menu : {"ui/", "icon/", "bg/", "surface/", "station/"})
-            if (name.starts_with(menu)) return true;
-        return false;
+        for (const char* later : {"tile/", "fx/", "item/", "power/", "pickup/"})
+            if (name.starts_with(later)) return false;
+        return true;
     });
     for (const std::string& name : sprites) {
         if (!engine::textures().Has(name))
@@ -394,6 +397,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildSurface(scene, assets.mine);
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader,
               loading.playOverlay);
+    ReadPlayerInfoAhead(PlayerInfoPath());  // decoded while the menu shows
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
