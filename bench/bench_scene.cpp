@@ -11,6 +11,8 @@
 //                         move; the worst frame of them
 //   DriveFrame            a drawn frame while drilling down
 //   PopUpFrame            a drawn frame with a message pop-up open
+//   NewGameOverASave/rows the worst frame from New game to play, a save there
+//   LoadGame/rows         the worst frame from Load game to play
 //
 // Each prints its figures as counters (milliseconds unless named otherwise).
 
@@ -36,6 +38,7 @@
 #include "engine/sdl/Host.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "scene/GameScene.h"
@@ -61,8 +64,13 @@ double MsSince(Clock::time_point start) {
 // its own, with `rows` rows of mine.
 class ShippedGame {
   public:
-    explicit ShippedGame(int rows = 0) {
-        fs::remove_all(dir_);
+    /// `saved`: the data directory holds the game the previous one saved.
+    explicit ShippedGame(int rows = 0, bool saved = false) {
+        if (saved) {
+            prefs_.SetInt("Startgame", 1);
+        } else {
+            fs::remove_all(dir_);
+        }
         engine::storage::SetDataDirectory(dir_);
         std::string error;
         if (!texts_.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) Fail(error);
@@ -87,16 +95,21 @@ class ShippedGame {
         ui_.reset();
         scene_.reset();
         GameScene::ResetStatics();
-        fs::remove_all(dir_);
+        if (!keepSave_) fs::remove_all(dir_);
     }
+    /// Leaves the saved game for the next ShippedGame(rows, true).
+    void KeepSave() { keepSave_ = true; }
 
     /// One frame, drawn as the window would draw it; its milliseconds.
     double Frame(bool draw = true) {
         const auto start = Clock::now();
         scene_->Step(kFrame);
+        stepMs_ = MsSince(start);
         if (draw) host_->DrawFrame(*scene_);
         return MsSince(start);
     }
+    /// The game's own part of the last frame, without drawing it.
+    double stepMs() const { return stepMs_; }
     /// Frames, undrawn, until `seconds` of game time have passed; the worst one.
     double RunFor(double seconds, bool draw = false) {
         double worst = 0;
@@ -136,7 +149,44 @@ class ShippedGame {
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::ui::UiSystem> ui_;
+    bool keepSave_ = false;
+    double stepMs_ = 0;
 };
+
+// A game played and saved, then the game started again on its save, the mine
+// built: ready for New game or Load game over it.
+std::unique_ptr<ShippedGame> RestartedOverASave(int rows) {
+    {
+        ShippedGame first(rows);
+        first.BuildMine();
+        first.StartNewGame();
+        first.KeepSave();
+    }
+    auto game = std::make_unique<ShippedGame>(rows, true);
+    game->BuildMine();
+    SelectGame::instance->SetButtons();  // a player who has played before
+    return game;
+}
+
+// The worst drawn frame from pressing `handler` on the menu to the game
+// playing, and the worst of the game's own part of them (the save's work).
+void MenuToPlay(benchmark::State& state, const char* handler) {
+    double worst = 0, worstStep = 0;
+    for (auto _ : state) {
+        auto game = RestartedOverASave(static_cast<int>(state.range(0)));
+        const auto start = Clock::now();
+        game->Click(handler);
+        int frames = 0;
+        while (!GamePlayManage::isPlayGame) {
+            worst = std::max(worst, game->Frame());
+            worstStep = std::max(worstStep, game->stepMs());
+            if (++frames > 3000) Fail(std::string(handler) + " never started the game");
+        }
+        state.SetIterationTime(MsSince(start) / 1000);
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_step_ms"] = worstStep;
+}
 
 // Registered first: the art is made once per process.
 void BM_LaunchToMenu(benchmark::State& state) {
@@ -233,5 +283,21 @@ void BM_PopUpFrame(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst;
 }
 BENCHMARK(BM_PopUpFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_NewGameOverASave(benchmark::State& state) { MenuToPlay(state, "NewGameClick"); }
+BENCHMARK(BM_NewGameOverASave)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state) { MenuToPlay(state, "LoadGameClick"); }
+BENCHMARK(BM_LoadGame)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
