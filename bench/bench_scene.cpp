@@ -33,8 +33,10 @@
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "engine/Storage.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Textures.h"
 #include "engine/sdl/Host.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
@@ -196,6 +198,11 @@ void BM_LaunchToMenu(benchmark::State& state) {
         game.Frame();
         state.counters["first_frame_ms"] = MsSince(start);
     }
+    // The rest of the art is still being made: let it finish before the next
+    // benchmark, which it would slow down.
+    engine::textures().all();
+    for (const std::string& name : engine::audioClips().names())
+        engine::audioClips().Await(*engine::audioClips().Find(name));
 }
 BENCHMARK(BM_LaunchToMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
