@@ -1,9 +1,10 @@
-// Saving and loading the full 500 x 100 game: SaveData (every owner's values
+// Saving and loading the full game at 500, 1,000 and 2,000 rows of 100 tiles
+// (the shipped mine is 500): SaveData (every owner's values
 // into the record, the file written whole, the previous save checked and
 // kept as the backup) and LoadData (the file read, every value handed to its
-// owner, the mine lists and dictionaries rebuilt). Aim: each well under
-// 20 ms. Also the file read alone, and a new game's saved state
-// (TileListData, ending in its save).
+// owner, the mine lists and dictionaries rebuilt). Aim: a load at most twice a
+// save, and growing no faster than the file. Also the file read alone, and a
+// new game's saved state (TileListData, ending in its save).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -34,17 +35,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const MineConfig& RealConfig() {
-    static const MineConfig config = [] {
-        std::string error;
-        auto c = MineConfig::Load(std::string(MOLTRAX_ASSET_DIR) + "/config/mine.json", &error);
-        if (!c) {
-            engine::log::Error(error);
-            std::abort();
-        }
-        return *c;
-    }();
-    return config;
+// The shipped mine's configuration with `rows` rows.
+MineConfig RealConfig(int rows) {
+    std::string error;
+    auto c = MineConfig::Load(std::string(MOLTRAX_ASSET_DIR) + "/config/mine.json", &error);
+    if (!c) {
+        engine::log::Error(error);
+        std::abort();
+    }
+    c->GridRows = rows;
+    return *c;
 }
 
 // A game scene with the real mine's size and bands, the owners of every saved
@@ -58,11 +58,11 @@ struct Game {
     MineData* mine = nullptr;
     SaveAndLoadData* save = nullptr;
 
-    Game() {
+    explicit Game(int rows) {
         dir = fs::temp_directory_path() / ("moltrax-bench-saveload-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        const MineConfig& config = RealConfig();
+        const MineConfig config = RealConfig(rows);
         config.Apply(scene.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>());
         mine = &scene.CreateObject("MineData").AddComponent<MineData>();
         config.Apply(*mine);
@@ -88,39 +88,41 @@ struct Game {
 };
 
 void BM_SaveData(benchmark::State& state) {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     for (auto _ : state) game.save->SaveData();
     state.counters["bytes"] = static_cast<double>(fs::file_size(game.save->saveFile));
+    state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_SaveData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveData)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadData(benchmark::State& state) {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     engine::log::SetLevel(engine::log::Level::Off);  // the set-up pass finds no rows
     for (auto _ : state) {
         MoneyManage::Reset();  // quit to the menu, Load Game again
         game.save->LoadData();
     }
     engine::log::SetLevel(engine::log::Level::Warning);
-    if (game.mine->mineTileNo.size() != 50'000) state.SkipWithError("the mine was not loaded");
+    if (game.mine->mineTileNo.size() != static_cast<std::size_t>(state.range(0)) * 100)
+        state.SkipWithError("the mine was not loaded");
 }
-BENCHMARK(BM_LoadData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadData)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The file read alone (reading and decoding), for what LoadData adds to it.
 void BM_ReadSaveFile(benchmark::State& state) {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     std::string error;
     for (auto _ : state) {
         auto record = ReadPlayerInfo(game.save->saveFile, error);
         benchmark::DoNotOptimize(record);
     }
 }
-BENCHMARK(BM_ReadSaveFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSaveFile)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_NewGameSavedState(benchmark::State& state) {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     for (auto _ : state) game.save->TileListData();
 }
-BENCHMARK(BM_NewGameSavedState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGameSavedState)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

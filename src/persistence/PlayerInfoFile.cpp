@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <future>
 #include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "engine/WorkerPool.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
 
@@ -569,6 +572,83 @@ std::string WithOffset(const std::string& message, std::size_t offset) {
     return nrbf::Error{message, offset}.What();
 }
 
+// [SECTION] The save known to read back
+
+/// A digest of a save's bytes, eight at a time on four lanes: quick next to
+/// decoding them, and a changed byte changes it.
+std::uint64_t Digest(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    std::array<std::uint64_t, 4> lane = {bytes.size(), 1, 2, 3};
+    std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32) {
+        for (std::size_t l = 0; l < 4; ++l) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i + 8 * l, 8);
+            lane[l] = (lane[l] ^ word) * kMul;
+            lane[l] ^= lane[l] >> 29;
+        }
+    }
+    for (; i < bytes.size(); ++i) lane[0] = (lane[0] ^ bytes[i]) * kMul;
+    std::uint64_t out = 0;
+    for (const std::uint64_t l : lane) out = (out ^ l) * kMul ^ (out >> 31);
+    return out;
+}
+
+/// The save this run last wrote, or read and decoded: while the file still
+/// holds exactly those bytes it is known to read back, and a save over it
+/// keeps it as the backup without decoding it again.
+struct KnownSave {
+    std::filesystem::path file;
+    std::size_t size = 0;
+    std::uint64_t digest = 0;
+};
+
+KnownSave& LastGoodSave() {
+    static KnownSave known;
+    return known;
+}
+
+void RememberGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    LastGoodSave() = {file, bytes.size(), Digest(bytes)};
+}
+
+bool IsKnownGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const KnownSave& known = LastGoodSave();
+    return known.file == file && known.size == bytes.size() && known.digest == Digest(bytes);
+}
+
+/// What a worker made of a save read ahead: the bytes it read (by digest)
+/// and their record, if they decode.
+struct ReadAhead {
+    KnownSave bytes;
+    std::optional<playerDataStore> record;
+};
+
+struct PendingReadAhead {
+    std::filesystem::path file;
+    std::future<ReadAhead> result;
+};
+
+// Only the main thread starts and takes a read ahead; the worker hands its
+// result over through the future alone.
+std::optional<PendingReadAhead>& PendingRead() {
+    static std::optional<PendingReadAhead> pending;
+    return pending;
+}
+
+/// The record read ahead from `file`, if one was and `bytes` are still what it
+/// read (nullopt otherwise); the read ahead is used up either way.
+std::optional<playerDataStore> TakeReadAhead(const std::filesystem::path& file,
+                                             std::span<const std::uint8_t> bytes) {
+    std::optional<PendingReadAhead>& pending = PendingRead();
+    if (!pending || pending->file != file) return std::nullopt;
+    ReadAhead ahead = pending->result.get();
+    pending.reset();
+    if (!ahead.record || ahead.bytes.size != bytes.size() || ahead.bytes.digest != Digest(bytes))
+        return std::nullopt;
+    return std::move(ahead.record);
+}
+
 }  // namespace
 
 std::optional<playerDataStore> DecodePlayerInfo(std::span<const std::uint8_t> bytes,
@@ -605,9 +685,28 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
         error = why;
         return std::nullopt;
     }
-    auto record = DecodePlayerInfo(*bytes, why);
-    if (!record) error = file.string() + ": " + why;
+    auto record = TakeReadAhead(file, *bytes);
+    if (!record) record = DecodePlayerInfo(*bytes, why);
+    if (!record) {
+        error = file.string() + ": " + why;
+    } else {
+        RememberGoodSave(file, *bytes);
+    }
     return record;
+}
+
+void ReadPlayerInfoAhead(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    PendingRead() = PendingReadAhead{file, engine::workers().Submit([file] {
+                                         ReadAhead ahead;
+                                         const auto bytes = engine::storage::ReadFile(file);
+                                         if (!bytes) return ahead;
+                                         ahead.bytes = {file, bytes->size(), Digest(*bytes)};
+                                         std::string why;
+                                         ahead.record = DecodePlayerInfo(*bytes, why);
+                                         return ahead;
+                                     })};
 }
 
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
@@ -624,7 +723,9 @@ bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& r
         // Only a save that reads back becomes the backup: a damaged file must
         // not push out the last good one, and is kept aside rather than lost.
         std::string why;
-        if (auto old = engine::storage::ReadFile(file, &why); old && DecodePlayerInfo(*old, why)) {
+        auto old = engine::storage::ReadFile(file, &why);
+        if (old && (IsKnownGoodSave(file, *old) || TakeReadAhead(file, *old) ||
+                    DecodePlayerInfo(*old, why))) {
             if (!engine::storage::ReplaceFile(backup, *old, &why)) {
                 error = "cannot keep the previous save: " + why;
                 return false;
@@ -652,5 +753,6 @@ bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& r
         error = why;
         return false;
     }
+    RememberGoodSave(file, bytes);
     return true;
 }

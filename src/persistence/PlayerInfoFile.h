@@ -42,6 +42,13 @@ std::optional<playerDataStore> DecodePlayerInfo(std::span<const std::uint8_t> by
 std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
                                               std::string& error);
 
+/// Starts reading and decoding `file` on a worker thread while the menu shows,
+/// so that the first ReadPlayerInfo of it (Load game) takes the record made
+/// there, and the first WritePlayerInfo over it (New game) knows it reads back,
+/// neither decoding it again. Used only while the file still holds exactly the
+/// bytes read; anything else is read as usual. A missing file starts nothing.
+void ReadPlayerInfoAhead(const std::filesystem::path& file);
+
 /// Writes `record` to `file` atomically (temporary file, flush, rename). A
 /// readable save already at `file` is first kept as PlayerInfoBackupPath(file);
 /// an unreadable one never becomes the backup: it is moved aside as

@@ -18,6 +18,7 @@
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/WorkerPool.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -38,6 +39,7 @@
 #include "hud/MessageScreen.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
+#include "persistence/PlayerInfoFile.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
@@ -363,12 +365,33 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
 }
 
 void GameScene::RegisterArt() {
-    for (const std::string& name : art::SpriteNames()) {
-        if (!engine::textures().Has(name)) engine::textures().Add(name, art::Sprite(name));
+    // Drawn and synthesized on the worker threads while the menu comes up. The
+    // longest jobs go first: the tunes, then the pictures of the first frame,
+    // the mine's pictures and the short effect sounds last. Each
+    // arrives before its first use: a look-up of one not yet done waits for it.
+    engine::WorkerPool& pool = engine::workers();
+    const auto addClip = [&pool](const std::string& name) {
+        if (!engine::audioClips().Find(name))
+            engine::audioClips().AddLater(
+                name, pool.Submit([name] { return art::SynthesizeClip(name); }));
+    };
+    const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
+    const auto effects = std::find(clips.begin(), clips.end(), "drilling");
+    std::for_each(clips.begin(), effects, addClip);
+    std::vector<std::string> sprites = art::SpriteNames();
+    // The first frame draws the menu over the surface, the vehicle and the
+    // HUD; the mine's tiles, the effects and the item icons come later.
+    std::stable_partition(sprites.begin(), sprites.end(), [](const std::string& name) {
+        for (const char* later : {"tile/", "fx/", "item/", "power/", "pickup/"})
+            if (name.starts_with(later)) return false;
+        return true;
+    });
+    for (const std::string& name : sprites) {
+        if (!engine::textures().Has(name))
+            engine::textures().AddLater(name,
+                                        pool.Submit([name] { return art::DrawSprite(name); }));
     }
-    for (const std::string& name : art::ClipNames()) {
-        if (!engine::audioClips().Find(name)) engine::audioClips().Add(art::Clip(name));
-    }
+    std::for_each(effects, clips.end(), addClip);
 }
 
 void GameScene::ResetStatics() {
@@ -409,6 +432,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildSurface(scene, assets.mine);
     BuildMine(scene, assets, loading.panel, loading.gameLoader, loading.mapLoader,
               loading.playOverlay);
+    ReadPlayerInfoAhead(PlayerInfoPath());  // decoded while the menu shows
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);

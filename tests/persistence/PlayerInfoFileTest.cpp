@@ -306,6 +306,54 @@ TEST_F(PlayerInfoFileOnDisk, KeepsThePreviousGoodSaveAsBackup) {
     EXPECT_EQ(Read(file()), EncodePlayerInfo(second));
 }
 
+// A save over the one this run just wrote keeps it as the backup without
+// decoding it again; the same bytes damaged in place, size unchanged, are
+// still found out and kept aside.
+TEST_F(PlayerInfoFileOnDisk, TheSaveJustWrittenIsKnownGoodOnlyWhileItIsUnchanged) {
+    std::string error;
+    const playerDataStore first = savefixtures::Tiny();
+    playerDataStore second = first;
+    second.storeMoney = 99;
+    ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
+    ASSERT_TRUE(WritePlayerInfo(file(), second, error)) << error;
+    EXPECT_EQ(Read(PlayerInfoBackupPath(file())), EncodePlayerInfo(first));
+
+    std::vector<std::uint8_t> damaged = EncodePlayerInfo(second);
+    damaged.back() = 0x7f;  // no MessageEnd
+    engine::storage::ReplaceFile(file(), damaged);
+    ASSERT_TRUE(WritePlayerInfo(file(), first, error)) << error;
+    EXPECT_EQ(Read(file().string() + ".bad-1"), damaged);
+    // The backup was then the only good copy of the earlier game: kept aside.
+    EXPECT_EQ(Read(PlayerInfoBackupPath(file()).string() + ".old-1"), EncodePlayerInfo(first));
+}
+
+// A save read ahead on a worker thread stands in for reading it only while the
+// file is unchanged: replaced or damaged after, the file as it is now counts.
+TEST_F(PlayerInfoFileOnDisk, ASaveReadAheadIsUsedOnlyWhileTheFileIsUnchanged) {
+    const playerDataStore first = savefixtures::Tiny();
+    playerDataStore second = first;
+    second.storeMoney = 99;
+    std::vector<std::uint8_t> damaged = EncodePlayerInfo(first);
+    damaged.back() = 0x7f;
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> after;  // what the file holds at the read; empty: unchanged
+        std::optional<std::int32_t> money;
+    };
+    const Case cases[] = {{"unchanged", {}, first.storeMoney},
+                          {"replaced", EncodePlayerInfo(second), 99},
+                          {"damaged", damaged, std::nullopt}};
+    for (const Case& c : cases) {
+        engine::storage::ReplaceFile(file(), EncodePlayerInfo(first));
+        ReadPlayerInfoAhead(file());
+        if (!c.after.empty()) engine::storage::ReplaceFile(file(), c.after);
+        std::string error;
+        const auto read = ReadPlayerInfo(file(), error);
+        ASSERT_EQ(read.has_value(), c.money.has_value()) << c.what << ": " << error;
+        if (read) EXPECT_EQ(read->storeMoney, *c.money) << c.what;
+    }
+}
+
 TEST_F(PlayerInfoFileOnDisk, ReadingABadFileReportsAndLeavesItAlone) {
     std::string error;
     EXPECT_FALSE(ReadPlayerInfo(file(), error));

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
@@ -31,12 +32,26 @@ void AudioSource::Play() {
     AudioMixer& mixer = audio().mixer();
     if (main_) mixer.Stop(main_);
     main_ = 0;
+    waitingFor_ = nullptr;
+    if (clip && !audioClips().Ready(*clip)) {
+        waitingFor_ = clip;
+        Remember(*clip, false, loop);
+        return;
+    }
     if (!clip || clip->samples.empty()) return;
     main_ = mixer.Start(*clip, key_, loop, volume_, mute_);
     Remember(*clip, false, loop);
 }
 
+void AudioSource::Update() {
+    if (!waitingFor_ || !audioClips().Ready(*waitingFor_)) return;
+    const AudioClip& ready = *waitingFor_;
+    waitingFor_ = nullptr;
+    if (!ready.samples.empty()) main_ = audio().mixer().Start(ready, key_, loop, volume_, mute_);
+}
+
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+    if (oneShot) audioClips().Await(*oneShot);
     if (!oneShot || oneShot->samples.empty()) return;
     audio().mixer().Start(*oneShot, key_, false, volume_ * volumeScale, mute_);
     Remember(*oneShot, true, false);
@@ -45,9 +60,12 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
 void AudioSource::Stop() {
     audio().mixer().StopOwner(key_);
     main_ = 0;
+    waitingFor_ = nullptr;
 }
 
-bool AudioSource::isPlaying() const { return audio().mixer().OwnerPlaying(key_); }
+bool AudioSource::isPlaying() const {
+    return waitingFor_ != nullptr || audio().mixer().OwnerPlaying(key_);
+}
 
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }

@@ -29,6 +29,8 @@ class AudioSource : public Component {
     void setVolume(float volume);
 
     /// Starts the main clip from its beginning, replacing the main clip playing.
+    /// A clip still being synthesized (a tune, at start-up) starts from its
+    /// beginning on the first frame it is ready.
     void Play();
     /// Plays `oneShot` once on top of whatever the source plays.
     void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1.f);
@@ -37,6 +39,7 @@ class AudioSource : public Component {
     /// Something of this source still sounds (or would, if not muted).
     bool isPlaying() const;
 
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -45,6 +48,7 @@ class AudioSource : public Component {
 
     std::uint32_t key_;
     AudioMixer::VoiceId main_ = 0;
+    const AudioClip* waitingFor_ = nullptr;  // asked to play, still being synthesized
     bool mute_ = false;
     float volume_ = 1.f;
 };

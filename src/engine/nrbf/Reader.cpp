@@ -13,6 +13,9 @@ struct Failure {
 };
 
 constexpr std::int32_t kMaxRank = 32;
+/// The fewest bytes an object record takes: a ClassWithId with no members
+/// (type, object id, metadata id).
+constexpr std::size_t kSmallestObjectRecord = 9;
 
 }  // namespace
 
@@ -285,13 +288,18 @@ class Reader {
             case RecordType::ClassWithId: {
                 object.id = I32("a ClassWithId record");
                 const std::int32_t metadataId = I32("a ClassWithId record");
-                auto it = metadata_.find(metadataId);
-                if (it == metadata_.end()) {
-                    Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) +
-                             ", which no earlier class record carries",
-                         at);
+                // The pairs of a dictionary all name the same metadata.
+                if (metadataId != lastMetadataId_ || lastInfo_ == Object::kNone) {
+                    auto it = metadata_.find(metadataId);
+                    if (it == metadata_.end()) {
+                        Fail("ClassWithId refers to metadata id " + std::to_string(metadataId) +
+                                 ", which no earlier class record carries",
+                             at);
+                    }
+                    lastMetadataId_ = metadataId;
+                    lastInfo_ = it->second;
                 }
-                object.info = it->second;
+                object.info = lastInfo_;
                 return ReadClassValues(object, at, depth);
             }
             case RecordType::SystemClassWithMembers:
@@ -421,6 +429,13 @@ class Reader {
         object.count = static_cast<std::uint32_t>(length);
         object.first = ReserveValues(static_cast<std::size_t>(length), at);
         const std::uint32_t index = AddObject(object, at);
+        // The elements of a big array (a dictionary's pairs) are mostly objects
+        // of their own: room for them is made once, as far as the bytes left
+        // can hold such records, instead of growing record by record.
+        const std::size_t fit =
+            std::min(static_cast<std::size_t>(length), Remaining() / kSmallestObjectRecord);
+        doc_.objects_.reserve(doc_.objects_.size() + fit);
+        doc_.ids_.reserve(doc_.ids_.size() + fit);
         for (std::int64_t i = 0; i < length;) {
             std::int32_t nulls = 0;
             const std::size_t elementAt = pos_;
@@ -434,9 +449,19 @@ class Reader {
                 continue;
             }
             doc_.values_[object.first + i] = v;
+            if (i == 0 && v.kind == Value::Kind::Inline) ReserveLikeFirst(v, fit);
             ++i;
         }
         return index;
+    }
+
+    /// Room for the members of `elements` more objects like the array's first
+    /// one, within what the value budget still allows.
+    void ReserveLikeFirst(const Value& first, std::size_t elements) {
+        const Object& element = doc_.objects_[first.object];
+        if (element.kind != Object::Kind::Class) return;
+        const std::size_t members = std::min<std::size_t>(element.count * elements, valueBudget_);
+        doc_.values_.reserve(doc_.values_.size() + members);
     }
 
     std::uint32_t ReadBinaryArray(Object& object, std::size_t at, std::size_t depth) {
@@ -571,6 +596,9 @@ class Reader {
     Document doc_;
     /// Object id of a record that carried class metadata -> its ClassInfo.
     std::unordered_map<std::int32_t, std::uint32_t> metadata_;
+    /// The metadata a ClassWithId named last, and its ClassInfo.
+    std::int32_t lastMetadataId_ = 0;
+    std::uint32_t lastInfo_ = Object::kNone;
     /// Library ids named by member types, checked once every library is known.
     std::vector<std::pair<std::int32_t, std::size_t>> classLibraries_;
     /// Offsets of MemberReference records, for error messages.

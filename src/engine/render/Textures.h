@@ -1,8 +1,10 @@
 #pragma once
 // Every picture of the game by name, in memory. The art of the game is
-// registered here at start-up; renderers look pictures up by name and keep
-// their own uploaded copies.
+// registered here at start-up, most of it still being drawn on the worker
+// threads; renderers look pictures up by name and keep their own uploaded
+// copies. Only the main thread uses the registry.
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -12,16 +14,23 @@
 namespace engine {
 
 class Textures {
-public:
+  public:
     void Add(const std::string& name, Image image);
+    /// Registers a picture that is still being drawn: the first look-up that
+    /// needs its pixels waits for it (pictures drawn by then cost nothing).
+    void AddLater(const std::string& name, std::future<Image> image);
     const Image* Find(std::string_view name) const;
-    bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    bool Has(std::string_view name) const;
     /// Rises with every Add, so a renderer knows to refresh its copies.
     unsigned version() const { return version_; }
-    const std::map<std::string, Image, std::less<>>& all() const { return images_; }
+    /// Every picture, the ones still being drawn waited for.
+    const std::map<std::string, Image, std::less<>>& all() const;
 
-private:
-    std::map<std::string, Image, std::less<>> images_;
+  private:
+    // A picture moves from pending_ to images_ on its first look-up; the
+    // pixels are the same either way, so looking up is still a const act.
+    mutable std::map<std::string, Image, std::less<>> images_;
+    mutable std::map<std::string, std::future<Image>, std::less<>> pending_;
     unsigned version_ = 0;
 };
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -111,6 +114,54 @@ TEST_F(AudioSourceTest, AClipWithoutLoopEndsAfterItsLengthOfGameTime) {
     EXPECT_TRUE(source.isPlaying());
     sound.AdvanceSilently(0.002);
     EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A tune still being synthesized when the menu asks for it: asked for at once,
+// heard from its first sample on the first frame it is ready, and never if
+// stopped before; a one-shot still being made is waited for.
+TEST_F(AudioSourceTest, AClipStillBeingMadeStartsOnTheFrameItIsReady) {
+    std::promise<AudioClip> making, makingClick, makingStopped;
+    audioClips().AddLater("test/pendingTune", making.get_future());
+    audioClips().AddLater("test/pendingClick", makingClick.get_future());
+    audioClips().AddLater("test/stoppedTune", makingStopped.get_future());
+    const AudioClip* pending = audioClips().Find("test/pendingTune");
+    ASSERT_NE(pending, nullptr);
+    EXPECT_TRUE(pending->samples.empty());
+
+    source.clip = pending;
+    source.loop = true;
+    source.Play();
+    ASSERT_EQ(sound.played().size(), 1u);
+    EXPECT_EQ(sound.played().back().clip, "test/pendingTune");
+    EXPECT_TRUE(source.isPlaying());
+    scene.Step(1.0 / 30);
+    EXPECT_EQ(sound.mixer().voiceCount(), 0u) << "nothing to play yet";
+
+    making.set_value(Ramp("test/pendingTune", 1000));
+    scene.Step(1.0 / 30);
+    EXPECT_EQ(pending, audioClips().Find("test/pendingTune")) << "the same clip, filled in";
+    EXPECT_EQ(pending->samples.size(), 1000u);
+    EXPECT_EQ(NextLeftSample(), 0);
+    EXPECT_EQ(NextLeftSample(), 1);
+
+    makingClick.set_value(Ramp("test/pendingClick", 100));
+    source.PlayOneShot(audioClips().Find("test/pendingClick"));
+    EXPECT_EQ(sound.mixer().voiceCount(), 2u);
+
+    AudioSource& other = scene.CreateObject("tune").AddComponent<AudioSource>();
+    other.clip = audioClips().Find("test/stoppedTune");
+    other.Play();
+    other.Stop();
+    makingStopped.set_value(Ramp("test/stoppedTune", 10));
+    scene.Step(1.0 / 30);
+    EXPECT_FALSE(other.isPlaying());
+    EXPECT_EQ(sound.mixer().voiceCount(), 2u);
 }
 
 }  // namespace
