@@ -172,6 +172,9 @@ void SpecialPower::SetText(engine::ObjectId text, const std::string& value) {
     engine::GameObject* g = scene().Find(text);
     if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) {
         t->text = value;
+        // The countdown's plate shows while there is a countdown on it.
+        if (engine::Transform* plate = g->transform().parent())
+            plate->gameObject().SetActive(!value.empty());
     } else {
         engine::log::WarningOnce(
             "SpecialPower.SetText",

@@ -24,7 +24,8 @@ class SpecialPower : public engine::Component {
     static bool isMazeSpecial;
     static bool isSuperChargeSpecial;
 
-    /// The three countdowns on the playing screen (ui::Text objects).
+    /// The three countdowns on the playing screen (ui::Text objects, each on
+    /// a plate shown while it counts).
     engine::ObjectId LaserSecTxt, SonarSecTxt, SuperChargeTxt;
     /// Seconds left of each timed power.
     float laserTimer = 0, sonarTimer = 0, superChargeTimer = 0;

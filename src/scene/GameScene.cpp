@@ -309,14 +309,20 @@ void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
     } countdowns[] = {{"SonarSecTxt", &SpecialPower::SonarSecTxt},
                       {"LaserSecTxt", &SpecialPower::LaserSecTxt},
                       {"SuperChargeTxt", &SpecialPower::SuperChargeTxt}};
-    float y = 228;
+    // Each on a plate of the playing screen's kind, shown while its power runs.
+    float y = 226;
     for (const auto& c : countdowns) {
+        engine::ui::Image& plate = skin::SlicedPanel(skin::Picture(
+            hud.playPanel->transform(), std::string(c.name) + "Plate", {}, {304, 44}));
+        plate.color = {1, 1, 1, 0.88f};
+        engine::ui::PlaceTopLeft(plate, 12, y);
         engine::ui::Text& t =
-            skin::Readout(hud.playPanel->transform(), c.name, "", 28, {300, 36},
+            skin::Readout(plate.transform(), c.name, "", 26, {280, 44},
                           engine::ui::Text::Align::MiddleLeft, skin::kGold, false);
-        engine::ui::PlaceTopLeft(t, 20, y);
+        engine::ui::PlaceTopLeft(t, 16, 0);
         powers.*c.text = t.gameObject().id();
-        y += 38;
+        plate.gameObject().SetActive(false);
+        y += 50;
     }
 }
 
