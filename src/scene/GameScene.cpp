@@ -8,6 +8,7 @@
 #include "account/PlayerLoginData.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
+#include "economy/DailyRewardmanage.h"
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
@@ -514,6 +515,13 @@ std::vector<std::string> OpenPanels() {
         if (Shown(m->generalMessageShowPopup))
             out.push_back(Active(scene, m->SkipBtnObj) ? "welcome" : "message");
         if (Shown(m->gemMessageShowPopup)) out.push_back("notice");
+    }
+    if (const DailyRewardmanage* daily = DailyRewardmanage::instance) {
+        // The calendar slides away when collected and stays switched on.
+        const engine::GameObject* g = daily->scene().Find(daily->dailyRewardObj);
+        const auto* rt = g ? g->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (rt && g->activeInHierarchy() && rt->anchoredPosition.y == DailyRewardmanage::kShownY)
+            out.push_back("daily");
     }
     if (const GuiManage* gui = GuiManage::instance) {
         engine::Scene& scene = gui->scene();

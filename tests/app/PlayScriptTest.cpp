@@ -84,7 +84,8 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     step("tutorial5",
          "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n"
          "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
-    step("playing", "click NextTutorial\nwait 1\n");
+    // The day's coins of the calendar, waiting behind the tutorial.
+    step("playing", "click NextTutorial\nwait 1\nclick GetReward\nwait 1.5\n");
     step("drilling", "tap down 7\nwait 1\npress left\nwait 20\n");
     step("lowFuel", "wait 22\nrelease left\ntap down 2\npress right\nwait 12\n");
     step("recovered", "wait 30\nrelease right\n");
@@ -102,7 +103,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     EXPECT_EQ(Dump("tutorial5.json")["panel"], "tutorial 5");
     const nlohmann::json playing = Dump("playing.json");
     EXPECT_EQ(playing["panel"], nullptr);
-    EXPECT_EQ(playing["money"], 200);
+    EXPECT_EQ(playing["money"], 200 + 100);  // the start and day 1
 
     const nlohmann::json drilling = Dump("drilling.json");
     EXPECT_GT(drilling["depth"].get<int>(), 0);
@@ -117,7 +118,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     EXPECT_EQ(recovered["cargo"], 0);
     EXPECT_EQ(recovered["fuel"], recovered["fuelCapacity"]);
     const int money = recovered["money"];
-    EXPECT_LT(money, 200 + RewardsPaid(recovered));
+    EXPECT_LT(money, 200 + 100 + RewardsPaid(recovered));
     EXPECT_EQ(Dump("pause.json")["panel"], "pause");
     EXPECT_EQ(Dump("quit.json")["screen"], "menu");
 
@@ -134,6 +135,7 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
 TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
     const std::string d = dir.path().string() + "/";
     ASSERT_EQ(Play("wait 7\nclick NewGameClick\nwait 9\nclick SkipTutorial\nwait 1\n"
+                   "click GetReward\nwait 1.5\n"
                    "tap back 0.2\nwait 0.5\ndump " +
                    d +
                    "paused.json\n"
