@@ -661,7 +661,8 @@ int* OwnedLevel(int shopValue) {
 constexpr int kUpgradeMissionCode[] = {0, 24, 25, 29, 27, 28, 26};
 
 constexpr float kPartSlideSeconds = 0.25f;
-constexpr float kPartSelectedX = 24, kPartRestingX = 124;
+// A picked part steps out of its row, staying clear of the refuel and repair buttons.
+constexpr float kPartSelectedX = 84, kPartRestingX = 124;
 constexpr float kTeleportNoticeSeconds = 7;
 
 }  // namespace

@@ -92,11 +92,11 @@ TEST_F(UpgradeShopTest, LevelsCanBeSkippedAndTheSkippedOnesAreEquipped) {
 TEST_F(UpgradeShopTest, ThePickedPartSlidesOutAndCannotBePickedAgain) {
     Open(0);
     RunFor(0.3);
-    EXPECT_FLOAT_EQ(PartX(0), 24);
+    EXPECT_FLOAT_EQ(PartX(0), 84);
     EXPECT_FALSE(Interactable(gui->upgradeBtns[0]));
     ASSERT_TRUE(Click("UpgradeItemClick5"));
     RunFor(0.3);
-    EXPECT_FLOAT_EQ(PartX(5), 24);
+    EXPECT_FLOAT_EQ(PartX(5), 84);
     EXPECT_FLOAT_EQ(PartX(0), 124);
     EXPECT_TRUE(Interactable(gui->upgradeBtns[0]));
     EXPECT_FALSE(Interactable(gui->upgradeBtns[5]));
