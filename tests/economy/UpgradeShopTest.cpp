@@ -157,4 +157,25 @@ TEST_F(UpgradeShopTest, TheVehiclesLookRisesWithTheOwnedLevelsAndNeverFalls) {
     EXPECT_EQ(PlayerMovement::playerUpgradeIndex, 2);
 }
 
+TEST_F(UpgradeShopTest, APickedPartStaysClearOfRefuelAndRepair) {
+    Open(0);
+    // Stepped out, each part stays clear of the refuel and repair buttons beside it.
+    for (int part = 0; part < 6; ++part) {
+        gui->UpgradeItemClick(part);
+        RunFor(0.3);
+        const engine::Rect picked =
+            engine::ui::RectOf(*scene_->Find(gui->upgradeBtns[static_cast<std::size_t>(part)]))
+                ->ScreenRect();
+        for (const char* handler : {"RefuelClick", "RepairClick"}) {
+            const auto found = ui.FindControl(handler);
+            ASSERT_TRUE(found) << handler;
+            const engine::Rect other =
+                engine::ui::RectOf(found->control->gameObject())->ScreenRect();
+            EXPECT_TRUE(picked.x >= other.xMax() || other.x >= picked.xMax() ||
+                        picked.y >= other.yMax() || other.y >= picked.yMax())
+                << "part " << part << " over " << handler;
+        }
+    }
+}
+
 }  // namespace
