@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/PanelManager.h"
@@ -118,7 +119,8 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
         MineralSellData row;
         Text& name = Readout(p, "mineralNameTxt" + n, "", 22, {190, kRowHeight},
                              Text::Align::MiddleLeft, kInk, false);
-        name.text = m.mineName;
+        // In the language of the game, following a switch.
+        name.gameObject().AddComponent<engine::ui::LocalizedText>().setTerm(m.NameTerm());
         PlaceTopLeft(name, x + heads[0].x, y);
         row.mineralNameTxt = name.gameObject().id();
         engine::ObjectId MineralSellData::*fields[] = {&MineralSellData::mineralValueTxt,

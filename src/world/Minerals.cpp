@@ -1,6 +1,7 @@
 #include "world/Minerals.h"
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -26,4 +27,11 @@ std::optional<Minerals::mineralType> Minerals::TypeFromName(std::string_view nam
         if (kNames[i] == name) return static_cast<mineralType>(i);
     }
     return std::nullopt;
+}
+
+std::string Minerals::NameTerm() const {
+    std::string term = "mineral_";
+    for (const char c : mineName)
+        term += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return term;
 }

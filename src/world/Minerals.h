@@ -59,9 +59,13 @@ class Minerals {
     static std::optional<mineralType> TypeFromName(std::string_view name);
 
     // The catalogue record.
-    std::string mineName;             // display name of the mineral
+    std::string mineName;             // display name of the mineral (English)
     mineralType mineralIndex = none;  // which content number the record describes
     int itemSellPrice = 0;            // coins for one unit at the metallurgy site
     int fuelValue = 0;                // carried with the record; no rule reads it
     int damageValue = 0;              // carried with the record; no rule reads it
+
+    /// The localization term of the mineral's name: "mineral_" and the name
+    /// in lower case ("mineral_iron").
+    std::string NameTerm() const;
 };

@@ -45,6 +45,17 @@ TEST_F(SellPanelTest, TheListShowsEveryMineralWithItsPriceQuantityAndLineTotal) 
     EXPECT_EQ(Shown(Sell().totalSellValue), "Total :$ 170");
 }
 
+TEST_F(SellPanelTest, TheMineralsAreNamedInTheLanguageOfTheGame) {
+    OpenWithHold({});
+    for (const auto& [language, iron, erbium] :
+         {std::tuple{"Italian", "Ferro", "Erbio"}, std::tuple{"Spanish", "Hierro", "Erbio"}}) {
+        ASSERT_TRUE(texts_.SetLanguage(language));
+        Step();
+        EXPECT_EQ(Shown(Row(2).mineralNameTxt), iron) << language;
+        EXPECT_EQ(Shown(Row(15).mineralNameTxt), erbium) << language;
+    }
+}
+
 TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverlay) {
     const SaveAndLoadData& save = MakeSave();
     MoneyManage::totalMoney(1000);
