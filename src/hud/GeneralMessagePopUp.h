@@ -107,6 +107,8 @@ class GeneralMessagePopUp : public engine::Component {
     /// The general message's close button: the welcome and the tutorial go
     /// on from here, and a closed low-fuel hint offers free fuel.
     void GeneralPopUpBack();
+    /// The general message is on screen (slid in), waiting for the player.
+    bool IsGeneralMessageShown() const;
 
     /// The welcome from its first page, with the skip button (a first game,
     /// two seconds after the vehicle is placed).
@@ -122,8 +124,8 @@ class GeneralMessagePopUp : public engine::Component {
     void NextTutorial();
 
     /// Reward message: item `rewardNo` 0..6 with picture `imgNo` (the same
-    /// number), named as the resource shop (BazarManage) names it, or coins (`rewardNo` 7) with the amount in `imgNo`, which
-    /// shows on the general message panel instead, without a picture.
+    /// number), named as the resource shop (BazarManage) names it, or coins (`rewardNo` 7) with the
+    /// amount in `imgNo`, which shows on the general message panel instead, without a picture.
     void GeneralMessageShowForReward(int rewardNo, int imgNo);
     /// The reward message's close button.
     void RewardGeneralPopUpBack();

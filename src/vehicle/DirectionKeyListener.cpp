@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "frontend/GamePlayManage.h"
+#include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "vehicle/PlayerMovement.h"
 
@@ -26,11 +27,16 @@ void DirectionKeyListener::Awake() {
                 pm->RightClick(pressed);
                 break;
             case engine::Action::Back:
-                // Escape or the pad's back button: the pause menu, and back out of it.
+                // Escape or the pad's back button: a message waiting for the
+                // player is closed first, as its Continue would; otherwise the
+                // pause menu, and back out of it.
                 if (pressed && GamePlayManage::isPlayGame && GuiManage::instance) {
                     GuiManage& gui = *GuiManage::instance;
                     const engine::GameObject* pause = gui.scene().Find(gui.pausePopUp);
-                    if (pause && pause->activeInHierarchy()) {
+                    GeneralMessagePopUp* messages = GeneralMessagePopUp::instance;
+                    if (messages && messages->IsGeneralMessageShown()) {
+                        messages->GeneralPopUpBack();
+                    } else if (pause && pause->activeInHierarchy()) {
                         gui.ResumeClick();
                     } else {
                         gui.PauseClick();
