@@ -278,6 +278,32 @@ void LoadingOverlay(Transform& parent, MenuScreen& out) {
     out.languageLoadingObj = &language;
 }
 
+// New game over a saved game asks first: the saved game would be replaced.
+void NewGameConfirm(Transform& parent, SelectGame& menu) {
+    GameObject& confirm = Overlay(parent, "NewGameConfirmObj", {700, 320});
+    Transform& panel = *confirm.transform().GetChild(0);
+    Text& title =
+        Label(panel, "Title", "menu_new_game", 40, {640, 64}, Text::Align::MiddleCenter, kGold);
+    title.bold = true;
+    PlaceTopLeft(title, 30, 24);
+    Text& message = Label(panel, "Message", "menu_new_game_confirm", 26, {620, 100},
+                          Text::Align::MiddleCenter, kInk);
+    PlaceTopLeft(message, 40, 96);
+    Button& yes =
+        SkinnedButton(panel, "Yes", "menu_new_game_yes", "NewGameConfirmClick", {280, 72}, 28);
+    PlaceTopLeft(yes, 50, 218);
+    yes.onClick.AddListener([] {
+        if (SelectGame::instance) SelectGame::instance->NewGameConfirmClick();
+    });
+    Button& no =
+        SkinnedButton(panel, "No", "menu_new_game_no", "NewGameCancelClick", {280, 72}, 28);
+    PlaceTopLeft(no, 370, 218);
+    no.onClick.AddListener([] {
+        if (SelectGame::instance) SelectGame::instance->NewGameCancelClick();
+    });
+    menu.newGameConfirmObj = confirm.id();
+}
+
 }  // namespace
 
 MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
@@ -310,6 +336,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     Settings(root, menu);
     Links(root);
     Languages(root, language);
+    NewGameConfirm(out.overlayCanvas->transform(), menu);
 
     out.selectGame = &menu;
     out.changeLanguage = &language;

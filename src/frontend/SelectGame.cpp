@@ -135,6 +135,25 @@ void SelectGame::SoundCheck() {
 }
 
 void SelectGame::NewGameClick() {
+    if (SaveAndLoadData::SavedGameExists()) {
+        ClickEvent();
+        SetActive(newGameConfirmObj, true);
+        return;
+    }
+    StartNewGame();
+}
+
+void SelectGame::NewGameConfirmClick() {
+    SetActive(newGameConfirmObj, false);
+    StartNewGame();
+}
+
+void SelectGame::NewGameCancelClick() {
+    ClickEvent();
+    SetActive(newGameConfirmObj, false);
+}
+
+void SelectGame::StartNewGame() {
     ClickEvent();
     SetActive(loadingObj, true);
     StopAutoLogin();

@@ -26,8 +26,9 @@ class SelectGame : public engine::Component {
     using Pair = std::array<engine::ObjectId, 2>;
     using ToggleRef = engine::ui::ComponentRef<engine::ui::Toggle>;
 
-    engine::ObjectId mainPanelObj;  // the whole menu
-    engine::ObjectId loadingObj;    // the overlay shown once New game or Load game is pressed
+    engine::ObjectId mainPanelObj;       // the whole menu
+    engine::ObjectId loadingObj;         // the overlay shown once New game or Load game is pressed
+    engine::ObjectId newGameConfirmObj;  // asks before a new game replaces a saved one
     // The first-run pair (its load button greyed out) and the normal pair; objects with a Button.
     engine::ObjectId firstNewGameObj, firstLoadGameObj;
     engine::ObjectId newGameObj, loadGameObj;
@@ -65,9 +66,13 @@ class SelectGame : public engine::Component {
     /// and GamePlayManage::isVibration.
     void SoundCheck();
 
-    /// Click, loading overlay, tune and effects switched back on in the store
-    /// and the sources; 0.2 s later NewGame.
+    /// Over a saved game, asks first (the confirmation); otherwise, or once
+    /// confirmed: click, loading overlay, tune and effects switched back on
+    /// in the store and the sources; 0.2 s later NewGame.
     void NewGameClick();
+    /// The confirmation's two answers: the new game, or back to the menu.
+    void NewGameConfirmClick();
+    void NewGameCancelClick();
     /// A fresh game: "Startgame" 0, the normal buttons, the game-start routine.
     void NewGame();
     /// Click and loading overlay; 0.2 s later LoadGame. Writes nothing.
@@ -97,6 +102,8 @@ class SelectGame : public engine::Component {
 
   private:
     void SetActive(engine::ObjectId id, bool active) const;
+    /// New game, confirmed or with no saved game to replace.
+    void StartNewGame();
     void ShowLook(const Pair& pair, bool on) const;
     void SetUsable(bool usable, float alpha) const;
     void SetUsable(bool usable) const;

@@ -149,3 +149,29 @@ TEST(GameSceneDeterminism, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(PlayANewGame(11), first);
     EXPECT_NE(PlayANewGame(12), first);
 }
+
+// New game over a saved game asks first; keeping the game changes nothing.
+TEST_F(GameSceneTest, NewGameOverASavedGameAsksFirst) {
+    SaveMaker save;
+    save.Money(4321);
+    save.Write(game.dataDir(), game.prefs());
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Click("NewGameClick"));
+    game.RunSeconds(1);
+    EXPECT_FALSE(GamePlayManage::isPlayGame);
+    ASSERT_TRUE(game.Click("NewGameCancelClick"));
+    game.RunSeconds(1);
+    EXPECT_FALSE(game.Shows("NewGameConfirmClick"));
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    game.RunSeconds(8);
+    EXPECT_EQ(MoneyManage::totalMoney(), 4321);
+
+    ASSERT_TRUE(game.Click("PauseClick"));
+    ASSERT_TRUE(game.Click("QuitClick"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.Click("NewGameClick"));
+    ASSERT_TRUE(game.Click("NewGameConfirmClick"));
+    game.RunSeconds(8);
+    EXPECT_TRUE(GamePlayManage::isPlayGame);
+    EXPECT_EQ(MoneyManage::totalMoney(), 200);
+}
