@@ -1,0 +1,146 @@
+// The maze in the shipped game: the maze tile's button takes the vehicle into
+// the level the game is at, the coins picked up there pay 20 each, and the
+// last coin or the end of the clock brings it back onto the power tile with
+// the level put back for next time.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "powers/CoinsActive.h"
+#include "powers/MazeConfig.h"
+#include "powers/MazeGridSpawner.h"
+#include "powers/SpecialPower.h"
+#include "powers/specialPowerManage.h"
+#include "support/MazeRoutes.h"
+#include "support/SaveMaker.h"
+#include "support/ShippedGame.h"
+#include "vehicle/PlayerMovement.h"
+#include "world/MineData.h"
+#include "world/Minerals.h"
+#include "world/NewGridRowContainer.h"
+#include "world/NewGridTile.h"
+
+using testsupport::SaveMaker;
+using testsupport::ShippedGameTest;
+
+namespace {
+
+constexpr engine::Action kDirections[] = {engine::Action::Down, engine::Action::Right,
+                                          engine::Action::Left, engine::Action::Up};
+
+class MazeTest : public ShippedGameTest {
+  protected:
+    void Step(engine::Action direction) {
+        game.Hold(direction);
+        game.RunFrames(1);
+        game.Release(direction);
+        ASSERT_TRUE(game.RunUntil([] { return PlayerMovement::instance->isMove != 1; }, 5));
+        game.RunFrames(2);
+    }
+    // Onto the maze tile at (0, start column), its button pressed, and the
+    // entry's 1.5 s over.
+    void Enter(int mazesFinished) {
+        SaveMaker save;
+        column_ = save.startColumn();
+        save.Tile(0, column_, Minerals::Maze_SP, 1).Money(1000);
+        save.Patch({{"currentMazeNo", mazesFinished}});
+        ASSERT_TRUE(game.LoadGame(save));
+        Step(engine::Action::Down);
+        ASSERT_EQ(game.Dump()["row"], 0);
+        ASSERT_TRUE(game.Shows("SpecialPowerClick"));
+        ASSERT_TRUE(game.Click("SpecialPowerClick"));
+        EXPECT_TRUE(SpecialPower::isMazeSpecial);
+        EXPECT_EQ(PlayerMovement::instance->isMove, 2);  // frozen under the message overlay
+        EXPECT_EQ(MineData::instance->mineTileNo[static_cast<std::size_t>(column_)],
+                  Minerals::none);
+        game.RunSeconds(SpecialPower::kMazeEntryDelay + 0.1);
+        ASSERT_EQ(PlayerMovement::instance->isMove, 0);
+        level_ =
+            &game.assets().maze.levels[static_cast<std::size_t>(specialPowerManage::mazeLevelNo)];
+        at_ = level_->start;
+    }
+    void DriveTo(const MazeConfig::Cell& cell) {
+        for (int move : testsupport::MazeWay(*level_, at_, cell)) {
+            ASSERT_TRUE(SpecialPower::isMazeSpecial);
+            Step(kDirections[move - 1]);
+        }
+        at_ = cell;
+    }
+    // The vehicle stands on the power tile again, free to drive on.
+    void ExpectBackOnThePowerTile() {
+        const engine::Vec3 p = PlayerMovement::instance->transform().position();
+        const float d = game.assets().mine.gridTileDistanceOffset;
+        EXPECT_NEAR(p.x, column_ * d, 1e-3);
+        EXPECT_NEAR(p.y, 0, 1e-3);
+        EXPECT_EQ(game.Dump()["row"], 0);
+        EXPECT_EQ(game.Dump()["col"], column_);
+        EXPECT_EQ(PlayerMovement::instance->isMove, 2);
+        game.RunSeconds(3.1);
+        EXPECT_EQ(PlayerMovement::instance->isMove, 0);
+        Step(engine::Action::Down);
+        EXPECT_EQ(game.Dump()["row"], 1);
+    }
+    // Every coin of the level lies out again and its tiles are as built.
+    void ExpectLevelPutBack(int level) {
+        const MazeGridSpawner& maze = *MazeGridSpawner::_instance;
+        for (engine::ObjectId coin : maze.ttlCoinObj[static_cast<std::size_t>(level)]->coinObj)
+            EXPECT_TRUE(game.scene().Find(coin)->activeSelf());
+        const NewGridRowContainer& grid = *maze.gridRowsContainer[static_cast<std::size_t>(level)];
+        const auto& start = game.assets().maze.levels[static_cast<std::size_t>(level)].start;
+        EXPECT_EQ(grid.TileAt(start.row, start.colom)->colorIndex, 1);
+    }
+
+    int column_ = 0;
+    const MazeConfig::Level* level_ = nullptr;
+    MazeConfig::Cell at_;
+};
+
+TEST_F(MazeTest, TheClockRunsOutWithCoinsLeftAndTheCoinsTakenPay) {
+    Enter(0);
+    EXPECT_EQ(specialPowerManage::mazeLevelNo, 1);  // the first maze of a game
+    EXPECT_EQ(game.Dump()["maze"]["seconds"], level_->totalTime);
+    const int money = game.Dump()["money"];
+    int length = 0;
+    const std::vector<MazeConfig::Cell> tour = testsupport::MazeTour(*level_, &length);
+    for (int i = 0; i < 3; ++i) DriveTo(tour[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(game.Dump()["maze"]["coins"], 3);
+    EXPECT_EQ(game.Dump()["money"], money + 60);
+
+    ASSERT_TRUE(game.RunUntil([] { return !SpecialPower::isMazeSpecial; }, level_->totalTime));
+    EXPECT_EQ(game.Dump()["money"], money + 60);
+    EXPECT_EQ(specialPowerManage::currentMazeNo, 1);
+    EXPECT_EQ(specialPowerManage::mazeLevelNo, 0);  // the second maze's level
+    ExpectLevelPutBack(1);
+    ExpectBackOnThePowerTile();
+}
+
+TEST_F(MazeTest, TheLastCoinEndsTheMazeAtOnce) {
+    Enter(1);
+    ASSERT_EQ(specialPowerManage::mazeLevelNo, 0);
+    const int money = game.Dump()["money"];
+    int length = 0;
+    for (const MazeConfig::Cell& coin : testsupport::MazeTour(*level_, &length)) DriveTo(coin);
+    EXPECT_FALSE(SpecialPower::isMazeSpecial);  // on the last coin, not at time up
+    EXPECT_EQ(game.Dump()["money"], money + 20 * static_cast<int>(level_->coins.size()));
+    EXPECT_EQ(specialPowerManage::currentMazeNo, 2);
+    EXPECT_EQ(specialPowerManage::mazeLevelNo, 4);
+    ExpectLevelPutBack(0);
+    ExpectBackOnThePowerTile();
+}
+
+TEST_F(MazeTest, QuittingInTheMazePutsItBackUncounted) {
+    Enter(0);
+    DriveTo(level_->coins[0]);
+    ASSERT_TRUE(game.Click("PauseClick"));
+    ASSERT_TRUE(game.Click("QuitClick"));
+    EXPECT_FALSE(SpecialPower::isMazeSpecial);
+    EXPECT_EQ(specialPowerManage::currentMazeNo, 0);
+    EXPECT_EQ(MazeGridSpawner::_instance->mazePlayTimer, 0);
+    ExpectLevelPutBack(1);
+}
+
+}  // namespace
