@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -43,11 +44,12 @@ class MazeTest : public ShippedGameTest {
     }
     // Onto the maze tile at (0, start column), its button pressed, and the
     // entry's 1.5 s over.
-    void Enter(int mazesFinished) {
+    void Enter(int mazesFinished, int seminukes = 0) {
         SaveMaker save;
         column_ = save.startColumn();
         save.Tile(0, column_, Minerals::Maze_SP, 1).Money(1000);
-        save.Patch({{"currentMazeNo", mazesFinished}});
+        save.Patch({{"currentMazeNo", mazesFinished},
+                    {"inventoryItemData", {0, 0, 0, 0, 0, seminukes, 0}}});
         ASSERT_TRUE(game.LoadGame(save));
         Step(engine::Action::Down);
         ASSERT_EQ(game.Dump()["row"], 0);
@@ -141,6 +143,31 @@ TEST_F(MazeTest, QuittingInTheMazePutsItBackUncounted) {
     EXPECT_EQ(specialPowerManage::currentMazeNo, 0);
     EXPECT_EQ(MazeGridSpawner::_instance->mazePlayTimer, 0);
     ExpectLevelPutBack(1);
+}
+
+TEST_F(MazeTest, ANukeInTheMazeClearsTheMazesCorridorsAndLeavesTheMine) {
+    Enter(0, 1);
+    const NewGridRowContainer& grid = *MazeGridSpawner::_instance->LevelGrid();
+    const std::vector<int> mineColours = MineData::instance->mineColorIndex;
+    ASSERT_TRUE(game.Click("UseSemiNukeItem"));
+    game.RunSeconds(0.5);
+    int cleared = 0;
+    for (int r = 0; r < MazeConfig::kRows; ++r) {
+        for (int c = 0; c < MazeConfig::kColumns; ++c) {
+            const NewGridTile& tile = *grid.TileAt(r, c);
+            const int away = std::abs(r - level_->start.row) + std::abs(c - level_->start.colom);
+            if (level_->IsWall(r, c)) {
+                EXPECT_TRUE(tile.isStone) << r << "," << c;  // the walls hold
+            } else if (away < grid.blastRange) {
+                EXPECT_EQ(tile.colorIndex, 2) << r << "," << c;
+                ++cleared;
+            } else {
+                EXPECT_EQ(tile.colorIndex, 1) << r << "," << c;
+            }
+        }
+    }
+    EXPECT_GT(cleared, 1);
+    EXPECT_EQ(MineData::instance->mineColorIndex, mineColours);
 }
 
 }  // namespace
