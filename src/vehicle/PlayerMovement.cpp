@@ -375,7 +375,9 @@ void PlayerMovement::LeftClick(bool value) { Click(kLeft, value); }
 void PlayerMovement::Click(int direction, bool pressed) {
     if (!GamePlayManage::isPlayGame) return;
     const bool vertical = direction == kUp || direction == kDown;
-    const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
+    // In the maze the vehicle is away from the mine: a laser still running cuts nothing there.
+    const bool inGrid =
+        !SpecialPower::isMazeSpecial && (vertical ? currentRow != -1 : curentColom != -1);
     if (SpecialPower::isLaserSpecial && inGrid) {
         NewGridRowContainer* rows =
             NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;

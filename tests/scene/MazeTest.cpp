@@ -44,21 +44,30 @@ class MazeTest : public ShippedGameTest {
     }
     // Onto the maze tile at (0, start column), its button pressed, and the
     // entry's 1.5 s over.
-    void Enter(int mazesFinished, int seminukes = 0) {
+    // With `laserFirst` a laser tile lies above it, taken on the way.
+    void Enter(int mazesFinished, int seminukes = 0, bool laserFirst = false) {
         SaveMaker save;
         column_ = save.startColumn();
-        save.Tile(0, column_, Minerals::Maze_SP, 1).Money(1000);
+        powerRow_ = laserFirst ? 1 : 0;
+        if (laserFirst) save.Tile(0, column_, Minerals::Laser_SP, 1);
+        save.Tile(powerRow_, column_, Minerals::Maze_SP, 1).Money(1000);
         save.Patch({{"currentMazeNo", mazesFinished},
                     {"inventoryItemData", {0, 0, 0, 0, 0, seminukes, 0}}});
         ASSERT_TRUE(game.LoadGame(save));
         Step(engine::Action::Down);
-        ASSERT_EQ(game.Dump()["row"], 0);
+        if (laserFirst) {
+            ASSERT_TRUE(game.Click("SpecialPowerClick"));
+            ASSERT_TRUE(SpecialPower::isLaserSpecial);
+            Step(engine::Action::Down);
+        }
+        ASSERT_EQ(game.Dump()["row"], powerRow_);
         ASSERT_TRUE(game.Shows("SpecialPowerClick"));
         ASSERT_TRUE(game.Click("SpecialPowerClick"));
         EXPECT_TRUE(SpecialPower::isMazeSpecial);
         EXPECT_EQ(PlayerMovement::instance->isMove, 2);  // frozen under the message overlay
-        EXPECT_EQ(MineData::instance->mineTileNo[static_cast<std::size_t>(column_)],
-                  Minerals::none);
+        EXPECT_EQ(
+            MineData::instance->mineTileNo[static_cast<std::size_t>(powerRow_ * 100 + column_)],
+            Minerals::none);
         game.RunSeconds(SpecialPower::kMazeEntryDelay + 0.1);
         ASSERT_EQ(PlayerMovement::instance->isMove, 0);
         level_ =
@@ -96,9 +105,10 @@ class MazeTest : public ShippedGameTest {
         EXPECT_EQ(grid.TileAt(start.row, start.colom)->colorIndex, 1);
     }
 
-    int column_ = 0;
+    int column_ = 0, powerRow_ = 0;
     const MazeConfig::Level* level_ = nullptr;
     MazeConfig::Cell at_;
+    int length_ = 0;
 };
 
 TEST_F(MazeTest, TheClockRunsOutWithCoinsLeftAndTheCoinsTakenPay) {
@@ -167,6 +177,14 @@ TEST_F(MazeTest, ANukeInTheMazeClearsTheMazesCorridorsAndLeavesTheMine) {
         }
     }
     EXPECT_GT(cleared, 1);
+    EXPECT_EQ(MineData::instance->mineColorIndex, mineColours);
+}
+
+TEST_F(MazeTest, ALaserStillRunningInTheMazeCutsNothingInTheMine) {
+    Enter(0, 0, true);
+    const std::vector<int> mineColours = MineData::instance->mineColorIndex;
+    DriveTo(testsupport::MazeTour(*level_, &length_).front());
+    EXPECT_TRUE(SpecialPower::isLaserSpecial);
     EXPECT_EQ(MineData::instance->mineColorIndex, mineColours);
 }
 
