@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "powers/CoinsActive.h"
 #include "powers/MazeConfig.h"
 #include "powers/MazeGridSpawner.h"
@@ -18,6 +19,7 @@
 #include "powers/specialPowerManage.h"
 #include "support/MazeRoutes.h"
 #include "support/SaveMaker.h"
+#include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/MineData.h"
@@ -187,5 +189,31 @@ TEST_F(MazeTest, ALaserStillRunningInTheMazeCutsNothingInTheMine) {
     EXPECT_TRUE(SpecialPower::isLaserSpecial);
     EXPECT_EQ(MineData::instance->mineColorIndex, mineColours);
 }
+
+// The five levels in the order a game plays them, each just entered: the
+// vehicle on its start, the clock at the level's seconds; a picture of each.
+class MazeLevelTest : public MazeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MazeLevelTest, OpensOnItsStartWithItsClock) {
+    const int finished = GetParam();
+    Enter(finished);
+    const int level = specialPowerManage::mazeLevelSet[static_cast<std::size_t>(finished)];
+    ASSERT_EQ(specialPowerManage::mazeLevelNo, level);
+    EXPECT_EQ(game.Dump()["maze"]["row"], level_->start.row);
+    EXPECT_EQ(game.Dump()["maze"]["col"], level_->start.colom);
+    const engine::GameObject* clock = game.scene().Find(MazeGridSpawner::_instance->mazeTimerTxt);
+    EXPECT_TRUE(clock->activeInHierarchy());
+    EXPECT_EQ(clock->GetComponent<engine::ui::Text>()->text,
+              "Maze " + std::to_string(level_->totalTime) + " sec");
+    std::string error;
+    auto host =
+        OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+    if (!host) GTEST_SKIP() << error;
+    const std::string name = "moltrax-maze-level-" + std::to_string(level) + ".png";
+    EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / name, error)) << error;
+    host->SetUiDrawHook(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlayOrder, MazeLevelTest, ::testing::Range(0, MazeConfig::kLevels));
 
 }  // namespace
