@@ -11,6 +11,8 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GuiManage.h"
+#include "powers/MazeGridSpawner.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
@@ -146,6 +148,16 @@ void ItemInventory::Nuke(int item, int range, int blastType) {
         shake->ShakingCamera();
     } else {
         engine::log::Error("ItemInventory: no camera shake in the scene");
+    }
+    if (SpecialPower::isMazeSpecial) {
+        // Inside the maze the nuke blasts the maze level's corridors.
+        if (MazeGridSpawner* maze = MazeGridSpawner::_instance) {
+            if (NewGridRowContainer* grid = maze->LevelGrid())
+                grid->MazeBlastTiles(range, kNukeColor);
+        } else {
+            engine::log::Error("ItemInventory: no maze in the scene for the nuke");
+        }
+        return;
     }
     if (NewGridRowContainer* grid = MineGrid("nuke"))
         grid->SeimicBlast(range, kNukeColor, blastType);

@@ -161,6 +161,23 @@ std::vector<int> ConfigFile::Node::IntArray(std::string_view field) const {
     return out;
 }
 
+std::vector<std::string> ConfigFile::Node::StringArray(std::string_view field) const {
+    const Node array = Array(field);
+    std::vector<std::string> out;
+    if (array.empty()) return out;
+    out.reserve(array.value_->size());
+    for (std::size_t i = 0; i < array.value_->size(); ++i) {
+        const nlohmann::json& e = (*array.value_)[i];
+        if (!e.is_string()) {
+            file_->Fail(array.path_ + "[" + std::to_string(i) + "]",
+                        std::string("expected a text, found ") + TypeName(e));
+            return {};
+        }
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
 std::size_t ConfigFile::Node::size() const {
     return value_ && value_->is_array() ? value_->size() : 0;
 }

@@ -42,6 +42,8 @@ class ConfigFile {
         std::string String(std::string_view field) const;
         /// An array of integers.
         std::vector<int> IntArray(std::string_view field) const;
+        /// An array of texts.
+        std::vector<std::string> StringArray(std::string_view field) const;
 
         /// Elements of an array node (0 for an empty or non-array node).
         std::size_t size() const;

@@ -27,8 +27,6 @@ constexpr std::array<std::string_view, 5> kLabelTerms = {
 constexpr std::array<std::string_view, 5> kIcons = {"power/sonar", "power/laser", "power/upgrade",
                                                     "power/maze", "power/supercharge"};
 
-constexpr int kMazePower = 3;
-
 bool IsPower(int powerNo) {
     return powerNo >= 0 && static_cast<std::size_t>(powerNo) < kLabelTerms.size();
 }
@@ -61,7 +59,7 @@ void PowerStart::ShowButton(bool shown) {
 }
 
 void PowerStart::OnTriggerEnter2D(engine::TriggerZone& other) {
-    if (other.layer() == VehicleRig::kFrontLayer && powerIndex != kMazePower) ShowButton(true);
+    if (other.layer() == VehicleRig::kFrontLayer) ShowButton(true);
 }
 
 void PowerStart::OnTriggerExit2D(engine::TriggerZone& other) {

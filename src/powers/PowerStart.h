@@ -5,8 +5,7 @@
 // is set up again. While its trigger zone is on, the button shows as long as
 // the vehicle's front zone is on the tile. Pressing it grants the power
 // (SpecialPower) and uses the tile up: the tile becomes an empty drilled
-// tile, saved as such, and the zone goes off for good. A maze tile keeps its
-// power and shows no button: this game has no maze to enter.
+// tile, saved as such, and the zone goes off for good.
 
 #include <string>
 

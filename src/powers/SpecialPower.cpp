@@ -14,6 +14,8 @@
 #include "frontend/AudioManager.h"
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
+#include "powers/MazeGridSpawner.h"
+#include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridRowContainer.h"
@@ -36,7 +38,7 @@ constexpr int kSonarRevealDistance = 8;
 // Under supercharge the drill takes Stone and HeavyStone, nothing harder.
 constexpr int kSuperChargeDrill = 15;
 
-constexpr int kSonar = 0, kLaser = 1, kResourceUpgrade = 2, kSuperCharge = 4;
+constexpr int kSonar = 0, kLaser = 1, kResourceUpgrade = 2, kMaze = 3, kSuperCharge = 4;
 
 NewGridRowContainer* Mine() {
     NewGridRowContainer* rows =
@@ -48,6 +50,11 @@ NewGridRowContainer* Mine() {
 PlayerMovement* Vehicle() {
     if (!PlayerMovement::instance) engine::log::Error("SpecialPower: no vehicle in the scene");
     return PlayerMovement::instance;
+}
+
+MazeGridSpawner* Maze() {
+    if (!MazeGridSpawner::_instance) engine::log::Error("SpecialPower: no maze in the scene");
+    return MazeGridSpawner::_instance;
 }
 
 }  // namespace
@@ -72,6 +79,9 @@ void SpecialPower::Activate(int powerNo) {
             break;
         case kResourceUpgrade:
             UpgradeResourcesToNextLevel();
+            break;
+        case kMaze:
+            MazeSpecialPower();
             break;
         case kSuperCharge:
             SuperChargeSpecialPower();
@@ -126,6 +136,33 @@ void SpecialPower::SuperChargeSpecialPower() {
                    &SpecialPower::SuperChargeEnd);
 }
 
+void SpecialPower::MazeSpecialPower() {
+    if (AudioManager* a = AudioManager::instance) a->ChangedBackgroundSound(a->mazeSound);
+    MazeGridSpawner::ShowOverlay(&NewGridSpawner::loadObjectForMessageGame, true);
+    PlayerMovement* vehicle = Vehicle();
+    if (vehicle) vehicle->isMove = 2;
+    FirstUse(PrefKeys::firstMazeUse);
+    Invoke("MazeStartGame", kMazeEntryDelay, [this] { MazeStartGame(); });
+    isMazeSpecial = true;
+    if (vehicle) vehicle->MoveToMazeGrid();
+}
+
+void SpecialPower::MazeStartGame() {
+    MazeGridSpawner::ShowOverlay(&NewGridSpawner::loadObjectForMessageGame, false);
+    if (PlayerMovement* vehicle = Vehicle()) vehicle->isMove = 0;
+    if (MazeGridSpawner* maze = Maze()) maze->MazeStart();
+}
+
+void SpecialPower::PlayerBackFromMaze() {
+    if (AudioManager* a = AudioManager::instance) a->ChangedBackgroundSound(a->mainSound);
+    isMazeSpecial = false;
+    PlayerMovement* vehicle = Vehicle();
+    if (vehicle) vehicle->ReleaseAllKey();
+    specialPowerManage::currentMazeNo += 1;
+    MazeLevelSetforPlayer();
+    if (vehicle) vehicle->PlayerBackSetFromMaze(playerTravelPosition::playerCurrentPosition);
+}
+
 void SpecialPower::SonarEnd() {
     NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 }
@@ -161,6 +198,12 @@ void SpecialPower::StartCountdown(const std::string& name, float& timer, float s
 void SpecialPower::StopAllProcess() {
     for (const char* routine : {"SonarTimerCount", "LaserTimerCount", "SuperchargeTimerCount"})
         StopRoutine(routine);
+    if (IsInvoking("MazeStartGame")) {  // quit while entering the maze
+        CancelInvoke("MazeStartGame");
+        MazeGridSpawner::ShowOverlay(&NewGridSpawner::loadObjectForMessageGame, false);
+        if (PlayerMovement* vehicle = Vehicle()) vehicle->AfterMazeProcessComplete();
+    }
+    if (MazeGridSpawner* maze = Maze()) maze->StopAllProcess();
     Reset();
     for (engine::ObjectId text : {LaserSecTxt, SonarSecTxt, SuperChargeTxt}) SetText(text, "");
     SonarEnd();

@@ -34,7 +34,7 @@ class SpecialPower : public engine::Component {
     void OnDestroy() override;
 
     /// The power of number `powerNo` (0 sonar, 1 laser, 2 resource upgrade,
-    /// 4 supercharge) starts; each counts for the missions, and the first use
+    /// 3 maze, 4 supercharge) starts; each counts for the missions, and the first use
     /// of each in a game once more.
     void Activate(int powerNo);
     /// Every tile within 9 of the vehicle is revealed, and for 25 s the tiles
@@ -47,8 +47,19 @@ class SpecialPower : public engine::Component {
     /// For 25 s the vehicle races (1.75 x), drills stones up to the heavy
     /// ones whatever its drill, and neither dents nor overheats.
     void SuperChargeSpecialPower();
-    /// Quitting to the menu: every power ends at once and the mine's tune plays.
+    /// The maze: the vehicle, frozen under the message overlay, goes to the
+    /// start of the maze level in use, with the maze's tune; 1.5 s later
+    /// MazeStartGame lifts the overlay and starts the clock.
+    void MazeSpecialPower();
+    void MazeStartGame();
+    /// Out of the maze: the mine's tune, the maze counted as finished and the
+    /// next level chosen, the vehicle back on the power tile it came from.
+    void PlayerBackFromMaze();
+    /// Quitting to the menu: every power ends at once, a maze is abandoned
+    /// and the mine's tune plays.
     void StopAllProcess();
+
+    static constexpr float kMazeEntryDelay = 1.5f;
 
     /// The next maze plays entry `currentMazeNo` of specialPowerManage's
     /// mazeLevelSet; from the sixth maze of a game on, the level last chosen

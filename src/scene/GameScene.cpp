@@ -46,6 +46,7 @@
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
+#include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
@@ -368,6 +369,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto account = AccountConfig::Load(assetDir / "config" / AccountConfig::kFileName, error);
     if (!account) return std::nullopt;
     assets.account = std::move(*account);
+    auto maze = MazeConfig::Load(assetDir / "config" / MazeConfig::kFileName, error);
+    if (!maze) return std::nullopt;
+    assets.maze = std::move(*maze);
     return assets;
 }
 
@@ -445,6 +449,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     const StationsScreen stations = BuildStations(scene, hud, assets.mine);
     BuildPowers(scene, hud);
+    BuildMaze(scene, assets.maze, assets.mine, hud);
     BuildShop(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
@@ -542,6 +547,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddAccountDumpFields(script);
     AddMissionDumpFields(script);
     AddShopDumpFields(script);
+    AddMazeDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -14,6 +14,7 @@
 #include "hud/HudConfig.h"
 #include "missions/GameServicesConfig.h"
 #include "missions/MissionConfig.h"
+#include "powers/MazeConfig.h"
 #include "world/MineConfig.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct GameAssets {
     MissionConfig missions;
     DailyRewardConfig dailyCoins;
     AccountConfig account;
+    MazeConfig maze;
 };
 
 class GameScene {

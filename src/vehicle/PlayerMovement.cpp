@@ -19,8 +19,10 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
+#include "powers/MazeGridSpawner.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
+#include "powers/specialPowerManage.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
@@ -294,13 +296,49 @@ void PlayerMovement::MazeNextMove(int rw, int cl) {
     MazecurentColom = cl;
 }
 
+void PlayerMovement::MoveToMazeGrid() {
+    MazeGridSpawner* maze = MazeGridSpawner::_instance;
+    if (!maze) {
+        engine::log::Error("PlayerMovement: no maze in the scene to enter");
+        return;
+    }
+    const auto level = static_cast<std::size_t>(specialPowerManage::mazeLevelNo);
+    mazeGrid = maze->LevelGrid();
+    const engine::GameObject* start =
+        level < maze->GridStartPos.size() ? Resolve(maze->GridStartPos[level]) : nullptr;
+    if (!mazeGrid || !start || level >= maze->gridRowColValue.size()) {
+        engine::log::Error("PlayerMovement: maze level " + std::to_string(level) +
+                           " has no start in the scene");
+        return;
+    }
+    const Vec3 p = start->transform().position();
+    transform().setPosition({p.x, p.y, transform().position().z});
+    MazecurrentRow = static_cast<int>(maze->gridRowColValue[level].x);
+    MazecurentColom = static_cast<int>(maze->gridRowColValue[level].y);
+    FrontZoneAhead(0);  // a move cut short by the entry leaves nothing ahead
+    CameraBydefaultSet();
+}
+
+void PlayerMovement::PlayerBackSetFromMaze(Vec3 pos) {
+    transform().setPosition({pos.x, pos.y, 0});
+    FrontZoneAhead(0);  // the last coin may have been taken halfway through a move
+    CameraBydefaultSet();
+    ActionEvents::OnPlayerTyreStopAction();
+    ActionEvents::OnPlayerDrillStopAction();
+}
+
+void PlayerMovement::MazeOver() { isMove = 2; }
+
+void PlayerMovement::AfterMazeProcessComplete() { isMove = 0; }
+
 bool PlayerMovement::isDrill(int index) {
-    if (index == kDown && currentRow == -1) return true;
-    if (index == kUp && currentRow == 0) return true;
-    if ((index == kRight || index == kLeft) && curentColom == -1) return true;
+    // The surface above the mine (the maze has none).
+    const bool maze = SpecialPower::isMazeSpecial;
+    if (!maze && index == kDown && currentRow == -1) return true;
+    if (!maze && index == kUp && currentRow == 0) return true;
+    if (!maze && (index == kRight || index == kLeft) && curentColom == -1) return true;
     if (index < kDown || index > kUp) return false;
 
-    const bool maze = SpecialPower::isMazeSpecial;
     VehicleGrid* grid = maze ? mazeGrid : mineGrid;
     int row = maze ? MazecurrentRow : currentRow;
     int col = maze ? MazecurentColom : curentColom;
@@ -325,7 +363,8 @@ bool PlayerMovement::isDrill(int index) {
         engine::prefs().SetInt("FirstStone", 1);
         GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
     }
-    return !(tile.isStone && MineIndex >= drillIndex);
+    // The maze's walls hold against every drill.
+    return !(tile.isStone && (maze || MineIndex >= drillIndex));
 }
 
 void PlayerMovement::UpClick(bool value) { Click(kUp, value); }
@@ -336,7 +375,9 @@ void PlayerMovement::LeftClick(bool value) { Click(kLeft, value); }
 void PlayerMovement::Click(int direction, bool pressed) {
     if (!GamePlayManage::isPlayGame) return;
     const bool vertical = direction == kUp || direction == kDown;
-    const bool inGrid = vertical ? currentRow != -1 : curentColom != -1;
+    // In the maze the vehicle is away from the mine: a laser still running cuts nothing there.
+    const bool inGrid =
+        !SpecialPower::isMazeSpecial && (vertical ? currentRow != -1 : curentColom != -1);
     if (SpecialPower::isLaserSpecial && inGrid) {
         NewGridRowContainer* rows =
             NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;

@@ -84,6 +84,13 @@ class PlayerMovement : public engine::Component {
     void CameraResetAtTop();
     void NextMove(int rw, int cl);
     void MazeNextMove(int rw, int cl);
+    /// Into the maze level in use: on its start tile, the camera on it.
+    void MoveToMazeGrid();
+    /// Out of the maze, onto the main-grid tile at `pos`, standing.
+    void PlayerBackSetFromMaze(engine::Vec3 pos);
+    /// Frozen while the maze hands back; free again once it has.
+    void MazeOver();
+    void AfterMazeProcessComplete();
     /// May the neighbour in direction `index` (1 down, 2 right, 3 left, 4 up) be entered?
     bool isDrill(int index);
 

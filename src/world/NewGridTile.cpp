@@ -160,7 +160,7 @@ void NewGridTile::SetTileSprite(int index) {
     if (index == kDrilled && !SpecialPower::isMazeSpecial) {
         MissionManage::Report(kTilesClearedMission, 1);
     }
-    RecordColor(index);
+    if (!mazeTile) RecordColor(index);  // a maze is never saved
 }
 
 void NewGridTile::RecordColor(int Cindex) {

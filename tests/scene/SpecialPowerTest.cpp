@@ -45,7 +45,7 @@ TEST_F(SpecialPowerTest, SonarAndSuperchargeRunTheirTimeAndUseTheirTilesUp) {
     SaveMaker save;
     const int c = save.startColumn();
     save.Tile(0, c, Minerals::Sonar_SP, 1).Tile(1, c, Minerals::SuperCharge_SP, 1);
-    save.Tile(2, c, Minerals::HeavyStone, 0).Tile(3, c, Minerals::Maze_SP, 0);
+    save.Tile(2, c, Minerals::HeavyStone, 0);
     ASSERT_TRUE(game.LoadGame(save));
     SpecialPower& powers = *SpecialPower::_instance;
 
@@ -71,13 +71,7 @@ TEST_F(SpecialPowerTest, SonarAndSuperchargeRunTheirTimeAndUseTheirTilesUp) {
     EXPECT_EQ(game.Dump()["row"], 2);
     EXPECT_EQ(PlayerData::instance->totalHealth, hull);
 
-    // A maze tile keeps its power and offers nothing to press.
-    Down();
-    EXPECT_EQ(game.Dump()["row"], 3);
-    EXPECT_FALSE(game.Shows("SpecialPowerClick"));
-    EXPECT_EQ(Content(3, c), Minerals::Maze_SP);
-
-    game.RunSeconds(16);  // the sonar's 25 s are over; the supercharge's not
+    game.RunSeconds(18);  // the sonar's 25 s are over; the supercharge's not
     EXPECT_FALSE(SpecialPower::isSonarSpecial);
     EXPECT_EQ(Countdown(powers.SonarSecTxt), "");
     EXPECT_EQ(NewGridRowContainer::RowIndex, 3);

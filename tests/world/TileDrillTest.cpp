@@ -313,7 +313,8 @@ TEST_F(TileDrillTest, InTheMazeATileOnlyTracksTheVehicleAndTurnsDrilled) {
     Put(0, kStartColumn, Minerals::Coal, 1);
     StartGame();
     SpecialPower::isMazeSpecial = true;
-    pm->mazeGrid = rows;  // this mine stands in for a maze level
+    pm->mazeGrid = rows;  // this mine stands in for a maze level, entered from above
+    pm->MazeNextMove(-1, kStartColumn);
     const float fuel = pd->fuelCapacity;
     Drive(kDown);
     EXPECT_EQ(drillEvents, 1);
