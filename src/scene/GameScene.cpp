@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/PlayerLoginData.h"
+#include "ads/PrimaryAdvertise.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
 #include "economy/GemManage.h"
@@ -45,6 +46,7 @@
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
+#include "scene/BuildAds.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
@@ -367,6 +369,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto account = AccountConfig::Load(assetDir / "config" / AccountConfig::kFileName, error);
     if (!account) return std::nullopt;
     assets.account = std::move(*account);
+    auto ads = AdsConfig::Load(assetDir / "config" / AdsConfig::kFileName, error);
+    if (!ads) return std::nullopt;
+    assets.ads = std::move(*ads);
     return assets;
 }
 
@@ -422,6 +427,8 @@ void GameScene::ResetStatics() {
     SellManager::extraPrice = 1;
     SellManager::isWatchAds = false;
     SellManager::isSellOpen = 0;
+    PrimaryAdvertise::isPrimaryInterstitial = false;
+    PrimaryAdvertise::showInterstitial = true;
     NewGridSpawner::playerXpos = NewGridSpawner::playerYpos = 0;
     NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 }
@@ -457,6 +464,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.initialize();
     leaderboard.signIn();
     BuildMissions(scene, assets, hud, stations);
+    BuildAds(scene, assets.ads, stations, messages);
     scene.CreateObject("GemManage").AddComponent<GemManage>();
     AudioManager::Create(scene,
                          [](std::string_view name) { return engine::audioClips().Find(name); });
@@ -534,6 +542,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddAccountDumpFields(script);
     AddMissionDumpFields(script);
     AddShopDumpFields(script);
+    AddAdsDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/AccountConfig.h"
+#include "ads/AdsConfig.h"
 #include "economy/DailyRewardConfig.h"
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
@@ -30,6 +31,7 @@ struct GameAssets {
     MissionConfig missions;
     DailyRewardConfig dailyCoins;
     AccountConfig account;
+    AdsConfig ads;
 };
 
 class GameScene {

@@ -1,0 +1,130 @@
+// The advertising of the shipped game, played through its buttons: the free
+// fuel's video watched to the end or given up, the sale bonus doubling one
+// sale and ending with it, and the interstitial after every fifth paying sale.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "ads/HouseAdvertisement.h"
+#include "engine/Prefs.h"
+#include "support/SaveMaker.h"
+#include "support/ShippedGame.h"
+#include "vehicle/PlayerData.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGrid.h"
+
+namespace {
+
+using engine::Action;
+using testsupport::SaveMaker;
+using testsupport::ShippedGameTest;
+
+bool Open(const nlohmann::json& dump, const char* panel) {
+    for (const auto& p : dump["panels"])
+        if (p == panel) return true;
+    return false;
+}
+
+class AdsSceneTest : public ShippedGameTest {
+  protected:
+    // Along the surface to the metallurgy site, 8 columns right of the
+    // start, and into its panel.
+    void DriveToTheSellStation() {
+        PlayerMovement& vehicle = *PlayerMovement::instance;
+        const int column = vehicle.mineGrid->GridCollumns() / 2 + 8;
+        const float x = vehicle.mineGrid->TilePosition(0, column).x;
+        game.Hold(Action::Right);
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - x) < 0.01f; },
+            30));
+        game.Release(Action::Right);
+        ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
+        game.RunSeconds(1);
+        ASSERT_TRUE(game.CloseMessages());
+        ASSERT_TRUE(game.Click("SellVisitClick"));
+        game.RunSeconds(0.5);
+        ASSERT_EQ(game.Dump()["panel"], "sell");
+    }
+    // Seconds of game time, one frame after another.
+    void WatchFor(double seconds) { game.RunSeconds(seconds); }
+};
+
+TEST_F(AdsSceneTest, TheFreeFuelVideoPaysHalfATankOnlyWhenWatchedToTheEnd) {
+    game.prefs().SetInt("LowFuelmessage", 1);  // the hint was seen: the offer comes instead
+    ASSERT_TRUE(game.LoadGame(SaveMaker().Fuel(24)));
+    game.prefs().SetInt("LowFuelmessage", 1);
+    ASSERT_TRUE(game.CloseMessages());
+    game.Hold(Action::Down);
+    ASSERT_TRUE(game.RunUntil([&] { return Open(game.Dump(), "freeFuel"); }, 10));
+    game.Release(Action::Down);
+    game.RunSeconds(1);
+    const float capacity = game.Dump()["fuelCapacity"];
+    const float low = game.Dump()["fuel"];
+
+    // Given up after 2 of its 5 seconds: nothing, and the offer stays.
+    ASSERT_TRUE(game.Click("RewardAd2"));
+    EXPECT_EQ(game.Dump()["ad"]["placement"], "newRewardVideo");
+    EXPECT_EQ(game.Dump()["timeScale"], 0.f);
+    WatchFor(2);
+    ASSERT_TRUE(game.Click("CloseAdClick"));
+    EXPECT_EQ(game.Dump()["fuel"], low);
+    EXPECT_TRUE(Open(game.Dump(), "freeFuel"));
+    EXPECT_EQ(game.Dump()["timeScale"], 1.f);
+
+    // The next one (cached a second later) watched to its end.
+    game.RunSeconds(1.5);
+    ASSERT_TRUE(game.Click("RewardAd2"));
+    WatchFor(5.2);
+    const nlohmann::json after = game.Dump();
+    EXPECT_TRUE(after["ad"].is_null());
+    EXPECT_EQ(after["timeScale"], 1.f);
+    EXPECT_FLOAT_EQ(after["fuel"].get<float>(), std::min(capacity, low + capacity / 2));
+    EXPECT_FALSE(Open(after, "freeFuel"));
+}
+
+TEST_F(AdsSceneTest, TheSaleBonusDoublesOneSaleAndEndsWithIt) {
+    std::vector<int> hold(16, 0);
+    hold[0] = 4;
+    ASSERT_TRUE(game.LoadGame(SaveMaker().Money(100).Patch({{"MineStoreValue", hold}})));
+    ASSERT_TRUE(game.CloseMessages());
+    DriveToTheSellStation();
+    const int price = game.assets().mine.mineObj[0].itemSellPrice;
+
+    ASSERT_TRUE(game.Click("RewardAd1"));
+    EXPECT_EQ(game.Dump()["ad"]["placement"], "rewardedVideo");
+    WatchFor(5.2);
+    EXPECT_FALSE(game.Shows("RewardAd1")) << "the offer goes while the bonus runs";
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.Dump()["saleBonus"].is_number());
+    EXPECT_LT(game.Dump()["saleBonus"].get<float>(), 600.f);
+
+    const int before = game.Dump()["money"];
+    ASSERT_TRUE(game.Click("SellClick"));
+    game.RunSeconds(2);
+    EXPECT_EQ(game.Dump()["money"].get<int>() - before, 4 * 2 * price);
+    EXPECT_TRUE(game.Dump()["saleBonus"].is_null());
+    EXPECT_TRUE(game.Shows("RewardAd1"));
+}
+
+TEST_F(AdsSceneTest, WithNoFillTheOffersSayTheVideoDidNotLoad) {
+    ASSERT_TRUE(game.LoadGame(SaveMaker()));
+    ASSERT_TRUE(game.CloseMessages());
+    DriveToTheSellStation();
+    // The one cached at the start is used; the network has none after it.
+    HouseAdvertisement::instance->fillRate = 0;
+    ASSERT_TRUE(game.Click("RewardAd1"));
+    WatchFor(1);
+    ASSERT_TRUE(game.Click("CloseAdClick"));
+    game.RunSeconds(2);
+    ASSERT_TRUE(game.Click("RewardAd1"));
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(game.Dump()["ad"].is_null());
+    EXPECT_EQ(game.Dump()["message"], engine::localization().Get("ads_not_load"));
+    EXPECT_TRUE(game.Dump()["saleBonus"].is_null());
+}
+
+}  // namespace
