@@ -15,6 +15,18 @@ std::string GameId(const engine::ConfigFile::Node& node, std::string_view field)
     return id;
 }
 
+// Letters, digits and ". _ - +" around one "@": it goes into a mail link as it stands.
+bool MailAddress(std::string_view a) {
+    const std::size_t at = a.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 >= a.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(a[i]);
+        if (i != at && !std::isalnum(c) && c != '.' && c != '_' && c != '-' && c != '+')
+            return false;
+    }
+    return true;
+}
+
 std::optional<AdsConfig> Read(const engine::ConfigFile& file, std::string* error) {
     const engine::ConfigFile::Node root = file.root();
     AdsConfig config;
@@ -34,6 +46,14 @@ std::optional<AdsConfig> Read(const engine::ConfigFile& file, std::string* error
     config.androidGameId = GameId(secondary, "androidGameId");
     config.appleGameId = GameId(secondary, "appleGameId");
     config.enableTestMode = secondary.Int("enableTestMode", 0, 1) == 1;
+    const engine::ConfigFile::Node outreach = root.Object("outreach");
+    config.storePage = outreach.String("storePage");
+    if (file.ok() && (!config.storePage.starts_with("https://") ||
+                      config.storePage.find_first_of(" \t\r\n") != std::string::npos))
+        outreach.Fail("storePage", "expected an https address");
+    config.supportMail = outreach.String("supportMail");
+    if (file.ok() && !MailAddress(config.supportMail))
+        outreach.Fail("supportMail", "expected a mail address such as help@example.com");
     if (!file.ok()) {
         if (error) *error = file.error();
         return std::nullopt;

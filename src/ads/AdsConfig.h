@@ -8,7 +8,9 @@
 //       "rewardedVideoSeconds": 5,      a rewarded video pays after this
 //       "ads": [ { "sprite": "station/upgrade", "title": TERM, "text": TERM }, ... ] },
 //     "secondary": { "androidGameId": "1234567", "appleGameId": "1234568",
-//                    "enableTestMode": 1 } }
+//                    "enableTestMode": 1 },
+//     "outreach": { "storePage": "https://...",       rated and shared
+//                   "supportMail": "help@example.com" } }
 // A request that draws no fill or a failure reports a failed load, so the
 // game's "ads_not_load" message can be seen by setting either.
 
@@ -36,6 +38,8 @@ struct AdsConfig {
     std::string androidGameId;
     std::string appleGameId;
     bool enableTestMode = true;
+    std::string storePage;
+    std::string supportMail;
 
     static std::optional<AdsConfig> Load(const std::filesystem::path& file, std::string* error);
     static std::optional<AdsConfig> Parse(std::string_view text, std::string fileName,

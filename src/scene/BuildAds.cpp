@@ -5,6 +5,7 @@
 #include "ads/AdsConfig.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
+#include "ads/RateManage.h"
 #include "ads/SecondaryAdvertise.h"
 #include "economy/SellManager.h"
 #include "economy/StationsScreen.h"
@@ -20,6 +21,7 @@
 #include "frontend/UiSkin.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/MessageScreen.h"
+#include "world/NewGridSpawner.h"
 
 namespace {
 
@@ -35,16 +37,50 @@ const engine::Color kAdBackdrop{0.02f, 0.02f, 0.05f, 0.94f};
 
 // Calls `op` on the single instance, or says in the log that the scene lacks it.
 template <class T, class Op>
-void Call(const char* owner, Op op) {
-    if (T* t = T::instance) {
+void Call(T* t, const char* owner, Op op) {
+    if (t) {
         (t->*op)();
     } else {
         engine::log::Error(std::string("no ") + owner + " in the scene");
     }
 }
 
+// The rate pop-up, dimming what lies under it: a line, the store and mail
+// buttons and a close button.
+void RatePopUp(Transform& root, const AdsConfig& config) {
+    Image& dim = CreateImage(root, "feedAndRatePopUp", {0, 0}, {0, 0, 0, 0.6f});
+    RectOf(dim.gameObject())->StretchToParent();
+    Image& box = SlicedPanel(CreateImage(dim.transform(), "Panel", {640, 400}, kWhite));
+    Transform& b = box.transform();
+    Text& title = Label(b, "Title", "rate_title", 36, {520, 56}, Text::Align::MiddleCenter, kGold);
+    title.bold = true;
+    PlaceTopLeft(title, 60, 28);
+    Text& message =
+        Label(b, "Message", "rate_message", 26, {560, 150}, Text::Align::MiddleCenter, kInk);
+    PlaceTopLeft(message, 40, 100);
+    Button& rate =
+        SkinnedButton(b, "RateButton", "rate_button", "RateApplicationOpen", {260, 72}, 26);
+    PlaceTopLeft(rate, 40, 280);
+    rate.onClick.AddListener(
+        [] { Call(RateManage::_instance, "rate pop-up", &RateManage::RateApplicationOpen); });
+    Button& mail = SkinnedButton(b, "MailButton", "mail_button", "MailOpen", {260, 72}, 26);
+    PlaceTopLeft(mail, 340, 280);
+    mail.onClick.AddListener(
+        [] { Call(RateManage::_instance, "rate pop-up", &RateManage::MailOpen); });
+    CornerCloseButton(b, "CloseRate", "CloseRatePopUp").onClick.AddListener([] {
+        Call(RateManage::_instance, "rate pop-up", &RateManage::CloseRatePopUp);
+    });
+    auto& rateManage = dim.gameObject().AddComponent<RateManage>();
+    rateManage.ratePopUp = dim.gameObject().id();
+    rateManage.storePage = config.storePage;
+    rateManage.supportMail = config.supportMail;
+    dim.gameObject().SetActive(false);
+    NewGridSpawner::instance->feedAndRatePopUp = dim.gameObject().id();
+}
+
 HouseAdvertisement& HousePanel(engine::Scene& scene, const AdsConfig& config) {
     Canvas& canvas = CreateCanvas(scene, "AdCanvas", kReference, 0.5f, kAdSortingOrder);
+    RatePopUp(canvas.transform(), config);  // under the advertisements
     auto& house = canvas.gameObject().AddComponent<HouseAdvertisement>();
     house.fillRate = config.fillRate;
     house.loadFailureRate = config.loadFailureRate;
@@ -71,7 +107,7 @@ HouseAdvertisement& HousePanel(engine::Scene& scene, const AdsConfig& config) {
     PlaceTopLeft(countdown, 600, 30);
     Button& close = CornerCloseButton(d, "AdClose", "CloseAdClick");
     close.onClick.AddListener(
-        [] { Call<HouseAdvertisement>("house ads", &HouseAdvertisement::CloseAdClick); });
+        [] { Call(HouseAdvertisement::instance, "house ads", &HouseAdvertisement::CloseAdClick); });
     dim.gameObject().SetActive(false);
 
     house.adPanel = dim.gameObject().id();
@@ -97,8 +133,9 @@ void RandomRewardButton(PrimaryAdvertise& primary, GameObject& shopHolder,
     Button& watch = SkinnedButton(panel->transform(), "adsBtnObj", "reward_watch_ad",
                                   "ShowRewardedVideo", {300, 72}, 26);
     PlaceTopLeft(watch, 820, 508);
-    watch.onClick.AddListener(
-        [] { Call<PrimaryAdvertise>("first ad network", &PrimaryAdvertise::ShowRewardedVideo); });
+    watch.onClick.AddListener([] {
+        Call(PrimaryAdvertise::instance, "first ad network", &PrimaryAdvertise::ShowRewardedVideo);
+    });
     Image& item = Picture(watch.transform(), "itemImg", "item/pulse", {56, 56});
     item.preserveAspect = true;
     PlaceTopLeft(item, 8, 8);
@@ -130,12 +167,14 @@ void BuildAds(engine::Scene& scene, const AdsConfig& config, const StationsScree
     Button& bonus = SkinnedButton(stations.sellPanel->transform(), "watchadsObj", "sell_watch_ad",
                                   "RewardAd1", {260, 68}, 24);
     PlaceTopLeft(bonus, 600, 506);
-    bonus.onClick.AddListener(
-        [] { Call<SecondaryAdvertise>("second ad network", &SecondaryAdvertise::RewardAd1); });
+    bonus.onClick.AddListener([] {
+        Call(SecondaryAdvertise::instance, "second ad network", &SecondaryAdvertise::RewardAd1);
+    });
     stations.sell->watchadsObj = bonus.gameObject().id();
 
-    messages.watchVideoBtn->onClick.AddListener(
-        [] { Call<SecondaryAdvertise>("second ad network", &SecondaryAdvertise::RewardAd2); });
+    messages.watchVideoBtn->onClick.AddListener([] {
+        Call(SecondaryAdvertise::instance, "second ad network", &SecondaryAdvertise::RewardAd2);
+    });
 }
 
 void AddAdsDumpFields(engine::ScriptRunner& script) {
@@ -150,6 +189,11 @@ void AddAdsDumpFields(engine::ScriptRunner& script) {
         const SecondaryAdvertise* s = SecondaryAdvertise::instance;
         return SellManager::isWatchAds && s ? nlohmann::json(s->totalAdSellTime)
                                             : nlohmann::json(nullptr);
+    });
+    script.AddDumpField("ratePopUp", [] {
+        const RateManage* rate = RateManage::_instance;
+        const engine::GameObject* g = rate ? rate->scene().Find(rate->ratePopUp) : nullptr;
+        return g && g->activeInHierarchy();
     });
     script.AddDumpField("timeScale", [] {
         const HouseAdvertisement* house = HouseAdvertisement::instance;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "ads/HouseAdvertisement.h"
+#include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
+#include "engine/ScopedCurrent.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
@@ -125,6 +127,27 @@ TEST_F(AdsSceneTest, WithNoFillTheOffersSayTheVideoDidNotLoad) {
     EXPECT_TRUE(game.Dump()["ad"].is_null());
     EXPECT_EQ(game.Dump()["message"], engine::localization().Get("ads_not_load"));
     EXPECT_TRUE(game.Dump()["saleBonus"].is_null());
+}
+
+}  // namespace
+
+namespace {
+
+// The fifth launch offers the rating; the store page earns 200 coins at the
+// next load, once.
+TEST_F(AdsSceneTest, TheFifthLaunchAsksForARatingThatPaysTwoHundredCoinsOnce) {
+    engine::OpenAddress opener;
+    engine::ScopedCurrent<engine::OpenAddress> installed(opener);
+    SaveMaker().Money(100).Write(game.dataDir(), game.prefs());
+    game.prefs().SetInt("ttlGameLaunch", 4);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["ratePopUp"] == true; }, 5));
+    ASSERT_TRUE(game.Click("RateApplicationOpen"));
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{game.assets().ads.storePage});
+    EXPECT_EQ(game.Dump()["ratePopUp"], false);
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    game.RunSeconds(8);
+    EXPECT_EQ(game.Dump()["money"], 300);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "account/PlayerLoginData.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
+#include "ads/RateManage.h"
 #include "ads/SecondaryAdvertise.h"
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
@@ -71,6 +72,7 @@ void ForEachInstance(F&& f) {
     f("HouseAdvertisement::instance", HouseAdvertisement::instance);
     f("PrimaryAdvertise::instance", PrimaryAdvertise::instance);
     f("SecondaryAdvertise::instance", SecondaryAdvertise::instance);
+    f("RateManage::_instance", RateManage::_instance);
 }
 
 }  // namespace
