@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsConfig.h"
+#include "ads/AnalyticsHandle.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
 #include "ads/RateManage.h"
@@ -150,6 +151,7 @@ void RandomRewardButton(PrimaryAdvertise& primary, GameObject& shopHolder,
 
 void BuildAds(engine::Scene& scene, const AdsConfig& config, const StationsScreen& stations,
               const MessageScreen& messages) {
+    scene.CreateObject("AnalyticsHandle").AddComponent<AnalyticsHandle>();
     HouseAdvertisement& house = HousePanel(scene, config);
 
     auto& primary = scene.CreateObject("PrimaryAdvertise").AddComponent<PrimaryAdvertise>();

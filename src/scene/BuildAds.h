@@ -7,6 +7,8 @@
 //   - the second network (SecondaryAdvertise) with the sale bonus's watch
 //     button and countdown at the metallurgy site and the free-fuel offer's
 //     watch button
+//   - the analytics (AnalyticsHandle), before the game services' sign-in
+//   - the rate pop-up (RateManage) shown by the launch counter
 // Needs in the scene: the stations, the resource shop and the message
 // pop-ups, all built before.
 

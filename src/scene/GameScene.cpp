@@ -457,6 +457,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const MessageScreen messages = BuildMessageScreen(scene);
     NewGridSpawner::instance->loadObjectForMessageGame = loading.messageOverlay;
     NewGridSpawner::instance->loadObjectForMenuPanel = messages.creditScreen->id();
+    BuildAds(scene, assets.ads, stations, messages);  // the analytics hear the sign-in below
     // Achievements and the richest-players board: signed in as the game starts.
     auto& leaderboard = scene.CreateObject("LeaderboardManage").AddComponent<LeaderboardManage>();
     leaderboard.googlePlayLeaderboardID = assets.services.googlePlayLeaderboardID;
@@ -464,7 +465,6 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     leaderboard.initialize();
     leaderboard.signIn();
     BuildMissions(scene, assets, hud, stations);
-    BuildAds(scene, assets.ads, stations, messages);
     scene.CreateObject("GemManage").AddComponent<GemManage>();
     AudioManager::Create(scene,
                          [](std::string_view name) { return engine::audioClips().Find(name); });

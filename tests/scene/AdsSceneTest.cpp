@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "ads/HouseAdvertisement.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
+#include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
@@ -148,6 +152,42 @@ TEST_F(AdsSceneTest, TheFifthLaunchAsksForARatingThatPaysTwoHundredCoinsOnce) {
     ASSERT_TRUE(game.Click("LoadGameClick"));
     game.RunSeconds(8);
     EXPECT_EQ(game.Dump()["money"], 300);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<nlohmann::json> AnalyticsLines(const std::filesystem::path& dir) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The start logs the opening, the entry and the signed-in player; every
+// time the player leaves the game one exit follows, and coming back logs
+// nothing. Switched off, nothing more is written.
+TEST_F(AdsSceneTest, TheAnalyticsLogTheOpeningAndEachTimeThePlayerLeaves) {
+    ASSERT_TRUE(game.Start());
+    game.RunSeconds(2.5);
+    const std::string now = "2026-12-25 10:00:00";
+    std::vector<nlohmann::json> expected{
+        {{"event", "Player Name"}, {"Name", "Local player"}},
+        {{"event", "app_open"}},
+        {{"event", "Total Time"}, {"Enter", now}},
+    };
+    EXPECT_EQ(AnalyticsLines(game.dataDir()), expected);
+    for (int i = 0; i < 2; ++i) {
+        game.scene().SetApplicationFocus(false);
+        game.scene().SetApplicationFocus(true);
+        expected.push_back({{"event", "Total Time"}, {"Exit", now}});
+    }
+    EXPECT_EQ(AnalyticsLines(game.dataDir()), expected);
+
+    game.prefs().SetInt("AnalyticsOff", 1);
+    game.scene().SetApplicationFocus(false);
+    EXPECT_EQ(AnalyticsLines(game.dataDir()).size(), expected.size());
 }
 
 }  // namespace

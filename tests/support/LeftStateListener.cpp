@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "account/PlayerLoginData.h"
+#include "ads/AnalyticsHandle.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
 #include "ads/RateManage.h"
@@ -73,6 +74,7 @@ void ForEachInstance(F&& f) {
     f("PrimaryAdvertise::instance", PrimaryAdvertise::instance);
     f("SecondaryAdvertise::instance", SecondaryAdvertise::instance);
     f("RateManage::_instance", RateManage::_instance);
+    f("AnalyticsHandle::_instance", AnalyticsHandle::_instance);
 }
 
 }  // namespace
