@@ -185,7 +185,9 @@ TEST_F(AdsSceneTest, TheAnalyticsLogTheOpeningAndEachTimeThePlayerLeaves) {
     }
     EXPECT_EQ(AnalyticsLines(game.dataDir()), expected);
 
-    game.prefs().SetInt("AnalyticsOff", 1);
+    // The menu's settings switch.
+    ASSERT_TRUE(game.Click("AnalyticsToggleClick"));
+    EXPECT_EQ(game.prefs().GetInt("AnalyticsOff"), 1);
     game.scene().SetApplicationFocus(false);
     EXPECT_EQ(AnalyticsLines(game.dataDir()).size(), expected.size());
 }
