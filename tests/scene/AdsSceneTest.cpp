@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/ScreenshotHost.h"
 #include "ads/HouseAdvertisement.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
@@ -54,6 +55,15 @@ class AdsSceneTest : public ShippedGameTest {
         ASSERT_TRUE(game.Click("SellVisitClick"));
         game.RunSeconds(0.5);
         ASSERT_EQ(game.Dump()["panel"], "sell");
+    }
+    // The screen as the window draws it, into the screenshot folder.
+    void Screenshot(const char* name) {
+        std::string error;
+        auto host =
+            OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+        if (!host) GTEST_SKIP() << error;
+        EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / name, error)) << error;
+        host->SetUiDrawHook(nullptr);
     }
     // Seconds of game time, one frame after another.
     void WatchFor(double seconds) { game.RunSeconds(seconds); }
@@ -102,11 +112,14 @@ TEST_F(AdsSceneTest, TheSaleBonusDoublesOneSaleAndEndsWithIt) {
 
     ASSERT_TRUE(game.Click("RewardAd1"));
     EXPECT_EQ(game.Dump()["ad"]["placement"], "rewardedVideo");
-    WatchFor(5.2);
+    WatchFor(2);
+    Screenshot("ads-house-video.png");
+    WatchFor(3.2);
     EXPECT_FALSE(game.Shows("RewardAd1")) << "the offer goes while the bonus runs";
     game.RunSeconds(1);
     ASSERT_TRUE(game.Dump()["saleBonus"].is_number());
     EXPECT_LT(game.Dump()["saleBonus"].get<float>(), 600.f);
+    Screenshot("ads-sale-bonus-countdown.png");
 
     const int before = game.Dump()["money"];
     ASSERT_TRUE(game.Click("SellClick"));
