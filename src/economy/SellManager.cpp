@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ads/SecondaryAdvertise.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
@@ -93,6 +95,13 @@ void SellManager::SellClick() {
 void SellManager::SellSuccess() {
     if (totalSellPrice > kPayingSale) {
         ++sellItemIndex;
+        if (sellItemIndex % 5 == 0) {
+            if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
+                ads->SkipAd1();
+            } else {
+                engine::log::Error("SellManager: no SecondaryAdvertise, no interstitial shown");
+            }
+        }
     }
     GuiManage* gui = GuiManage::instance;
     if (gui) gui->AddMoney(totalSellPrice);

@@ -64,10 +64,10 @@ Toggle& Switch(Transform& parent, const std::string& name, const std::string& ha
 
 // [SECTION] the parts of the menu
 
-constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 480;
+constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 500;
 // The buttons in a row above and below the panel: three as wide as it.
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
-constexpr float kRowTop = 76, kRowStep = 58;
+constexpr float kRowTop = 76, kRowStep = 52;
 
 void Backdrop(Transform& root) {
     Image& sky = CreateImage(root, "Sky", {0, 0}, kWhite, "surface/sky");
@@ -171,6 +171,9 @@ void Settings(Transform& root, SelectGame& menu) {
     menu.controllerTgl =
         SettingRow(position.transform(), 4, "Controller", "menu_pad_layout", "ControllerSet",
                    menu.controller_bg, &SelectGame::ControllerSet);
+
+    menu.analyticsTgl = SettingRow(p, 7, "Analytics", "menu_analytics", "AnalyticsToggleClick",
+                                   menu.analytics_bg, &SelectGame::AnalyticsToggleClick);
 
     Text& caption = Label(p, "ControlTypeCaption", "menu_control_type", 24, {kPanelW - 56, 32},
                           Text::Align::MiddleLeft, kGold);

@@ -1,6 +1,7 @@
 #include "frontend/SelectGame.h"
 
 #include "account/RegisterData.h"
+#include "ads/AnalyticsHandle.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/OpenAddress.h"
@@ -112,6 +113,10 @@ void SelectGame::SoundCheck() {
     ShowLook(vibration_bg, vibrate);
     GamePlayManage::isVibration = vibrate;
     ShowState(vibrationTgl, vibrate);
+
+    const bool analytics = AnalyticsHandle::Allowed();
+    ShowLook(analytics_bg, analytics);
+    ShowState(analyticsTgl, analytics);
 
     const bool firstSet = Get(PrefKeys::Controller) == 0;
     ShowState(controllerTgl, firstSet);
@@ -230,6 +235,13 @@ void SelectGame::VibarationToggleClick() {
     Set(PrefKeys::vibration, on ? 1 : 0);
     GamePlayManage::isVibration = on;
     ShowLook(vibration_bg, on);
+}
+
+void SelectGame::AnalyticsToggleClick() {
+    ClickEvent();
+    const bool on = IsOn(analyticsTgl);
+    engine::prefs().SetInt(AnalyticsHandle::kOffKey, on ? 0 : 1);
+    ShowLook(analytics_bg, on);
 }
 
 void SelectGame::ControllerSet() {

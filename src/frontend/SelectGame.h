@@ -39,6 +39,9 @@ class SelectGame : public engine::Component {
     Pair music_bg;
     ToggleRef vibrationTgl;
     Pair vibration_bg;
+    /// On while the game may write its analytics (AnalyticsHandle).
+    ToggleRef analyticsTgl;
+    Pair analytics_bg;
     ToggleRef controllerTgl;  // on: the first on-screen control set ("Controller" 0)
     Pair controller_bg;
     ToggleRef controllerTypeTgl;  // on: the position controls are usable
@@ -86,6 +89,7 @@ class SelectGame : public engine::Component {
     void SoundToggleClick();
     void MusicToggleClick();
     void VibarationToggleClick();
+    void AnalyticsToggleClick();
     void ControllerSet();
     void ControllerTypeSet();
     /// The first of the default, full-screen and divided toggles that is on

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/SecondaryAdvertise.h"
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
 #include "economy/DrillUpgrade.h"
@@ -575,6 +576,11 @@ void GuiManage::BackGame() {
     if (AudioManager* a = Sound()) a->QuitSound();
     if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
     ResetHeatLayers();
+    if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
+        ads->ResetData();
+    } else {
+        engine::log::Error("GuiManage: no SecondaryAdvertise, the sale bonus was not ended");
+    }
     if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
     if (MissionManage::instance) {
         MissionManage::instance->BackGameStopProcess();
@@ -806,6 +812,11 @@ void GuiManage::SetPriceAndDetail(int price, std::string_view detail, int animIn
 
 void GuiManage::BuyItems() {
     if (AudioManager* a = Sound()) a->BuyClickSound();
+    if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
+        ads->SkipAd1();
+    } else {
+        engine::log::Error("GuiManage: no SecondaryAdvertise, no interstitial shown");
+    }
     ActionEvents::OnBuyClickAction(shopIndex, buyIndex);
     IsPurchase(shopIndex);
 }

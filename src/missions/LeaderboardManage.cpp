@@ -1,5 +1,6 @@
 #include "missions/LeaderboardManage.h"
 
+#include "ads/AnalyticsHandle.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
 
@@ -18,7 +19,14 @@ void LeaderboardManage::signIn() {
         [this, alive = std::weak_ptr<bool>(alive_)](bool ok, const std::string& userName) {
             if (alive.expired()) return;
             isLogged = ok;
-            if (ok && onSignedIn) onSignedIn(userName);
+            if (!ok) return;
+            // The signed-in player's name goes to the analytics.
+            if (AnalyticsHandle* analytics = AnalyticsHandle::_instance) {
+                analytics->UserLogManage(userName);
+            } else {
+                engine::log::Error(
+                    "LeaderboardManage: no analytics in the scene, the name was not logged");
+            }
         });
 }
 

@@ -25,10 +25,6 @@ class LeaderboardManage : public engine::Component {
     /// The player is signed in to the game service.
     bool isLogged = false;
 
-    /// Told the service's user name after a successful sign-in; the scene
-    /// connects it to the analytics' player-name event.
-    std::function<void(const std::string& userName)> onSignedIn;
-
     void Awake() override;
     void OnDestroy() override;
 

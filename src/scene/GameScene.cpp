@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/PlayerLoginData.h"
+#include "ads/PrimaryAdvertise.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
 #include "economy/DailyRewardmanage.h"
@@ -46,6 +47,7 @@
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
+#include "scene/BuildAds.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
@@ -372,6 +374,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
     auto maze = MazeConfig::Load(assetDir / "config" / MazeConfig::kFileName, error);
     if (!maze) return std::nullopt;
     assets.maze = std::move(*maze);
+    auto ads = AdsConfig::Load(assetDir / "config" / AdsConfig::kFileName, error);
+    if (!ads) return std::nullopt;
+    assets.ads = std::move(*ads);
     return assets;
 }
 
@@ -427,6 +432,8 @@ void GameScene::ResetStatics() {
     SellManager::extraPrice = 1;
     SellManager::isWatchAds = false;
     SellManager::isSellOpen = 0;
+    PrimaryAdvertise::isPrimaryInterstitial = false;
+    PrimaryAdvertise::showInterstitial = true;
     NewGridSpawner::playerXpos = NewGridSpawner::playerYpos = 0;
     NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 }
@@ -456,6 +463,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const MessageScreen messages = BuildMessageScreen(scene);
     NewGridSpawner::instance->loadObjectForMessageGame = loading.messageOverlay;
     NewGridSpawner::instance->loadObjectForMenuPanel = messages.creditScreen->id();
+    BuildAds(scene, assets.ads, stations, messages);  // the analytics hear the sign-in below
     // Achievements and the richest-players board: signed in as the game starts.
     auto& leaderboard = scene.CreateObject("LeaderboardManage").AddComponent<LeaderboardManage>();
     leaderboard.googlePlayLeaderboardID = assets.services.googlePlayLeaderboardID;
@@ -548,6 +556,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddMissionDumpFields(script);
     AddShopDumpFields(script);
     AddMazeDumpFields(script);
+    AddAdsDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/AccountConfig.h"
+#include "ads/AdsConfig.h"
 #include "economy/DailyRewardConfig.h"
 #include "frontend/OutsideLinks.h"
 #include "hud/HudConfig.h"
@@ -32,6 +33,7 @@ struct GameAssets {
     DailyRewardConfig dailyCoins;
     AccountConfig account;
     MazeConfig maze;
+    AdsConfig ads;
 };
 
 class GameScene {

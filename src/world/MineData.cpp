@@ -5,6 +5,7 @@
 #include <string>
 
 #include "account/PlayerLoginData.h"
+#include "ads/PrimaryAdvertise.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -54,6 +55,11 @@ void MineData::OnDestroy() {
 }
 
 void MineData::GameStartAndLoad() {
+    if (PrimaryAdvertise* ads = PrimaryAdvertise::instance) {
+        ads->LoadPrimaryAds();
+    } else {
+        engine::log::Error("MineData: no PrimaryAdvertise in the scene, no rewarded video cached");
+    }
     engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::Startgame.key) != 0) {
         if (SaveAndLoadData* save = Save("the saved game was not loaded")) save->LoadData();

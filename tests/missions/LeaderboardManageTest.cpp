@@ -3,16 +3,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ads/AnalyticsHandle.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/Storage.h"
 #include "missions/GameServicesConfig.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/playservice.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -100,25 +104,33 @@ TEST_F(LeaderboardManageTest, SignInSetsTheFlagAndNamesThePlayer) {
         .Times(3)
         .WillRepeatedly(
             [&](engine::GameServices::SignedIn done) { answers.push_back(std::move(done)); });
-    std::vector<std::string> named;
-    manage_.onSignedIn = [&](const std::string& name) { named.push_back(name); };
+    // The names reach the analytics' log.
+    testsupport::TempDataDir data("leaderboard");
+    engine::storage::SetDataDirectory(data.path());
+    scene_.CreateObject("AnalyticsHandle").AddComponent<AnalyticsHandle>();
+    const auto named = [&] {
+        std::vector<std::string> lines;
+        std::ifstream in(data.path() / AnalyticsHandle::kFileName);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
 
     manage_.signIn();
     answers.back()(true, "DeepDigger");
     EXPECT_TRUE(manage_.isLogged);
-    EXPECT_EQ(named, std::vector<std::string>{"DeepDigger"});
+    EXPECT_EQ(named(), std::vector<std::string>{R"({"Name":"DeepDigger","event":"Player Name"})"});
 
     manage_.signIn();
     answers.back()(false, "");
     EXPECT_FALSE(manage_.isLogged);
-    EXPECT_EQ(named.size(), 1u);
+    EXPECT_EQ(named().size(), 1u);
 
     // The answer arrives after the scene let the component go.
     manage_.signIn();
     scene_.Destroy(manage_.gameObject());
     scene_.Step(0.1);
     answers.back()(true, "Late");
-    EXPECT_EQ(named.size(), 1u);
+    EXPECT_EQ(named().size(), 1u);
 }
 
 TEST_F(LeaderboardManageTest, OnlyTheAchievementsScreenIsOpened) {

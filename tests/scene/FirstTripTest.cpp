@@ -204,6 +204,10 @@ TEST_F(FirstTripTest, DrillClimbSellRefuelAndTheFirstUpgrade) {
             EXPECT_EQ(before - Money(), price);
             EXPECT_EQ(game.Dump()["upgrades"], nlohmann::json({0, 0, 0, 0, 1, 0}));
             EXPECT_EQ(Gauges().healthCapacity, HealthHullUpgrade::itemValue[1]);
+            // The purchase brings an interstitial, closable after its 3 seconds.
+            EXPECT_EQ(game.Dump()["ad"]["kind"], "interstitial");
+            game.RunSeconds(3);
+            ASSERT_TRUE(game.Click("CloseAdClick"));
             upgraded = true;
         }
         ASSERT_TRUE(game.Click("CloseUpgradePanel"));

@@ -3,6 +3,11 @@
 #include <sstream>
 
 #include "account/PlayerLoginData.h"
+#include "ads/AnalyticsHandle.h"
+#include "ads/HouseAdvertisement.h"
+#include "ads/PrimaryAdvertise.h"
+#include "ads/RateManage.h"
+#include "ads/SecondaryAdvertise.h"
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
@@ -65,6 +70,11 @@ void ForEachInstance(F&& f) {
     f("MissionManage::instance", MissionManage::instance);
     f("PlayerData::instance", PlayerData::instance);
     f("PlayerMovement::instance", PlayerMovement::instance);
+    f("HouseAdvertisement::instance", HouseAdvertisement::instance);
+    f("PrimaryAdvertise::instance", PrimaryAdvertise::instance);
+    f("SecondaryAdvertise::instance", SecondaryAdvertise::instance);
+    f("RateManage::_instance", RateManage::_instance);
+    f("AnalyticsHandle::_instance", AnalyticsHandle::_instance);
 }
 
 }  // namespace
@@ -115,6 +125,8 @@ LeftStateListener::State LeftStateListener::Read() {
     add("SellManager::extraPrice", SellManager::extraPrice);
     add("SellManager::isWatchAds", SellManager::isWatchAds);
     add("SellManager::isSellOpen", SellManager::isSellOpen);
+    add("PrimaryAdvertise::isPrimaryInterstitial", PrimaryAdvertise::isPrimaryInterstitial);
+    add("PrimaryAdvertise::showInterstitial", PrimaryAdvertise::showInterstitial);
     add("SaveAndLoadData::totalStoreCoin", SaveAndLoadData::totalStoreCoin);
     add("NewGridSpawner::playerXpos", NewGridSpawner::playerXpos);
     add("NewGridSpawner::playerYpos", NewGridSpawner::playerYpos);
