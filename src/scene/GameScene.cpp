@@ -53,6 +53,7 @@
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "vehicle/ActionEvents.h"
+#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleLook.h"
@@ -419,6 +420,8 @@ void GameScene::ResetStatics() {
     playerTravelPosition::Reset();
     specialPowerManage::Reset();
     SpecialPower::Reset();
+    GuiManage::isFullScreen = GuiManage::isDivideScreen = false;  // the menu sets them
+    CameraShake::isShaking = false;
     PlayerLoginData::Reset();
     // The statics kept beside single instances, which their owners also clear
     // as they go: as at a program start, even after a scene that ended badly.

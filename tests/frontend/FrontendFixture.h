@@ -28,6 +28,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "scene/GameScene.h"
 
 class FrontendTest : public ::testing::Test {
   protected:
@@ -44,7 +45,7 @@ class FrontendTest : public ::testing::Test {
     }
     ~FrontendTest() override {
         scene_.reset();
-        GamePlayManage::Reset();
+        GameScene::ResetStatics();  // the menu's switches set game-wide flags
         std::filesystem::remove_all(dataDir_);
     }
 

@@ -2,14 +2,22 @@
 
 #include <sstream>
 
+#include "account/CheckInter.h"
+#include "account/GamePlayLogin.h"
 #include "account/PlayerLoginData.h"
+#include "account/RegisterData.h"
+#include "account/Validation.h"
+#include "account/WebServiceManagement.h"
 #include "ads/AnalyticsHandle.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
 #include "ads/RateManage.h"
 #include "ads/SecondaryAdvertise.h"
+#include "economy/BazarManage.h"
+#include "economy/DailyRewardmanage.h"
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
+#include "economy/ItemInventory.h"
 #include "economy/MoneyManage.h"
 #include "economy/SellManager.h"
 #include "economy/UpgradeItemIndex.h"
@@ -20,15 +28,20 @@
 #include "frontend/SelectGame.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
+#include "missions/AchievementsScreen.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
+#include "powers/MazeGridSpawner.h"
+#include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "scene/GameScene.h"
 #include "vehicle/ActionEvents.h"
+#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGauges.h"
 #include "world/GridMap.h"
 #include "world/MineData.h"
 #include "world/NewGridRowContainer.h"
@@ -75,6 +88,19 @@ void ForEachInstance(F&& f) {
     f("SecondaryAdvertise::instance", SecondaryAdvertise::instance);
     f("RateManage::_instance", RateManage::_instance);
     f("AnalyticsHandle::_instance", AnalyticsHandle::_instance);
+    f("AchievementsScreen::instance", AchievementsScreen::instance);
+    f("BazarManage::instance", BazarManage::instance);
+    f("CameraShake::_instance", CameraShake::_instance);
+    f("CheckInter::instance", CheckInter::instance);
+    f("DailyRewardmanage::instance", DailyRewardmanage::instance);
+    f("GamePlayLogin::instance", GamePlayLogin::instance);
+    f("ItemInventory::instance", ItemInventory::instance);
+    f("MazeGridSpawner::_instance", MazeGridSpawner::_instance);
+    f("RegisterData::instance", RegisterData::instance);
+    f("SpecialPower::_instance", SpecialPower::_instance);
+    f("Validation::instance", Validation::instance);
+    f("WebServiceManagement::instance", WebServiceManagement::instance);
+    f("VehicleGauges::instance", VehicleGauges::instance);
 }
 
 }  // namespace
@@ -131,6 +157,13 @@ LeftStateListener::State LeftStateListener::Read() {
     add("NewGridSpawner::playerXpos", NewGridSpawner::playerXpos);
     add("NewGridSpawner::playerYpos", NewGridSpawner::playerYpos);
     add("NewGridRowContainer::RowIndex", NewGridRowContainer::RowIndex);
+    add("SpecialPower::isLaserSpecial", SpecialPower::isLaserSpecial);
+    add("SpecialPower::isSonarSpecial", SpecialPower::isSonarSpecial);
+    add("SpecialPower::isMazeSpecial", SpecialPower::isMazeSpecial);
+    add("SpecialPower::isSuperChargeSpecial", SpecialPower::isSuperChargeSpecial);
+    add("CameraShake::isShaking", CameraShake::isShaking);
+    add("GuiManage::isFullScreen", GuiManage::isFullScreen);
+    add("GuiManage::isDivideScreen", GuiManage::isDivideScreen);
     add("ActionEvents listeners", ActionEvents::ListenerCount());
     return s;
 }
