@@ -1,13 +1,10 @@
 #include "account/GamePlayLogin.h"
 
-#include <array>
-
 #include "account/AccountForms.h"
 #include "account/AccountText.h"
 #include "account/CheckInter.h"
 #include "account/EmailPatterns.h"
 #include "account/PlayerLoginData.h"
-#include "account/WebServiceManagement.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -19,26 +16,9 @@ GamePlayLogin* GamePlayLogin::instance = nullptr;
 
 namespace {
 
-std::string FieldText(const std::vector<GamePlayLogin::FieldRef>& fields, std::size_t i) {
-    const engine::ui::InputField* f = i < fields.size() ? fields[i].get() : nullptr;
-    return f ? f->text() : std::string();
-}
-
-void ClearFields(const std::vector<GamePlayLogin::FieldRef>& fields) {
-    for (const auto& f : fields) {
-        if (engine::ui::InputField* field = f.get()) field->setText("");
-    }
-}
-
 AudioManager* Sound() {
     if (!AudioManager::instance) engine::log::Error("account: the sound manager is missing");
     return AudioManager::instance;
-}
-
-WebServiceManagement* Service() {
-    if (!WebServiceManagement::instance)
-        engine::log::Error("account: the web service client is missing");
-    return WebServiceManagement::instance;
 }
 
 }  // namespace
@@ -73,36 +53,22 @@ bool GamePlayLogin::isValidEmail(const std::string& inputEmail) {
 
 void GamePlayLogin::LoginClick() {
     if (!ClickOnline()) return;
-    const std::string user = FieldText(loginField, 0), password = FieldText(loginField, 1);
-    const std::string warning = AccountForms::LoginWarning(user, password);
-    if (warning.empty()) {
-        if (WebServiceManagement* service = Service()) service->LoginUser(user, password, 1);
-        engine::prefs().SetString(PrefKeys::UserNameLogin.key, user);
-    }
-    AccountText::ShowTerm(loginWarnTxt, warning);
+    AccountText::ShowTerm(loginWarnTxt, AccountForms::SubmitLogin(loginField, 1));
 }
 
 void GamePlayLogin::RegisterClick() {
     if (!ClickOnline()) return;
-    std::array<std::string, 5> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = FieldText(registerField, i);
-    const std::string warning = AccountForms::RegisterWarning(fields);
-    if (warning.empty()) {
-        if (WebServiceManagement* service = Service()) {
-            service->RegisterUser(fields[0], fields[1], fields[2], fields[3], fields[4], 1);
-        }
-    }
-    AccountText::ShowTerm(registerWarnTxt, warning);
+    AccountText::ShowTerm(registerWarnTxt, AccountForms::SubmitRegister(registerField, 1));
 }
 
 void GamePlayLogin::ClearLoginData() {
     AccountText::ShowTerm(loginWarnTxt, "");
-    ClearFields(loginField);
+    AccountForms::ClearFields(loginField);
 }
 
 void GamePlayLogin::ClearRegisterData() {
     AccountText::ShowTerm(registerWarnTxt, "");
-    ClearFields(registerField);
+    AccountForms::ClearFields(registerField);
 }
 
 void GamePlayLogin::LoginSuccess() { Show(LoginPanelObj, false); }

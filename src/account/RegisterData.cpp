@@ -1,7 +1,5 @@
 #include "account/RegisterData.h"
 
-#include <array>
-
 #include "account/AccountForms.h"
 #include "account/AccountTerms.h"
 #include "account/AccountText.h"
@@ -22,17 +20,6 @@ RegisterData* RegisterData::instance = nullptr;
 namespace {
 
 constexpr const char* kAutoLogin = "SocialAutoLogin";
-
-std::string FieldText(const std::vector<RegisterData::FieldRef>& fields, std::size_t i) {
-    const engine::ui::InputField* f = i < fields.size() ? fields[i].get() : nullptr;
-    return f ? f->text() : std::string();
-}
-
-void ClearFields(const std::vector<RegisterData::FieldRef>& fields) {
-    for (const auto& f : fields) {
-        if (engine::ui::InputField* field = f.get()) field->setText("");
-    }
-}
 
 bool Online() {
     if (!CheckInter::instance) {
@@ -83,31 +70,17 @@ bool RegisterData::isValidEmail(const std::string& inputEmail) {
 
 void RegisterData::LoginClick() {
     if (!ClickOnline()) return;
-    const std::string user = FieldText(loginField, 0), password = FieldText(loginField, 1);
-    const std::string warning = AccountForms::LoginWarning(user, password);
-    if (warning.empty()) {
-        if (WebServiceManagement* service = Service()) service->LoginUser(user, password, 0);
-        engine::prefs().SetString(PrefKeys::UserNameLogin.key, user);
-    }
-    AccountText::ShowTerm(loginWarnTxt, warning);
+    AccountText::ShowTerm(loginWarnTxt, AccountForms::SubmitLogin(loginField, 0));
 }
 
 void RegisterData::RegisterClick() {
     if (!ClickOnline()) return;
-    std::array<std::string, 5> fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = FieldText(registerField, i);
-    const std::string warning = AccountForms::RegisterWarning(fields);
-    if (warning.empty()) {
-        if (WebServiceManagement* service = Service()) {
-            service->RegisterUser(fields[0], fields[1], fields[2], fields[3], fields[4], 0);
-        }
-    }
-    AccountText::ShowTerm(registerWarnTxt, warning);
+    AccountText::ShowTerm(registerWarnTxt, AccountForms::SubmitRegister(registerField, 0));
 }
 
 void RegisterData::ForgotPwdClick() {
     if (!ClickOnline()) return;
-    const std::string email = FieldText(forgotPwdField, 0);
+    const std::string email = AccountForms::FieldText(forgotPwdField, 0);
     if (email.empty()) {
         AccountText::ShowTerm(forgotWarnTxt, AccountTerms::kForgotInsertEmail);
     } else if (isValidEmail(email)) {
@@ -120,17 +93,17 @@ void RegisterData::ForgotPwdClick() {
 
 void RegisterData::ClearLoginData() {
     AccountText::ShowTerm(loginWarnTxt, "");
-    ClearFields(loginField);
+    AccountForms::ClearFields(loginField);
 }
 
 void RegisterData::ClearRegisterData() {
     AccountText::ShowTerm(registerWarnTxt, "");
-    ClearFields(registerField);
+    AccountForms::ClearFields(registerField);
 }
 
 void RegisterData::ClearForgotData() {
     AccountText::ShowTerm(forgotWarnTxt, "");
-    ClearFields(forgotPwdField);
+    AccountForms::ClearFields(forgotPwdField);
 }
 
 void RegisterData::RedirectOnMenuScreen() {
