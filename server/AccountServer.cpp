@@ -87,11 +87,6 @@ std::optional<std::int64_t> IntField(const httplib::Request& req, httplib::Respo
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 json AccountReply(const std::string& message, std::int64_t id, const std::string& username,
                   std::int64_t coins, const std::string& session) {
     return json{{"ResultCode", 1},      {"Message", message}, {"user_id", id},
@@ -254,7 +249,7 @@ void AccountServer::Login(const httplib::Request& req, httplib::Response& res) {
     auto user = Field(req, res, kUsername);
     auto password = user ? Field(req, res, kPassword) : std::nullopt;
     if (!password) return;
-    std::string accountKey = "u:" + Lower(*user);
+    std::string accountKey = "u:" + LookupKey(*user);
     std::string addressKey = "a:" + req.remote_addr;
     auto now = Clock::now();
     if (accountFailures_.Blocked(accountKey, now) || addressFailures_.Blocked(addressKey, now))

@@ -1,9 +1,16 @@
 #include "AccountStore.h"
 
+#include <cctype>
+
 #include "PostgresStore.h"
 #include "SqliteStore.h"
 
 namespace accounts {
+
+std::string LookupKey(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 std::unique_ptr<AccountStore> OpenStore(const std::string& url) {
     if (url.rfind("sqlite:", 0) == 0) {

@@ -37,6 +37,10 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The form under which user names and e-mail addresses are unique and looked
+/// up: ASCII letters folded to lower case.
+std::string LookupKey(std::string text);
+
 class AccountStore {
   public:
     virtual ~AccountStore() = default;

@@ -1,8 +1,6 @@
 #include "PostgresStore.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <pqxx/pqxx>
 
 namespace accounts {
@@ -35,13 +33,6 @@ constexpr std::array kMigrations = {
 
 // Serialises the migrations of several servers starting at once.
 constexpr std::int64_t kMigrationLock = 0x4d6f6c7472617831;
-
-std::string Key(const std::string& text) {
-    std::string key = text;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
 
 void Migrate(pqxx::connection& c) {
     pqxx::work w(c);
@@ -136,11 +127,12 @@ CreateResult PostgresStore::Create(const NewAccount& a, std::int64_t& id) {
     Lease c(*this);
     try {
         pqxx::work w(*c);
-        pqxx::result taken = w.exec_prepared("taken", Key(a.username), Key(a.email));
+        pqxx::result taken = w.exec_prepared("taken", LookupKey(a.username), LookupKey(a.email));
         if (!taken.empty())
             return taken[0][0].as<bool>() ? CreateResult::UsernameTaken : CreateResult::EmailTaken;
-        pqxx::result r = w.exec_prepared("insert", a.username, Key(a.username), a.email,
-                                         Key(a.email), a.firstName, a.lastName, a.passwordHash);
+        pqxx::result r =
+            w.exec_prepared("insert", a.username, LookupKey(a.username), a.email,
+                            LookupKey(a.email), a.firstName, a.lastName, a.passwordHash);
         w.commit();
         id = r[0][0].as<std::int64_t>();
         return CreateResult::Created;
@@ -155,7 +147,7 @@ std::optional<Account> PostgresStore::FindAccount(const char* statement, const s
     Lease c(*this);
     try {
         pqxx::work w(*c);
-        pqxx::result r = w.exec_prepared(statement, Key(key));
+        pqxx::result r = w.exec_prepared(statement, LookupKey(key));
         w.commit();
         if (r.empty()) return std::nullopt;
         return Account{r[0][0].as<std::int64_t>(), r[0][1].as<std::string>(),

@@ -2,9 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace accounts {
 namespace {
@@ -33,13 +31,6 @@ constexpr std::array kMigrations = {
          account_id INTEGER NOT NULL REFERENCES accounts(id),
          expires_at INTEGER NOT NULL);)",
 };
-
-std::string Key(const std::string& text) {
-    std::string key = text;
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
 
 }  // namespace
 
@@ -149,14 +140,17 @@ CreateResult SqliteStore::Create(const NewAccount& a, std::int64_t& id) {
         Statement taken(db_,
                         "SELECT username_key = ?1 FROM accounts WHERE username_key = ?1 "
                         "OR email_key = ?2 ORDER BY 1 DESC LIMIT 1");
-        taken.Bind(1, Key(a.username)).Bind(2, Key(a.email));
+        taken.Bind(1, LookupKey(a.username)).Bind(2, LookupKey(a.email));
         if (taken.Step())
             return taken.Int(0) ? CreateResult::UsernameTaken : CreateResult::EmailTaken;
     }
     Statement insert(db_,
                      "INSERT INTO accounts (username, username_key, email, email_key, first_name, "
                      "last_name, password_hash) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    insert.Bind(1, a.username).Bind(2, Key(a.username)).Bind(3, a.email).Bind(4, Key(a.email));
+    insert.Bind(1, a.username)
+        .Bind(2, LookupKey(a.username))
+        .Bind(3, a.email)
+        .Bind(4, LookupKey(a.email));
     insert.Bind(5, a.firstName).Bind(6, a.lastName).Bind(7, a.passwordHash);
     bool constraint = false;
     insert.Step(&constraint);
@@ -168,7 +162,7 @@ CreateResult SqliteStore::Create(const NewAccount& a, std::int64_t& id) {
 std::optional<Account> SqliteStore::FindAccount(const char* sql, const std::string& key) {
     std::lock_guard lock(mutex_);
     Statement find(db_, sql);
-    find.Bind(1, Key(key));
+    find.Bind(1, LookupKey(key));
     if (!find.Step()) return std::nullopt;
     return Account{find.Int(0), find.Text(1), find.Text(2), find.Int(3)};
 }
