@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Storage.h"
 #include "engine/WallClock.h"
+#include "persistence/PrefKeys.h"
 
 AnalyticsHandle* AnalyticsHandle::_instance = nullptr;
 
@@ -29,7 +30,7 @@ void AnalyticsHandle::Start() {
     Invoke("AppOpenEvent", kAppOpenDelay, [this] { AppOpenEvent(); });
 }
 
-bool AnalyticsHandle::Allowed() { return engine::prefs().GetInt(kOffKey) != 1; }
+bool AnalyticsHandle::Allowed() { return engine::prefs().GetInt(PrefKeys::AnalyticsOff.key) != 1; }
 
 void AnalyticsHandle::LogEvent(std::string_view name, std::string_view parameter,
                                std::string_view value) {

@@ -240,7 +240,7 @@ void SelectGame::VibarationToggleClick() {
 void SelectGame::AnalyticsToggleClick() {
     ClickEvent();
     const bool on = IsOn(analyticsTgl);
-    engine::prefs().SetInt(AnalyticsHandle::kOffKey, on ? 0 : 1);
+    engine::prefs().SetInt(PrefKeys::AnalyticsOff.key, on ? 0 : 1);
     ShowLook(analytics_bg, on);
 }
 

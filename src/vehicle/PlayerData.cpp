@@ -20,6 +20,7 @@
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
+#include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "persistence/playerDataStore.h"
 #include "powers/SpecialPower.h"
@@ -88,9 +89,9 @@ constexpr const char* kOverheatRoutine = "OverHitingDecrease";
 constexpr const char* kRadiationTick = "DecreaHealthByRadiation";
 
 // A one-time hint: shown the first time only, its preference flag remembers.
-void ShowOnce(std::string_view flag, std::string_view term) {
-    if (engine::prefs().GetInt(flag) != 0) return;
-    engine::prefs().SetInt(flag, 1);
+void ShowOnce(const PrefKey& flag, std::string_view term) {
+    if (engine::prefs().GetInt(flag.key) != 0) return;
+    engine::prefs().SetInt(flag.key, 1);
     GeneralMessagePopUp::Show("", term);
 }
 
@@ -223,7 +224,7 @@ void PlayerData::CargoStore(int itmIndex) {
     totalItemStore += 1;
     if (totalItemStore == cargoCapacity) {
         if (VehicleGauges* gui = Gauges()) gui->CargoFullMessageAnim();
-        ShowOnce("CargoFullmessage", GameMessagesManage::cargoFullMessage);
+        ShowOnce(PrefKeys::CargoFullmessage, GameMessagesManage::cargoFullMessage);
     }
     if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
     if (VehicleGauges* gui = Gauges()) gui->CargoMeterShow(totalItemStore);
@@ -298,10 +299,10 @@ void PlayerData::AddFuelBarrel(int itmIndex) {
     MissionManage::Report(kFuelBarrelCode, 1);
     if (itmIndex == kSmallBarrel) {
         AddFuelShare(0.25f);
-        ShowOnce("SmallFuelBarrel", GameMessagesManage::smallFuelBarellMessage);
+        ShowOnce(PrefKeys::SmallFuelBarrel, GameMessagesManage::smallFuelBarellMessage);
     } else if (itmIndex == kBigBarrel) {
         AddFuelShare(0.5f);
-        ShowOnce("BigFuelBarrel", GameMessagesManage::bigFuelbarelMessage);
+        ShowOnce(PrefKeys::BigFuelBarrel, GameMessagesManage::bigFuelbarelMessage);
     }
     FuelMeterShow(0);
 }
@@ -319,12 +320,12 @@ void PlayerData::FuelCapacitySet() {
 void PlayerData::CheckFuelMessage() {
     const float threshold = std::round(StoreFuelCapacity * 0.2f);
     if (fuelCapacity <= threshold && isFuelMessageShow == 0) {
-        if (engine::prefs().GetInt("LowFuelmessage") == 1) {
+        if (engine::prefs().GetInt(PrefKeys::LowFuelmessage.key) == 1) {
             // The hint was seen this game: offer the free fuel instead.
             Invoke("WatchPopUpShow", 0.5f, [this] { WatchPopUpShow(); });
         } else {
             GeneralMessagePopUp::Show("", GameMessagesManage::lowFuelMessage);
-            engine::prefs().SetInt("LowFuelmessage", 1);
+            engine::prefs().SetInt(PrefKeys::LowFuelmessage.key, 1);
             // Closing this hint then offers the free fuel.
             GamePlayManage::isLowFuelMessageShow = true;
         }

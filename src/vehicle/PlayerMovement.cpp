@@ -359,8 +359,8 @@ bool PlayerMovement::isDrill(int index) {
     VehicleGrid::Tile tile;
     if (!grid || !grid->TileAt(row, col, tile)) return false;  // outside the grid: blocked
     MineIndex = tile.mineValue;
-    if (tile.isStone && engine::prefs().GetInt("FirstStone") == 0) {
-        engine::prefs().SetInt("FirstStone", 1);
+    if (tile.isStone && engine::prefs().GetInt(PrefKeys::FirstStone.key) == 0) {
+        engine::prefs().SetInt(PrefKeys::FirstStone.key, 1);
         GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
     }
     // The maze's walls hold against every drill.

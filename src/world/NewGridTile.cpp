@@ -13,6 +13,7 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
+#include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/PowerStart.h"
 #include "powers/SpecialPower.h"
@@ -267,8 +268,8 @@ void NewGridTile::BodyZoneEnter() {
         if (vehicle) vehicle->CargoStore(mineValue);
         mineValue = 0;
         isMine = false;
-        if (engine::prefs().GetInt("FirstMine") == 0) {
-            engine::prefs().SetInt("FirstMine", 1);
+        if (engine::prefs().GetInt(PrefKeys::FirstMine.key) == 0) {
+            engine::prefs().SetInt(PrefKeys::FirstMine.key, 1);
             GeneralMessage(kFirstMineral);
         }
     }
