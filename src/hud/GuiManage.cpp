@@ -35,6 +35,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/PanelManager.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
@@ -536,7 +537,7 @@ void GuiManage::RepairAfterGameOver() {
 
 void GuiManage::RecoverMessageShow() {
     engine::prefs().SetInt(PrefKeys::AfterRecoverMessage.key, 1);
-    GeneralMessagePopUp::Show("", "after_recovery");
+    GeneralMessagePopUp::Show("", GameMessagesManage::afterRecoveryMessage);
 }
 
 // [SECTION] pause

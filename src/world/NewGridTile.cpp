@@ -10,6 +10,7 @@
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -393,13 +394,13 @@ void NewGridTile::OsmiumCollect() {
 void NewGridTile::GeneralMessage(int index) {
     switch (index) {
         case kFirstMineral:
-            GeneralMessagePopUp::Show("", "first_dig _resource");
+            GeneralMessagePopUp::Show("", GameMessagesManage::firstDigResources);
             break;
         case kFirstRock:
-            GeneralMessagePopUp::Show("", "hitting_rock");
+            GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
             break;
         case kMineEnd:
-            GeneralMessagePopUp::Show("", "reach_end_message");
+            GeneralMessagePopUp::Show("", GameMessagesManage::ReachEndMessage);
             break;
         default:
             break;
