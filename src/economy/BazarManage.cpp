@@ -16,7 +16,7 @@ BazarManage* BazarManage::instance = nullptr;
 
 namespace {
 
-constexpr int kResourceShopMission = 23;
+constexpr int kResourceShopMission = Missions::ProgressCode(Missions::BazarItemsBuy);
 const char* const kYellow = "<color=#FFE400FF>";
 
 // Refreshes the item bar after a count changed; the playing screen has one.

@@ -13,7 +13,7 @@
 GemManage* GemManage::instance = nullptr;
 
 namespace {
-constexpr int kGemMissionCode = 16;
+constexpr int kGemMissionCode = Missions::ProgressCode(Missions::GemCollect);
 constexpr float kGemPopUpSeconds = 7.f;
 }  // namespace
 

@@ -29,8 +29,10 @@ bool SpecialPower::isSuperChargeSpecial = false;
 
 namespace {
 
-constexpr int kActivePowerMission = 18;  // every activation
-constexpr int kFirstUseMission = 19;     // the first use of each power in a game
+constexpr int kActivePowerMission =
+    Missions::ProgressCode(Missions::ActiveSpecialPower);  // every activation
+constexpr int kFirstUseMission =
+    Missions::ProgressCode(Missions::AllSPUSeFirst);  // the first use of each power in a game
 
 // The sonar's sweep: every tile within 9 revealed, with the sonar rings.
 constexpr int kSonarRange = 9, kSonarColour = 1, kSonarBlast = 3;

@@ -81,9 +81,9 @@ const CargoMineral* FindCargo(int content) {
 constexpr int kUraniumSlot = 6, kEpitaxiteSlot = 8, kPlutoniumSlot = 10;
 constexpr int kSmallBarrel = 15, kBigBarrel = 16;
 
-constexpr int kDepthCode = 13;
-constexpr int kFuelBarrelCode = 22;
-constexpr int kOverheatMineCode = 31;
+constexpr int kDepthCode = Missions::ProgressCode(Missions::deepPlayer);
+constexpr int kFuelBarrelCode = Missions::ProgressCode(Missions::FuelBarrelCollect);
+constexpr int kOverheatMineCode = Missions::ProgressCode(Missions::OverheatMineCollect);
 
 constexpr const char* kOverheatRoutine = "OverHitingDecrease";
 constexpr const char* kRadiationTick = "DecreaHealthByRadiation";

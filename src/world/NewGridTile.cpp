@@ -35,12 +35,12 @@ constexpr int kDrilled = 2;
 constexpr float kColorChangeDelay = 0.2f;
 
 // Mission codes.
-constexpr int kOsmiumCollectedMission = 5;
-constexpr int kTilesClearedMission = 14;
-constexpr int kTilesTravelledMission = 15;
-constexpr int kTilesBlastedMission = 17;
-constexpr int kStoneMission = 20;
-constexpr int kHeavyStoneMission = 21;
+constexpr int kOsmiumCollectedMission = Missions::ProgressCode(Missions::OsmiumCollect);
+constexpr int kTilesClearedMission = Missions::ProgressCode(Missions::clearMap);
+constexpr int kTilesTravelledMission = Missions::ProgressCode(Missions::travelBlok);
+constexpr int kTilesBlastedMission = Missions::ProgressCode(Missions::BlastTile);
+constexpr int kStoneMission = Missions::ProgressCode(Missions::StoneDestroy);
+constexpr int kHeavyStoneMission = Missions::ProgressCode(Missions::HardStoneDestroy);
 
 constexpr float kOsmiumBreakDamage = 5;
 constexpr int kFirstPower = Minerals::Sonar_SP;
