@@ -16,6 +16,7 @@
 #include "economy/SellManager.h"
 #include "economy/StationsScreen.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
@@ -576,10 +577,9 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
     script.AddDumpField("language", [] { return engine::localization().CurrentLanguage(); });
     script.AddDumpField("upgrades", [] {
-        return nlohmann::json::array(
-            {UpgradeItemIndex::fuelUp_index, UpgradeItemIndex::cargoUp_index,
-             UpgradeItemIndex::drillUp_index, UpgradeItemIndex::speedUp_index,
-             UpgradeItemIndex::healthHullUp_index, UpgradeItemIndex::coolerUp_index});
+        nlohmann::json levels = nlohmann::json::array();
+        for (const UpgradePart& part : UpgradePart::all) levels.push_back(*part.owned);
+        return levels;
     });
     script.AddDumpField(
         "fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });

@@ -5,13 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "economy/CargoUpgrade.h"
-#include "economy/CoolerUpgrade.h"
-#include "economy/DrillUpgrade.h"
 #include "economy/FuelUpgrade.h"
-#include "economy/HealthHullUpgrade.h"
-#include "economy/SpeedUpgrade.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -112,30 +108,27 @@ void PlayerData::OnDestroy() {
 }
 
 void PlayerData::OnbuyAction(int shopValue, int buyValue) {
+    const UpgradePart* part = UpgradePart::Find(shopValue);
+    if (!part) return;
     switch (shopValue) {
         case 1:
-            StoreFuelCapacity =
-                static_cast<float>(UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, buyValue));
+            StoreFuelCapacity = part->itemValue(buyValue);
             break;
         case 2:
-            cargoCapacity =
-                static_cast<int>(UpgradeItemIndex::ValueAt(CargoUpgrade::itemValue, buyValue));
+            cargoCapacity = static_cast<int>(part->itemValue(buyValue));
             break;
         case 3:
-            if (PlayerMovement::instance) {
-                PlayerMovement::instance->drillIndex =
-                    static_cast<int>(UpgradeItemIndex::ValueAt(DrillUpgrade::itemValue, buyValue));
-            }
+            if (PlayerMovement::instance)
+                PlayerMovement::instance->drillIndex = static_cast<int>(part->itemValue(buyValue));
             break;
         case 4:
             if (PlayerMovement::instance) PlayerMovement::instance->LoadPlayerSpeed(buyValue);
             break;
         case 5:
-            healthCapacity = UpgradeItemIndex::ValueAt(HealthHullUpgrade::itemValue, buyValue);
+            healthCapacity = part->itemValue(buyValue);
             break;
         case 6:
-            overHitingMeter =
-                static_cast<int>(UpgradeItemIndex::ValueAt(CoolerUpgrade::itemValue, buyValue));
+            overHitingMeter = static_cast<int>(part->itemValue(buyValue));
             break;
         default:
             break;
@@ -143,12 +136,7 @@ void PlayerData::OnbuyAction(int shopValue, int buyValue) {
 }
 
 void PlayerData::SetAndLoadAllCapacity() {
-    OnbuyAction(1, UpgradeItemIndex::fuelUp_index);
-    OnbuyAction(2, UpgradeItemIndex::cargoUp_index);
-    OnbuyAction(3, UpgradeItemIndex::drillUp_index);
-    OnbuyAction(4, UpgradeItemIndex::speedUp_index);
-    OnbuyAction(5, UpgradeItemIndex::healthHullUp_index);
-    OnbuyAction(6, UpgradeItemIndex::coolerUp_index);
+    for (const UpgradePart& part : UpgradePart::all) OnbuyAction(part.shopIndex, *part.owned);
 }
 
 void PlayerData::NewGameData() {
