@@ -19,6 +19,7 @@
 #include "powers/PowerStart.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
+#include "tables/TileContent.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -275,25 +276,10 @@ void NewGridTile::BodyZoneEnter() {
         }
     }
     if (isStone && !isOsmium) {
-        float damage = 0;
-        switch (mineValue) {
-            case Minerals::Stone:
-                damage = 5;
-                MissionManage::Report(kStoneMission, 1);
-                break;
-            case Minerals::HeavyStone:
-                damage = 10;
-                MissionManage::Report(kHeavyStoneMission, 1);
-                break;
-            case Minerals::newStone1:
-                damage = 13;
-                break;
-            case Minerals::newStone2:
-                damage = 16;
-                break;
-            default:
-                break;
-        }
+        if (mineValue == Minerals::Stone) MissionManage::Report(kStoneMission, 1);
+        if (mineValue == Minerals::HeavyStone) MissionManage::Report(kHeavyStoneMission, 1);
+        const TileContent* content = TileContent::Find(mineValue);
+        const float damage = content ? content->stoneDamage : 0;
         if (vehicle && damage > 0) vehicle->DecreaseHealth(damage);
         mineValue = 0;
         isStone = false;
