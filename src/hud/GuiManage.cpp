@@ -93,7 +93,7 @@ constexpr int kRatingBonus = 200;
 constexpr float kNeedleSeconds = 0.3f;
 constexpr float kPulseSeconds = 1.0f;
 constexpr float kFlyerSeconds = 0.7f;
-constexpr int kMoveDown = 1, kMoveUp = 4;  // PlayerMovement.moveIndex
+constexpr int kMoveDown = MoveCode::down, kMoveUp = MoveCode::up;  // PlayerMovement.moveIndex
 constexpr int kTopHeatLayer = 6;
 
 }  // namespace

@@ -45,7 +45,8 @@ bool PlayerMovement::isSpeedPower = false;
 
 namespace {
 
-constexpr int kDown = 1, kRight = 2, kLeft = 3, kUp = 4;
+constexpr int kDown = MoveCode::down, kRight = MoveCode::right, kLeft = MoveCode::left,
+              kUp = MoveCode::up;
 
 // The camera follows only once the vehicle leaves this box around it.
 constexpr float kDeadZoneUp = 2.37f, kDeadZoneDown = -1.53f, kDeadZoneSide = 3.8f;
@@ -367,6 +368,9 @@ bool PlayerMovement::isDrill(int index) {
     return !(tile.isStone && (maze || MineIndex >= drillIndex));
 }
 
+void PlayerMovement::DirectionClick(eMovementDirection direction, bool value) {
+    Click(MoveCode::Of(direction), value);
+}
 void PlayerMovement::UpClick(bool value) { Click(kUp, value); }
 void PlayerMovement::DownClick(bool value) { Click(kDown, value); }
 void PlayerMovement::RightClick(bool value) { Click(kRight, value); }
