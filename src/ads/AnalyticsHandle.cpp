@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "engine/WallClock.h"
 #include "persistence/PrefKeys.h"
@@ -19,11 +20,9 @@ constexpr std::string_view kAppOpen = "app_open";
 
 }  // namespace
 
-void AnalyticsHandle::Awake() { _instance = this; }
+void AnalyticsHandle::Awake() { engine::ClaimInstance(_instance, this); }
 
-void AnalyticsHandle::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void AnalyticsHandle::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 void AnalyticsHandle::Start() {
     isActive = true;

@@ -6,6 +6,7 @@
 #include "art/ClipNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
@@ -99,13 +100,11 @@ const engine::AudioClip* AudioManager::ClipNamed(std::string_view name) const {
 }
 
 void AudioManager::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     ChangedBackgroundSound(beforeLoadGameSound);
 }
 
-void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void AudioManager::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void AudioManager::ChangedBackgroundSound(const engine::AudioClip* clip) {
     engine::AudioSource* tune = background.get();

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -99,8 +100,8 @@ constexpr int kTopHeatLayer = 6;
 }  // namespace
 
 void GuiManage::Awake() {
-    instance = this;
-    VehicleGauges::instance = this;
+    engine::ClaimInstance(instance, this);
+    engine::ClaimInstance(VehicleGauges::instance, this);
     buyTicket_ = ActionEvents::SubscribeOnBuyClick(
         [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
 }
@@ -115,9 +116,8 @@ void GuiManage::Start() {
 void GuiManage::OnDestroy() {
     // The hub outlives the scene: a listener left behind would call a freed screen.
     ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
-    if (VehicleGauges::instance == this) VehicleGauges::instance = nullptr;
-    if (instance != this) return;
-    instance = nullptr;
+    engine::ReleaseInstance(VehicleGauges::instance, this);
+    if (!engine::ReleaseInstance(instance, this)) return;
     totalOsmiumCollect = 0;
     isFullScreen = isDivideScreen = false;
 }

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -78,13 +79,12 @@ void ClickSound() {
 }  // namespace
 
 void MissionManage::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     isMissionShow = false;
 }
 
 void MissionManage::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (engine::ReleaseInstance(instance, this)) {
         isMissionShow = false;
     }
 }

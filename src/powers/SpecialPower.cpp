@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
 #include "missions/MissionManage.h"
@@ -61,11 +62,9 @@ MazeGridSpawner* Maze() {
 
 }  // namespace
 
-void SpecialPower::Awake() { _instance = this; }
+void SpecialPower::Awake() { engine::ClaimInstance(_instance, this); }
 
-void SpecialPower::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void SpecialPower::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 void SpecialPower::Reset() {
     isLaserSpecial = isSonarSpecial = isMazeSpecial = isSuperChargeSpecial = false;

@@ -11,6 +11,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GameMessagesManage.h"
@@ -94,7 +95,7 @@ void ShowOnce(const PrefKey& flag, std::string_view term) {
 }  // namespace
 
 void PlayerData::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     MineItem.assign(kCargoSlots, 0);
     buyTicket_ = ActionEvents::SubscribeOnBuyClick(
         [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
@@ -103,7 +104,7 @@ void PlayerData::Awake() {
 void PlayerData::OnDestroy() {
     // The hub outlives the scene: a listener left behind would call a freed component.
     ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     deepMeterTotal = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/Tween.h"
 #include "frontend/AudioManager.h"
@@ -79,10 +80,10 @@ constexpr PoseAngles kPoses[] = {
 
 }  // namespace
 
-void PlayerMovement::Awake() { instance = this; }
+void PlayerMovement::Awake() { engine::ClaimInstance(instance, this); }
 
 void PlayerMovement::Start() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     if (mineGrid) moveValue = mineGrid->gridTileDistanceOffset();
     // Both zones scale with the tiles they meet.
     const Vec2 size{kZoneSize * moveValue, kZoneSize * moveValue};
@@ -95,7 +96,7 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     moveIndex = 0;
     playerUpgradeIndex = 0;
     isUp = isDown = isLeft = isRight = false;
