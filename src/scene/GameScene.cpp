@@ -53,6 +53,7 @@
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
@@ -412,38 +413,8 @@ void GameScene::RegisterArt() {
     std::for_each(effects, clips.end(), addClip);
 }
 
-void GameScene::ResetStatics() {
-    ActionEvents::Reset();
-    MoneyManage::Reset();
-    UpgradeItemIndex::Reset();
-    GamePlayManage::Reset();
-    InventoryManage::Reset();
-    playerTravelPosition::Reset();
-    specialPowerManage::Reset();
-    SpecialPower::Reset();
-    GuiManage::isFullScreen = GuiManage::isDivideScreen = false;  // the menu sets them
-    CameraShake::isShaking = false;
-    PlayerLoginData::Reset();
-    // The statics kept beside single instances, which their owners also clear
-    // as they go: as at a program start, even after a scene that ended badly.
-    PlayerMovement::moveIndex = PlayerMovement::playerUpgradeIndex = 0;
-    PlayerMovement::isUp = PlayerMovement::isDown = PlayerMovement::isLeft =
-        PlayerMovement::isRight = PlayerMovement::isSpeedPower = false;
-    PlayerData::deepMeterTotal = 0;
-    GuiManage::totalOsmiumCollect = 0;
-    GeneralMessagePopUp::isPopUpShow = false;
-    GeneralMessagePopUp::welcomeMessage = 0;
-    SellManager::extraPrice = 1;
-    SellManager::isWatchAds = false;
-    SellManager::isSellOpen = 0;
-    PrimaryAdvertise::isPrimaryInterstitial = false;
-    PrimaryAdvertise::showInterstitial = true;
-    NewGridSpawner::playerXpos = NewGridSpawner::playerYpos = 0;
-    NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
-}
-
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
-    ResetStatics();
+    GameStatics::Reset();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.orthographicSize = kCameraSize;
