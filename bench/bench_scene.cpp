@@ -44,6 +44,7 @@
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridSpawner.h"
 
@@ -96,7 +97,7 @@ class ShippedGame {
     ~ShippedGame() {
         ui_.reset();
         scene_.reset();
-        GameScene::ResetStatics();
+        GameStatics::Reset();
         if (!keepSave_) fs::remove_all(dir_);
     }
     /// Leaves the saved game for the next ShippedGame(rows, true).

@@ -1,14 +1,13 @@
 #include "account/CheckInter.h"
 
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 
 CheckInter* CheckInter::instance = nullptr;
 
-void CheckInter::Awake() { instance = this; }
+void CheckInter::Awake() { engine::ClaimInstance(instance, this); }
 
-void CheckInter::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void CheckInter::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void CheckInter::Start() {
     http_ = std::make_unique<engine::net::HttpClient>(httpOptions);

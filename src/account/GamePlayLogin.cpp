@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "persistence/PrefKeys.h"
 
@@ -23,11 +24,9 @@ AudioManager* Sound() {
 
 }  // namespace
 
-void GamePlayLogin::Awake() { instance = this; }
+void GamePlayLogin::Awake() { engine::ClaimInstance(instance, this); }
 
-void GamePlayLogin::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GamePlayLogin::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void GamePlayLogin::Update() {
     engine::GameObject* button = scene().Find(openLoginBtnObj);

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "persistence/PrefKeys.h"
 
@@ -42,11 +43,9 @@ AudioManager* Sound() {
 
 }  // namespace
 
-void RegisterData::Awake() { instance = this; }
+void RegisterData::Awake() { engine::ClaimInstance(instance, this); }
 
-void RegisterData::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void RegisterData::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void RegisterData::Start() {
     InvokeRepeating(kAutoLogin, 0.5f, 1.f, [this] { SocialAutoLogin(); });

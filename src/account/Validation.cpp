@@ -5,6 +5,7 @@
 #include "account/CheckInter.h"
 #include "account/EmailPatterns.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 
 Validation* Validation::instance = nullptr;
 
@@ -28,11 +29,9 @@ bool Online() {
 
 }  // namespace
 
-void Validation::Awake() { instance = this; }
+void Validation::Awake() { engine::ClaimInstance(instance, this); }
 
-void Validation::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void Validation::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void Validation::RegisterClick() {
     if (!Online()) return;

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
@@ -103,15 +104,13 @@ bool Online() {
 
 }  // namespace
 
-void WebServiceManagement::Awake() { instance = this; }
+void WebServiceManagement::Awake() { engine::ClaimInstance(instance, this); }
 
 void WebServiceManagement::Start() {
     http_ = std::make_unique<engine::net::HttpClient>(httpOptions);
 }
 
-void WebServiceManagement::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void WebServiceManagement::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void WebServiceManagement::RegisterUser(const std::string& firstName, const std::string& lastName,
                                         const std::string& userName,

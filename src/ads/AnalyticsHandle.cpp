@@ -5,8 +5,10 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "engine/WallClock.h"
+#include "persistence/PrefKeys.h"
 
 AnalyticsHandle* AnalyticsHandle::_instance = nullptr;
 
@@ -18,18 +20,16 @@ constexpr std::string_view kAppOpen = "app_open";
 
 }  // namespace
 
-void AnalyticsHandle::Awake() { _instance = this; }
+void AnalyticsHandle::Awake() { engine::ClaimInstance(_instance, this); }
 
-void AnalyticsHandle::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void AnalyticsHandle::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 void AnalyticsHandle::Start() {
     isActive = true;
     Invoke("AppOpenEvent", kAppOpenDelay, [this] { AppOpenEvent(); });
 }
 
-bool AnalyticsHandle::Allowed() { return engine::prefs().GetInt(kOffKey) != 1; }
+bool AnalyticsHandle::Allowed() { return engine::prefs().GetInt(PrefKeys::AnalyticsOff.key) != 1; }
 
 void AnalyticsHandle::LogEvent(std::string_view name, std::string_view parameter,
                                std::string_view value) {

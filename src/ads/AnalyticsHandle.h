@@ -17,8 +17,6 @@ class AnalyticsHandle : public engine::Component {
     static AnalyticsHandle* _instance;
 
     static constexpr const char* kFileName = "analytics.jsonl";
-    /// The preference of the settings' switch: 1 analytics off.
-    static constexpr const char* kOffKey = "AnalyticsOff";
 
     /// Set at the start and never cleared: every loss of focus is logged.
     bool isActive = false;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -21,11 +22,9 @@ const char* KindName(AdKind kind) {
 
 }  // namespace
 
-void HouseAdvertisement::Awake() { instance = this; }
+void HouseAdvertisement::Awake() { engine::ClaimInstance(instance, this); }
 
-void HouseAdvertisement::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void HouseAdvertisement::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void HouseAdvertisement::SetText(engine::ObjectId text, const std::string& value) {
     if (engine::GameObject* g = scene().Find(text)) {

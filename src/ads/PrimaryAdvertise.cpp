@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
@@ -29,11 +30,10 @@ void Note(const std::string& line) { engine::log::Info("first ad network: " + li
 
 }  // namespace
 
-void PrimaryAdvertise::Awake() { instance = this; }
+void PrimaryAdvertise::Awake() { engine::ClaimInstance(instance, this); }
 
 void PrimaryAdvertise::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!engine::ReleaseInstance(instance, this)) return;
     isPrimaryInterstitial = false;
     showInterstitial = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "persistence/PrefKeys.h"
@@ -24,11 +25,9 @@ void ClickSound() {
 
 }  // namespace
 
-void RateManage::Awake() { _instance = this; }
+void RateManage::Awake() { engine::ClaimInstance(_instance, this); }
 
-void RateManage::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void RateManage::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 void RateManage::SetShown(bool shown) {
     if (engine::GameObject* g = scene().Find(ratePopUp)) g->SetActive(shown);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -22,11 +23,9 @@ void ClickSound() {
 
 }  // namespace
 
-void SecondaryAdvertise::Awake() { instance = this; }
+void SecondaryAdvertise::Awake() { engine::ClaimInstance(instance, this); }
 
-void SecondaryAdvertise::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void SecondaryAdvertise::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 AdProvider* SecondaryAdvertise::Network(const char* what) {
     if (!network) engine::log::Error(std::string("SecondaryAdvertise: no ad network, ") + what);

@@ -31,13 +31,12 @@
 #include "engine/sdl/SystemWallClock.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
+#include "persistence/PrefKeys.h"
 
 namespace app {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 300;
-// The player's language, kept with the settings.
-constexpr const char* kLanguageKey = "Language";
 
 // Installs the texts in the stored (or asked-for) language. Returns the exit
 // status to stop with, or 0 to go on.
@@ -48,7 +47,7 @@ int SetUpTexts(const Options& options, engine::Localization& texts, engine::Pref
         return 1;
     }
     const std::string language =
-        !options.language.empty() ? options.language : settings.GetString(kLanguageKey);
+        !options.language.empty() ? options.language : settings.GetString(PrefKeys::Language.key);
     if (!language.empty() && !texts.SetLanguage(language)) {
         if (!options.language.empty()) {
             std::fprintf(stderr, "moltrax: --lang: '%s' is not English, Italian or Spanish\n\n%s",
@@ -57,7 +56,7 @@ int SetUpTexts(const Options& options, engine::Localization& texts, engine::Pref
         }
         engine::log::Warning("the stored language '" + language + "' is unknown; using English");
     }
-    settings.SetString(kLanguageKey, texts.CurrentLanguage());
+    settings.SetString(PrefKeys::Language.key, texts.CurrentLanguage());
     return 0;
 }
 

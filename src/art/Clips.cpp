@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "art/ClipNames.h"
 #include "art/Music.h"
 #include "art/SoundEffects.h"
 #include "engine/Log.h"
@@ -13,41 +14,11 @@ namespace art {
 
 namespace {
 
-// The tunes first, then the effects in the order of the sound manager's table, then the
-// alarm loop of the overheating warning.
-const std::vector<std::string> kNames = {"beforeLoadGameSound",
-                                         "mainSound",
-                                         "mazeSound",
-                                         "drilling",
-                                         "gemsCollect",
-                                         "oilBarrel",
-                                         "mineralLoad",
-                                         "radiomineralLoad",
-                                         "wallCollaps",
-                                         "hiddenPower",
-                                         "bombBlast",
-                                         "radar",
-                                         "teleport",
-                                         "marketSound",
-                                         "teleportTruckSound",
-                                         "moltraxEngineIdle",
-                                         "moltraxEngineMotion",
-                                         "moltraxEngineOverDrive",
-                                         "menuClick",
-                                         "visitClick",
-                                         "closeClick",
-                                         "refuelClick",
-                                         "repairClick",
-                                         "resourceOptionClick",
-                                         "stationBayOptionClick",
-                                         "wholeMapClick",
-                                         "buyClick",
-                                         "lowFuelAlarm"};
-
-const std::vector<std::string_view> kLoops = {"beforeLoadGameSound", "mainSound",
-                                              "mazeSound",           "moltraxEngineIdle",
-                                              "moltraxEngineMotion", "moltraxEngineOverDrive",
-                                              "lowFuelAlarm"};
+const std::vector<std::string> kNames = [] {
+    std::vector<std::string> names;
+    for (const ClipName& c : kClipNames) names.emplace_back(c.name);
+    return names;
+}();
 
 bool Known(std::string_view name) {
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
@@ -85,7 +56,8 @@ const engine::AudioClip& Clip(std::string_view name) {
 const std::vector<std::string>& ClipNames() { return kNames; }
 
 bool ClipLoops(std::string_view name) {
-    return std::find(kLoops.begin(), kLoops.end(), name) != kLoops.end();
+    return std::any_of(kClipNames.begin(), kClipNames.end(),
+                       [name](const ClipName& c) { return c.name == name && c.loops; });
 }
 
 }  // namespace art

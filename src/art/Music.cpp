@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "art/ClipNames.h"
+
 namespace art {
 
 using synth::Buffer;
@@ -306,9 +308,9 @@ Tune MazeTune() {
 }  // namespace
 
 StereoBuffer SynthesizeTune(std::string_view name) {
-    if (name == "beforeLoadGameSound") return RenderTune(MenuTune());
-    if (name == "mainSound") return RenderTune(MainTune());
-    if (name == "mazeSound") return RenderTune(MazeTune());
+    if (name == clip::beforeLoadGameSound) return RenderTune(MenuTune());
+    if (name == clip::mainSound) return RenderTune(MainTune());
+    if (name == clip::mazeSound) return RenderTune(MazeTune());
     return {};
 }
 

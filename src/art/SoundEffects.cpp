@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "art/ClipNames.h"
+
 namespace art {
 
 using synth::Buffer;
@@ -397,31 +399,31 @@ Buffer LowFuelAlarm() {
 
 Buffer SynthesizeEffect(std::string_view name) {
     static const std::map<std::string_view, std::function<Buffer()>> kEffects = {
-        {"drilling", Drilling},
-        {"gemsCollect", GemsCollect},
-        {"oilBarrel", OilBarrel},
-        {"mineralLoad", MineralLoad},
-        {"radiomineralLoad", RadioMineralLoad},
-        {"wallCollaps", WallCollaps},
-        {"hiddenPower", HiddenPower},
-        {"bombBlast", BombBlast},
-        {"radar", Radar},
-        {"teleport", Teleport},
-        {"marketSound", MarketSound},
-        {"teleportTruckSound", TeleportTruckSound},
-        {"moltraxEngineIdle", [] { return Engine(24, 0.35f, 0, 0xE1); }},
-        {"moltraxEngineMotion", [] { return Engine(38, 0.5f, 0, 0xE2); }},
-        {"moltraxEngineOverDrive", [] { return Engine(52, 0.62f, 1250, 0xE3); }},
-        {"menuClick", [] { return Click(1800, 0.03f, 0.4f); }},
-        {"visitClick", [] { return Blip(600, 950, 0.12f); }},
-        {"closeClick", [] { return Blip(750, 430, 0.12f); }},
-        {"refuelClick", RefuelClick},
-        {"repairClick", RepairClick},
-        {"resourceOptionClick", [] { return Blip(880, 1000, 0.08f); }},
-        {"stationBayOptionClick", StationBayOptionClick},
-        {"wholeMapClick", WholeMapClick},
-        {"buyClick", BuyClick},
-        {"lowFuelAlarm", LowFuelAlarm},
+        {clip::drilling, Drilling},
+        {clip::gemsCollect, GemsCollect},
+        {clip::oilBarrel, OilBarrel},
+        {clip::mineralLoad, MineralLoad},
+        {clip::radiomineralLoad, RadioMineralLoad},
+        {clip::wallCollaps, WallCollaps},
+        {clip::hiddenPower, HiddenPower},
+        {clip::bombBlast, BombBlast},
+        {clip::radar, Radar},
+        {clip::teleport, Teleport},
+        {clip::marketSound, MarketSound},
+        {clip::teleportTruckSound, TeleportTruckSound},
+        {clip::moltraxEngineIdle, [] { return Engine(24, 0.35f, 0, 0xE1); }},
+        {clip::moltraxEngineMotion, [] { return Engine(38, 0.5f, 0, 0xE2); }},
+        {clip::moltraxEngineOverDrive, [] { return Engine(52, 0.62f, 1250, 0xE3); }},
+        {clip::menuClick, [] { return Click(1800, 0.03f, 0.4f); }},
+        {clip::visitClick, [] { return Blip(600, 950, 0.12f); }},
+        {clip::closeClick, [] { return Blip(750, 430, 0.12f); }},
+        {clip::refuelClick, RefuelClick},
+        {clip::repairClick, RepairClick},
+        {clip::resourceOptionClick, [] { return Blip(880, 1000, 0.08f); }},
+        {clip::stationBayOptionClick, StationBayOptionClick},
+        {clip::wholeMapClick, WholeMapClick},
+        {clip::buyClick, BuyClick},
+        {clip::lowFuelAlarm, LowFuelAlarm},
     };
     const auto it = kEffects.find(name);
     return it == kEffects.end() ? Buffer{} : it->second();

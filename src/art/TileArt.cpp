@@ -20,15 +20,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kS = kTileSize;
 
-constexpr std::array<std::string_view, kTileContentCount> kNames = {
-    "none",       "Coal",           "Manganese",     "Metal",      "Silver",
-    "Osmium",     "Gold",           "Sapphire",      "Uranium",    "Plutonium",
-    "Ruby",       "Epitaxite",      "Diamond",       "Stone",      "HeavyStone",
-    "Fuel",       "BigFuel",        "Poudretteite",  "Tanzanite",  "RedBeryl",
-    "Jadeite",    "Painite",        "Sonar_SP",      "Laser_SP",   "UpgradeResource_SP",
-    "Maze_SP",    "SuperCharge_SP", "newStone1",     "newStone2",  "Yttrium_tile",
-    "dysprosium", "terbium_tile",   "scandium_tile", "erbium_tile"};
-
 // The colour each content reads as: the body of its sprite and its minimap dot.
 constexpr std::array<std::uint32_t, kTileContentCount> kContentColor = {
     0x8A5A34,  // earth
@@ -221,8 +212,8 @@ void Boulder(Canvas& c, int rank, std::uint64_t seed) {
 }  // namespace
 
 std::string_view TileContentName(int t) {
-    return t >= 0 && t < kTileContentCount ? kNames[static_cast<std::size_t>(t)]
-                                           : std::string_view{};
+    const TileContent* content = TileContent::Find(t);
+    return content ? content->name : std::string_view{};
 }
 
 Image DrawTile(int t) {

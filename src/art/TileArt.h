@@ -7,13 +7,14 @@
 
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "tables/TileContent.h"
 
 namespace art {
 
 /// Tiles are square, this many pixels a side; one tile is one grid cell.
 inline constexpr int kTileSize = 64;
 /// Tile contents are the numbers 0 .. kTileContentCount - 1.
-inline constexpr int kTileContentCount = 34;
+inline constexpr int kTileContentCount = static_cast<int>(TileContent::all.size());
 
 /// The content's enumeration name ("none", "Coal", ... "erbium_tile"); "" when out of range.
 std::string_view TileContentName(int mineralType);

@@ -7,6 +7,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
@@ -16,7 +17,7 @@ BazarManage* BazarManage::instance = nullptr;
 
 namespace {
 
-constexpr int kResourceShopMission = 23;
+constexpr int kResourceShopMission = Missions::ProgressCode(Missions::BazarItemsBuy);
 const char* const kYellow = "<color=#FFE400FF>";
 
 // Refreshes the item bar after a count changed; the playing screen has one.
@@ -31,15 +32,13 @@ void RefreshItemBar() {
 }  // namespace
 
 void BazarManage::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     gameObject().SetActive(false);  // the shop opens from its visit button
 }
 
 void BazarManage::OnEnable() { PulseClick(); }
 
-void BazarManage::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void BazarManage::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void BazarManage::PulseClick() {
     Select(InventoryManage::kPulse);

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/WallClock.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +32,7 @@ std::string NowText() { return engine::wallClock().Now().ToText(); }
 }  // namespace
 
 void DailyRewardmanage::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     for (std::size_t i = 0; i < rewadrAmountTxt.size() && i < dailyCoinsValue.size(); ++i) {
         engine::GameObject* g = scene().Find(rewadrAmountTxt[i]);
         if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) {
@@ -40,9 +41,7 @@ void DailyRewardmanage::Awake() {
     }
 }
 
-void DailyRewardmanage::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void DailyRewardmanage::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void DailyRewardmanage::DailyRewardSet() {
     engine::Prefs& prefs = engine::prefs();

@@ -4,6 +4,7 @@
 
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -13,15 +14,13 @@
 GemManage* GemManage::instance = nullptr;
 
 namespace {
-constexpr int kGemMissionCode = 16;
+constexpr int kGemMissionCode = Missions::ProgressCode(Missions::GemCollect);
 constexpr float kGemPopUpSeconds = 7.f;
 }  // namespace
 
-void GemManage::Awake() { instance = this; }
+void GemManage::Awake() { engine::ClaimInstance(instance, this); }
 
-void GemManage::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GemManage::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void GemManage::GemPopUpShow(int mineIndex) {
     if (mineIndex < Minerals::Poudretteite || mineIndex > Minerals::Painite) return;

@@ -7,6 +7,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
@@ -42,7 +43,7 @@ GuiManage* Screen(const char* item) {
 }  // namespace
 
 void ItemInventory::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     input_ = &engine::input();
     token_ = input_->Subscribe([this](engine::Action action, bool pressed) {
         const int slot = static_cast<int>(action) - static_cast<int>(engine::Action::Item1);
@@ -60,7 +61,7 @@ void ItemInventory::Awake() {
 
 void ItemInventory::OnDestroy() {
     if (input_) input_->Unsubscribe(token_);
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 void ItemInventory::OpenInventory() {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
 #include "hud/GuiManage.h"
@@ -29,7 +30,7 @@ constexpr int kPayingSale = 5;
 }  // namespace
 
 void SellManager::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     sellItemObj.assign(itemData.size(), 0);
     const MineData* mine = MineData::instance;
     for (std::size_t i = 0; mine && i < sellItemObj.size() && i < mine->mineObj.size(); ++i)
@@ -45,8 +46,7 @@ void SellManager::OnEnable() {
 void SellManager::OnDisable() { isSellOpen = 0; }
 
 void SellManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!engine::ReleaseInstance(instance, this)) return;
     extraPrice = 1;
     isWatchAds = false;
     isSellOpen = 0;

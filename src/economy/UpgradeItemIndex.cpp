@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/UpgradePart.h"
 #include "engine/Log.h"
 #include "persistence/playerDataStore.h"
 
@@ -13,8 +14,7 @@ int UpgradeItemIndex::healthHullUp_index = 0;
 int UpgradeItemIndex::coolerUp_index = 0;
 
 void UpgradeItemIndex::Reset() {
-    fuelUp_index = cargoUp_index = drillUp_index = 0;
-    speedUp_index = healthHullUp_index = coolerUp_index = 0;
+    for (const UpgradePart& part : UpgradePart::all) *part.owned = 0;
 }
 
 std::size_t UpgradeItemIndex::ClampLevel(int level, int levelCount) {
@@ -25,19 +25,9 @@ std::size_t UpgradeItemIndex::ClampLevel(int level, int levelCount) {
 }
 
 void UpgradeItemIndex::Store(playerDataStore& record) {
-    record.fuel_UGIndex = fuelUp_index;
-    record.cargo_UGIndex = cargoUp_index;
-    record.drill_UGIndex = drillUp_index;
-    record.speed_UGIndex = speedUp_index;
-    record.health_UGIndex = healthHullUp_index;
-    record.cooler_UGIndex = coolerUp_index;
+    for (const UpgradePart& part : UpgradePart::all) record.*part.saved = *part.owned;
 }
 
 void UpgradeItemIndex::Load(const playerDataStore& record) {
-    fuelUp_index = record.fuel_UGIndex;
-    cargoUp_index = record.cargo_UGIndex;
-    drillUp_index = record.drill_UGIndex;
-    speedUp_index = record.speed_UGIndex;
-    healthHullUp_index = record.health_UGIndex;
-    coolerUp_index = record.cooler_UGIndex;
+    for (const UpgradePart& part : UpgradePart::all) *part.owned = record.*part.saved;
 }

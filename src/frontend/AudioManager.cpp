@@ -3,8 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "art/ClipNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
@@ -14,33 +16,33 @@ using ClipField = const engine::AudioClip* AudioManager::*;
 
 // The clip table by name: the names are the clips' names in the art catalogue.
 constexpr std::array<std::pair<std::string_view, ClipField>, 27> kClips{{
-    {"beforeLoadGameSound", &AudioManager::beforeLoadGameSound},
-    {"mainSound", &AudioManager::mainSound},
-    {"mazeSound", &AudioManager::mazeSound},
-    {"drilling", &AudioManager::drilling},
-    {"gemsCollect", &AudioManager::gemsCollect},
-    {"oilBarrel", &AudioManager::oilBarrel},
-    {"mineralLoad", &AudioManager::mineralLoad},
-    {"radiomineralLoad", &AudioManager::radiomineralLoad},
-    {"wallCollaps", &AudioManager::wallCollaps},
-    {"hiddenPower", &AudioManager::hiddenPower},
-    {"bombBlast", &AudioManager::bombBlast},
-    {"radar", &AudioManager::radar},
-    {"teleport", &AudioManager::teleport},
-    {"marketSound", &AudioManager::marketSound},
-    {"teleportTruckSound", &AudioManager::teleportTruckSound},
-    {"moltraxEngineIdle", &AudioManager::moltraxEngineIdle},
-    {"moltraxEngineMotion", &AudioManager::moltraxEngineMotion},
-    {"moltraxEngineOverDrive", &AudioManager::moltraxEngineOverDrive},
-    {"menuClick", &AudioManager::menuClick},
-    {"visitClick", &AudioManager::visitClick},
-    {"closeClick", &AudioManager::closeClick},
-    {"refuelClick", &AudioManager::refuelClick},
-    {"repairClick", &AudioManager::repairClick},
-    {"resourceOptionClick", &AudioManager::resourceOptionClick},
-    {"stationBayOptionClick", &AudioManager::stationBayOptionClick},
-    {"wholeMapClick", &AudioManager::wholeMapClick},
-    {"buyClick", &AudioManager::buyClick},
+    {art::clip::beforeLoadGameSound, &AudioManager::beforeLoadGameSound},
+    {art::clip::mainSound, &AudioManager::mainSound},
+    {art::clip::mazeSound, &AudioManager::mazeSound},
+    {art::clip::drilling, &AudioManager::drilling},
+    {art::clip::gemsCollect, &AudioManager::gemsCollect},
+    {art::clip::oilBarrel, &AudioManager::oilBarrel},
+    {art::clip::mineralLoad, &AudioManager::mineralLoad},
+    {art::clip::radiomineralLoad, &AudioManager::radiomineralLoad},
+    {art::clip::wallCollaps, &AudioManager::wallCollaps},
+    {art::clip::hiddenPower, &AudioManager::hiddenPower},
+    {art::clip::bombBlast, &AudioManager::bombBlast},
+    {art::clip::radar, &AudioManager::radar},
+    {art::clip::teleport, &AudioManager::teleport},
+    {art::clip::marketSound, &AudioManager::marketSound},
+    {art::clip::teleportTruckSound, &AudioManager::teleportTruckSound},
+    {art::clip::moltraxEngineIdle, &AudioManager::moltraxEngineIdle},
+    {art::clip::moltraxEngineMotion, &AudioManager::moltraxEngineMotion},
+    {art::clip::moltraxEngineOverDrive, &AudioManager::moltraxEngineOverDrive},
+    {art::clip::menuClick, &AudioManager::menuClick},
+    {art::clip::visitClick, &AudioManager::visitClick},
+    {art::clip::closeClick, &AudioManager::closeClick},
+    {art::clip::refuelClick, &AudioManager::refuelClick},
+    {art::clip::repairClick, &AudioManager::repairClick},
+    {art::clip::resourceOptionClick, &AudioManager::resourceOptionClick},
+    {art::clip::stationBayOptionClick, &AudioManager::stationBayOptionClick},
+    {art::clip::wholeMapClick, &AudioManager::wholeMapClick},
+    {art::clip::buyClick, &AudioManager::buyClick},
 }};
 
 struct SourceSetUp {
@@ -98,13 +100,11 @@ const engine::AudioClip* AudioManager::ClipNamed(std::string_view name) const {
 }
 
 void AudioManager::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     ChangedBackgroundSound(beforeLoadGameSound);
 }
 
-void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void AudioManager::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void AudioManager::ChangedBackgroundSound(const engine::AudioClip* clip) {
     engine::AudioSource* tune = background.get();

@@ -3,11 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 PanelManager* PanelManager::instance = nullptr;
 
 void PanelManager::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     panels.clear();
     for (engine::Transform* child : transform().children()) {
         panels.push_back(child->gameObject().id());
@@ -17,9 +18,7 @@ void PanelManager::Awake() {
     currentPanelIndex = initialPanelShowIndex;
 }
 
-void PanelManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void PanelManager::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void PanelManager::Show(int index, bool visible) {
     if (index < 0 || index >= static_cast<int>(panels.size())) return;

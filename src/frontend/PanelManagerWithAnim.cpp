@@ -4,12 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 
 PanelManagerWithAnim* PanelManagerWithAnim::_instance = nullptr;
 
 void PanelManagerWithAnim::Awake() {
-    _instance = this;
+    engine::ClaimInstance(_instance, this);
     panels.clear();
     for (engine::Transform* child : transform().children())
         panels.push_back(child->gameObject().id());
@@ -17,9 +18,7 @@ void PanelManagerWithAnim::Awake() {
 
 void PanelManagerWithAnim::Start() { PlaceOffRight(); }
 
-void PanelManagerWithAnim::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void PanelManagerWithAnim::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 float PanelManagerWithAnim::Width() const {
     engine::ui::RectTransform* rt = canvas.get();

@@ -7,6 +7,7 @@
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Button.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
@@ -41,7 +42,7 @@ void StopAutoLogin() {
 }  // namespace
 
 void SelectGame::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     if (Get(PrefKeys::FirstTimeGame) != 0) return;
     Set(PrefKeys::Music, 1);
     Set(PrefKeys::Sound, 1);
@@ -53,9 +54,7 @@ void SelectGame::Awake() {
 
 void SelectGame::Start() { SoundCheck(); }
 
-void SelectGame::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void SelectGame::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void SelectGame::SetActive(engine::ObjectId id, bool active) const {
     if (engine::GameObject* g = scene().Find(id)) g->SetActive(active);
@@ -240,7 +239,7 @@ void SelectGame::VibarationToggleClick() {
 void SelectGame::AnalyticsToggleClick() {
     ClickEvent();
     const bool on = IsOn(analyticsTgl);
-    engine::prefs().SetInt(AnalyticsHandle::kOffKey, on ? 0 : 1);
+    engine::prefs().SetInt(PrefKeys::AnalyticsOff.key, on ? 0 : 1);
     ShowLook(analytics_bg, on);
 }
 

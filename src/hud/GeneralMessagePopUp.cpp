@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "frontend/AudioManager.h"
@@ -30,11 +31,10 @@ const std::string& Localized(std::string_view term) { return engine::localizatio
 
 }  // namespace
 
-void GeneralMessagePopUp::Awake() { instance = this; }
+void GeneralMessagePopUp::Awake() { engine::ClaimInstance(instance, this); }
 
 void GeneralMessagePopUp::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!engine::ReleaseInstance(instance, this)) return;
     isPopUpShow = false;
     welcomeMessage = 0;
 }

@@ -10,17 +10,17 @@
 #include "ads/SecondaryAdvertise.h"
 #include "economy/CargoUpgrade.h"
 #include "economy/CoolerUpgrade.h"
-#include "economy/DrillUpgrade.h"
 #include "economy/FuelUpgrade.h"
 #include "economy/HealthHullUpgrade.h"
 #include "economy/MoneyManage.h"
-#include "economy/SpeedUpgrade.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -35,6 +35,7 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/PanelManager.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
@@ -93,14 +94,14 @@ constexpr int kRatingBonus = 200;
 constexpr float kNeedleSeconds = 0.3f;
 constexpr float kPulseSeconds = 1.0f;
 constexpr float kFlyerSeconds = 0.7f;
-constexpr int kMoveDown = 1, kMoveUp = 4;  // PlayerMovement.moveIndex
+constexpr int kMoveDown = MoveCode::down, kMoveUp = MoveCode::up;  // PlayerMovement.moveIndex
 constexpr int kTopHeatLayer = 6;
 
 }  // namespace
 
 void GuiManage::Awake() {
-    instance = this;
-    VehicleGauges::instance = this;
+    engine::ClaimInstance(instance, this);
+    engine::ClaimInstance(VehicleGauges::instance, this);
     buyTicket_ = ActionEvents::SubscribeOnBuyClick(
         [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
 }
@@ -115,9 +116,8 @@ void GuiManage::Start() {
 void GuiManage::OnDestroy() {
     // The hub outlives the scene: a listener left behind would call a freed screen.
     ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
-    if (VehicleGauges::instance == this) VehicleGauges::instance = nullptr;
-    if (instance != this) return;
-    instance = nullptr;
+    engine::ReleaseInstance(VehicleGauges::instance, this);
+    if (!engine::ReleaseInstance(instance, this)) return;
     totalOsmiumCollect = 0;
     isFullScreen = isDivideScreen = false;
 }
@@ -536,7 +536,7 @@ void GuiManage::RepairAfterGameOver() {
 
 void GuiManage::RecoverMessageShow() {
     engine::prefs().SetInt(PrefKeys::AfterRecoverMessage.key, 1);
-    GeneralMessagePopUp::Show("", "after_recovery");
+    GeneralMessagePopUp::Show("", GameMessagesManage::afterRecoveryMessage);
 }
 
 // [SECTION] pause
@@ -616,55 +616,19 @@ struct LevelOffer {
     int animIndex = 0;
 };
 
-template <class Table>
-std::optional<LevelOffer> OfferOf(int level) {
-    if (level < 0 || level >= Table::levelCount) return std::nullopt;
-    const auto at = static_cast<std::size_t>(level);
-    return LevelOffer{Table::itemPrice[at], Table::itemDetail[at], Table::animIndex[at]};
-}
-
 // The level of shop index 1..6 on offer; nullopt for another index or a
 // level the part's table does not have.
 std::optional<LevelOffer> Offer(int shopValue, int level) {
-    switch (shopValue) {
-        case 1:
-            return OfferOf<FuelUpgrade>(level);
-        case 2:
-            return OfferOf<CargoUpgrade>(level);
-        case 3:
-            return OfferOf<DrillUpgrade>(level);
-        case 4:
-            return OfferOf<SpeedUpgrade>(level);
-        case 5:
-            return OfferOf<HealthHullUpgrade>(level);
-        case 6:
-            return OfferOf<CoolerUpgrade>(level);
-        default:
-            return std::nullopt;
-    }
+    const UpgradePart* part = UpgradePart::Find(shopValue);
+    if (!part || level < 0 || level >= part->levelCount()) return std::nullopt;
+    const auto at = static_cast<std::size_t>(level);
+    return LevelOffer{part->itemPrice[at], part->itemDetail[at], part->animIndex[at]};
 }
 
 int* OwnedLevel(int shopValue) {
-    switch (shopValue) {
-        case 1:
-            return &UpgradeItemIndex::fuelUp_index;
-        case 2:
-            return &UpgradeItemIndex::cargoUp_index;
-        case 3:
-            return &UpgradeItemIndex::drillUp_index;
-        case 4:
-            return &UpgradeItemIndex::speedUp_index;
-        case 5:
-            return &UpgradeItemIndex::healthHullUp_index;
-        case 6:
-            return &UpgradeItemIndex::coolerUp_index;
-        default:
-            return nullptr;
-    }
+    const UpgradePart* part = UpgradePart::Find(shopValue);
+    return part ? part->owned : nullptr;
 }
-
-// The upgrade missions' codes by shop index.
-constexpr int kUpgradeMissionCode[] = {0, 24, 25, 29, 27, 28, 26};
 
 constexpr float kPartSlideSeconds = 0.25f;
 // A picked part steps out of its row, staying clear of the refuel and repair buttons.
@@ -827,7 +791,8 @@ void GuiManage::OnbuyAction(int shopValue, int buyValue) {
     if (owned && offer) {
         *owned = buyValue;
         BuyMoney(offer->price);
-        MissionManage::Report(kUpgradeMissionCode[shopValue], buyValue);
+        MissionManage::Report(Missions::ProgressCode(UpgradePart::Find(shopValue)->mission),
+                              buyValue);
         PlayerData* vehicle = PlayerData::instance;
         if (shopValue == 1) {
             CheckRefuelAndRepair();

@@ -8,6 +8,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
 #include "missions/LeaderboardManage.h"
@@ -23,11 +24,9 @@ void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
 
 }  // namespace
 
-void AchievementsScreen::Awake() { instance = this; }
+void AchievementsScreen::Awake() { engine::ClaimInstance(instance, this); }
 
-void AchievementsScreen::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void AchievementsScreen::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void AchievementsScreen::AchievementsClick() {
     if (AudioManager* a = AudioManager::instance) a->ClickEvent();

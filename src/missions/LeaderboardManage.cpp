@@ -3,14 +3,13 @@
 #include "ads/AnalyticsHandle.h"
 #include "engine/GameServices.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 
 LeaderboardManage* LeaderboardManage::instance = nullptr;
 
-void LeaderboardManage::Awake() { instance = this; }
+void LeaderboardManage::Awake() { engine::ClaimInstance(instance, this); }
 
-void LeaderboardManage::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void LeaderboardManage::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void LeaderboardManage::initialize() { leaderboardIdToUse = googlePlayLeaderboardID; }
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,8 +31,7 @@ namespace {
 
 enum class Rule { AllAdd, FirstAdd, FirstSet, Depth };
 
-constexpr int kDepthCode = 13;
-constexpr int kMiningBotCode = 30;
+constexpr int kMiningBotCode = Missions::ProgressCode(Missions::MiningBotUpgrade);
 // Height of one entry of the mission board, in canvas units.
 constexpr float kEntryHeight = 60;
 
@@ -41,23 +41,26 @@ constexpr float kBannerOutDelay = 2.5f, kBannerOutSeconds = 0.2f;
 constexpr float kBannerStepSeconds = 3.f;
 constexpr float kShowPopUpDelay = 1.f;
 
-Rule RuleOf(int code) {
-    if (code == kDepthCode) return Rule::Depth;
-    if (code >= 24 && code <= 29) return Rule::FirstSet;  // the six full-upgrade missions
-    switch (code) {
-        case 19:
-        case 20:
-        case 21:
-        case 23:
-        case 30:
+// The six full-upgrade missions; each that completes counts towards the fully
+// upgraded vehicle.
+bool IsFullUpgrade(Missions::missionType kind) {
+    return kind >= Missions::FUpgradeFuelTank && kind <= Missions::FUpgradeDrill;
+}
+
+Rule RuleOf(Missions::missionType kind) {
+    if (kind == Missions::deepPlayer) return Rule::Depth;
+    if (IsFullUpgrade(kind)) return Rule::FirstSet;
+    switch (kind) {
+        case Missions::AllSPUSeFirst:
+        case Missions::StoneDestroy:
+        case Missions::HardStoneDestroy:
+        case Missions::BazarItemsBuy:
+        case Missions::MiningBotUpgrade:
             return Rule::FirstAdd;
         default:
             return Rule::AllAdd;
     }
 }
-
-// Each full-upgrade mission that completes counts towards the fully upgraded vehicle.
-bool IsChained(int code) { return code >= 24 && code <= 29; }
 
 template <class C>
 C* Part(engine::Scene& scene, engine::ObjectId id) {
@@ -76,13 +79,12 @@ void ClickSound() {
 }  // namespace
 
 void MissionManage::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     isMissionShow = false;
 }
 
 void MissionManage::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
+    if (engine::ReleaseInstance(instance, this)) {
         isMissionShow = false;
     }
 }
@@ -90,9 +92,9 @@ void MissionManage::OnDestroy() {
 // [SECTION] progress
 
 void MissionManage::UpdateMission(int CodeIndex, int value) {
-    if (CodeIndex >= 1 && CodeIndex <= Missions::kKindCount) {
-        const auto kind = static_cast<Missions::missionType>(CodeIndex - 1);
-        const Rule rule = RuleOf(CodeIndex);
+    if (const std::optional<Missions::missionType> code = Missions::KindOfProgressCode(CodeIndex)) {
+        const Missions::missionType kind = *code;
+        const Rule rule = RuleOf(kind);
         for (std::size_t i = 0; i < missionObj.size(); ++i) {
             Missions& m = missionObj[i];
             if (m.missionIndex != kind) continue;
@@ -115,7 +117,7 @@ void MissionManage::UpdateMission(int CodeIndex, int value) {
                 }
                 // Only an exact hit completes: a counter that jumps past its target does not.
                 if (changed && m.collect == m.total) {
-                    Completed(static_cast<int>(i), IsChained(CodeIndex));
+                    Completed(static_cast<int>(i), IsFullUpgrade(kind));
                 }
             }
             if (first) break;

@@ -52,6 +52,13 @@ class Missions {
     };
 
     static constexpr int kKindCount = 36;
+    /// The progress code that reports to the missions of `kind`.
+    static constexpr int ProgressCode(missionType kind) { return static_cast<int>(kind) + 1; }
+    /// The kind a progress code reports to; nullopt for a code of no kind.
+    static constexpr std::optional<missionType> KindOfProgressCode(int code) {
+        if (code < 1 || code > kKindCount) return std::nullopt;
+        return static_cast<missionType>(code - 1);
+    }
     /// The kinds' names as the mission list writes them, in kind order.
     static constexpr std::array<std::string_view, kKindCount> kKindNames = {
         "MetalCollect",      "Coalcollect",        "ManganeseCollect",    "SilverCollect",

@@ -77,13 +77,17 @@ class PrefKeys {
     static constexpr Key ControllerType =
         Key::Int("ControllerType");  // 0 default, 1 full, 2 divided
     static constexpr Key ControllerTypeSet = Key::Int("ControllerTypeSet");  // 0 on, 1 off
+    // The language the texts are shown in, as the localization names it; "" before the first start.
+    static constexpr Key Language = Key::String("Language");
+    // 1: the menu's Analytics switch is off and no analytics are written.
+    static constexpr Key AnalyticsOff = Key::Int("AnalyticsOff");
 
     // --- account ---
     static constexpr Key isSync = Key::Int("isSync");  // 1 after a registration or login
     // The user name typed at the last login ("" after logout). No password is kept.
     static constexpr Key UserNameLogin = Key::String("UserNameLogin");
 
-    static constexpr std::array<Key, 39> all = {
+    static constexpr std::array<Key, 41> all = {
         Startgame,
         NewUpdate,
         SaveMoney,
@@ -121,6 +125,8 @@ class PrefKeys {
         Controller,
         ControllerType,
         ControllerTypeSet,
+        Language,
+        AnalyticsOff,
         isSync,
         UserNameLogin,
     };

@@ -12,6 +12,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
@@ -52,11 +53,9 @@ bool InRange(int index, const std::vector<int>& list) {
 
 }  // namespace
 
-void SaveAndLoadData::Awake() { instance = this; }
+void SaveAndLoadData::Awake() { engine::ClaimInstance(instance, this); }
 
-void SaveAndLoadData::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void SaveAndLoadData::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 fs::path SaveAndLoadData::File() const { return saveFile.empty() ? PlayerInfoPath() : saveFile; }
 

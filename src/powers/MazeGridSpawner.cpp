@@ -4,6 +4,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "hud/GuiManage.h"
 #include "powers/CoinsActive.h"
@@ -21,11 +22,9 @@ namespace {
 constexpr float kEndDelay = 3;
 }  // namespace
 
-void MazeGridSpawner::Awake() { _instance = this; }
+void MazeGridSpawner::Awake() { engine::ClaimInstance(_instance, this); }
 
-void MazeGridSpawner::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void MazeGridSpawner::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 int MazeGridSpawner::Level() const { return specialPowerManage::mazeLevelNo; }
 

@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
 #include "missions/MissionManage.h"
@@ -29,8 +30,10 @@ bool SpecialPower::isSuperChargeSpecial = false;
 
 namespace {
 
-constexpr int kActivePowerMission = 18;  // every activation
-constexpr int kFirstUseMission = 19;     // the first use of each power in a game
+constexpr int kActivePowerMission =
+    Missions::ProgressCode(Missions::ActiveSpecialPower);  // every activation
+constexpr int kFirstUseMission =
+    Missions::ProgressCode(Missions::AllSPUSeFirst);  // the first use of each power in a game
 
 // The sonar's sweep: every tile within 9 revealed, with the sonar rings.
 constexpr int kSonarRange = 9, kSonarColour = 1, kSonarBlast = 3;
@@ -59,11 +62,9 @@ MazeGridSpawner* Maze() {
 
 }  // namespace
 
-void SpecialPower::Awake() { _instance = this; }
+void SpecialPower::Awake() { engine::ClaimInstance(_instance, this); }
 
-void SpecialPower::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void SpecialPower::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 
 void SpecialPower::Reset() {
     isLaserSpecial = isSonarSpecial = isMazeSpecial = isSuperChargeSpecial = false;

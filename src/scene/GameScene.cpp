@@ -16,6 +16,7 @@
 #include "economy/SellManager.h"
 #include "economy/StationsScreen.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
@@ -52,6 +53,7 @@
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
@@ -411,38 +413,8 @@ void GameScene::RegisterArt() {
     std::for_each(effects, clips.end(), addClip);
 }
 
-void GameScene::ResetStatics() {
-    ActionEvents::Reset();
-    MoneyManage::Reset();
-    UpgradeItemIndex::Reset();
-    GamePlayManage::Reset();
-    InventoryManage::Reset();
-    playerTravelPosition::Reset();
-    specialPowerManage::Reset();
-    SpecialPower::Reset();
-    GuiManage::isFullScreen = GuiManage::isDivideScreen = false;  // the menu sets them
-    CameraShake::isShaking = false;
-    PlayerLoginData::Reset();
-    // The statics kept beside single instances, which their owners also clear
-    // as they go: as at a program start, even after a scene that ended badly.
-    PlayerMovement::moveIndex = PlayerMovement::playerUpgradeIndex = 0;
-    PlayerMovement::isUp = PlayerMovement::isDown = PlayerMovement::isLeft =
-        PlayerMovement::isRight = PlayerMovement::isSpeedPower = false;
-    PlayerData::deepMeterTotal = 0;
-    GuiManage::totalOsmiumCollect = 0;
-    GeneralMessagePopUp::isPopUpShow = false;
-    GeneralMessagePopUp::welcomeMessage = 0;
-    SellManager::extraPrice = 1;
-    SellManager::isWatchAds = false;
-    SellManager::isSellOpen = 0;
-    PrimaryAdvertise::isPrimaryInterstitial = false;
-    PrimaryAdvertise::showInterstitial = true;
-    NewGridSpawner::playerXpos = NewGridSpawner::playerYpos = 0;
-    NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
-}
-
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
-    ResetStatics();
+    GameStatics::Reset();
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.orthographicSize = kCameraSize;
@@ -576,10 +548,9 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
     script.AddDumpField("language", [] { return engine::localization().CurrentLanguage(); });
     script.AddDumpField("upgrades", [] {
-        return nlohmann::json::array(
-            {UpgradeItemIndex::fuelUp_index, UpgradeItemIndex::cargoUp_index,
-             UpgradeItemIndex::drillUp_index, UpgradeItemIndex::speedUp_index,
-             UpgradeItemIndex::healthHullUp_index, UpgradeItemIndex::coolerUp_index});
+        nlohmann::json levels = nlohmann::json::array();
+        for (const UpgradePart& part : UpgradePart::all) levels.push_back(*part.owned);
+        return levels;
     });
     script.AddDumpField(
         "fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });

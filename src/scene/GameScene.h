@@ -46,9 +46,6 @@ class GameScene {
     /// Registers the game's pictures and sounds with the platform, once per run.
     static void RegisterArt();
 
-    /// Clears every static holder and link of the game, for a new scene.
-    static void ResetStatics();
-
     /// Builds the scene. The mine starts building on the first frame.
     static void Build(engine::Scene& scene, const GameAssets& assets);
 

@@ -6,15 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 CameraShake* CameraShake::_instance = nullptr;
 bool CameraShake::isShaking = false;
 
-void CameraShake::Awake() { _instance = this; }
+void CameraShake::Awake() { engine::ClaimInstance(_instance, this); }
 
 void CameraShake::OnDestroy() {
-    if (_instance != this) return;
-    _instance = nullptr;
+    if (!engine::ReleaseInstance(_instance, this)) return;
     isShaking = false;
 }
 

@@ -13,19 +13,11 @@ void DirectionKeyListener::Awake() {
     token_ = input_->Subscribe([](engine::Action action, bool pressed) {
         PlayerMovement* pm = PlayerMovement::instance;
         if (!pm) return;
+        if (const std::optional<eMovementDirection> direction = DirectionOf(action)) {
+            pm->DirectionClick(*direction, pressed);
+            return;
+        }
         switch (action) {
-            case engine::Action::Up:
-                pm->UpClick(pressed);
-                break;
-            case engine::Action::Down:
-                pm->DownClick(pressed);
-                break;
-            case engine::Action::Left:
-                pm->LeftClick(pressed);
-                break;
-            case engine::Action::Right:
-                pm->RightClick(pressed);
-                break;
             case engine::Action::Back:
                 // Escape or the pad's back button: a message waiting for the
                 // player is closed first, as its Continue would; otherwise the

@@ -5,21 +5,19 @@
 #include <string>
 #include <string_view>
 
-#include "economy/CargoUpgrade.h"
-#include "economy/CoolerUpgrade.h"
-#include "economy/DrillUpgrade.h"
 #include "economy/FuelUpgrade.h"
-#include "economy/HealthHullUpgrade.h"
-#include "economy/SpeedUpgrade.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
+#include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "persistence/playerDataStore.h"
 #include "powers/SpecialPower.h"
@@ -80,24 +78,24 @@ const CargoMineral* FindCargo(int content) {
 constexpr int kUraniumSlot = 6, kEpitaxiteSlot = 8, kPlutoniumSlot = 10;
 constexpr int kSmallBarrel = 15, kBigBarrel = 16;
 
-constexpr int kDepthCode = 13;
-constexpr int kFuelBarrelCode = 22;
-constexpr int kOverheatMineCode = 31;
+constexpr int kDepthCode = Missions::ProgressCode(Missions::deepPlayer);
+constexpr int kFuelBarrelCode = Missions::ProgressCode(Missions::FuelBarrelCollect);
+constexpr int kOverheatMineCode = Missions::ProgressCode(Missions::OverheatMineCollect);
 
 constexpr const char* kOverheatRoutine = "OverHitingDecrease";
 constexpr const char* kRadiationTick = "DecreaHealthByRadiation";
 
 // A one-time hint: shown the first time only, its preference flag remembers.
-void ShowOnce(std::string_view flag, std::string_view term) {
-    if (engine::prefs().GetInt(flag) != 0) return;
-    engine::prefs().SetInt(flag, 1);
+void ShowOnce(const PrefKey& flag, std::string_view term) {
+    if (engine::prefs().GetInt(flag.key) != 0) return;
+    engine::prefs().SetInt(flag.key, 1);
     GeneralMessagePopUp::Show("", term);
 }
 
 }  // namespace
 
 void PlayerData::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     MineItem.assign(kCargoSlots, 0);
     buyTicket_ = ActionEvents::SubscribeOnBuyClick(
         [this](int shopValue, int buyValue) { OnbuyAction(shopValue, buyValue); });
@@ -106,35 +104,32 @@ void PlayerData::Awake() {
 void PlayerData::OnDestroy() {
     // The hub outlives the scene: a listener left behind would call a freed component.
     ActionEvents::UnsubscribeOnBuyClick(buyTicket_);
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     deepMeterTotal = 0;
 }
 
 void PlayerData::OnbuyAction(int shopValue, int buyValue) {
+    const UpgradePart* part = UpgradePart::Find(shopValue);
+    if (!part) return;
     switch (shopValue) {
         case 1:
-            StoreFuelCapacity =
-                static_cast<float>(UpgradeItemIndex::ValueAt(FuelUpgrade::itemValue, buyValue));
+            StoreFuelCapacity = part->itemValue(buyValue);
             break;
         case 2:
-            cargoCapacity =
-                static_cast<int>(UpgradeItemIndex::ValueAt(CargoUpgrade::itemValue, buyValue));
+            cargoCapacity = static_cast<int>(part->itemValue(buyValue));
             break;
         case 3:
-            if (PlayerMovement::instance) {
-                PlayerMovement::instance->drillIndex =
-                    static_cast<int>(UpgradeItemIndex::ValueAt(DrillUpgrade::itemValue, buyValue));
-            }
+            if (PlayerMovement::instance)
+                PlayerMovement::instance->drillIndex = static_cast<int>(part->itemValue(buyValue));
             break;
         case 4:
             if (PlayerMovement::instance) PlayerMovement::instance->LoadPlayerSpeed(buyValue);
             break;
         case 5:
-            healthCapacity = UpgradeItemIndex::ValueAt(HealthHullUpgrade::itemValue, buyValue);
+            healthCapacity = part->itemValue(buyValue);
             break;
         case 6:
-            overHitingMeter =
-                static_cast<int>(UpgradeItemIndex::ValueAt(CoolerUpgrade::itemValue, buyValue));
+            overHitingMeter = static_cast<int>(part->itemValue(buyValue));
             break;
         default:
             break;
@@ -142,12 +137,7 @@ void PlayerData::OnbuyAction(int shopValue, int buyValue) {
 }
 
 void PlayerData::SetAndLoadAllCapacity() {
-    OnbuyAction(1, UpgradeItemIndex::fuelUp_index);
-    OnbuyAction(2, UpgradeItemIndex::cargoUp_index);
-    OnbuyAction(3, UpgradeItemIndex::drillUp_index);
-    OnbuyAction(4, UpgradeItemIndex::speedUp_index);
-    OnbuyAction(5, UpgradeItemIndex::healthHullUp_index);
-    OnbuyAction(6, UpgradeItemIndex::coolerUp_index);
+    for (const UpgradePart& part : UpgradePart::all) OnbuyAction(part.shopIndex, *part.owned);
 }
 
 void PlayerData::NewGameData() {
@@ -223,7 +213,7 @@ void PlayerData::CargoStore(int itmIndex) {
     totalItemStore += 1;
     if (totalItemStore == cargoCapacity) {
         if (VehicleGauges* gui = Gauges()) gui->CargoFullMessageAnim();
-        ShowOnce("CargoFullmessage", GameMessagesManage::cargoFullMessage);
+        ShowOnce(PrefKeys::CargoFullmessage, GameMessagesManage::cargoFullMessage);
     }
     if (isOverHeat == 1) MissionManage::Report(kOverheatMineCode, 1);
     if (VehicleGauges* gui = Gauges()) gui->CargoMeterShow(totalItemStore);
@@ -298,10 +288,10 @@ void PlayerData::AddFuelBarrel(int itmIndex) {
     MissionManage::Report(kFuelBarrelCode, 1);
     if (itmIndex == kSmallBarrel) {
         AddFuelShare(0.25f);
-        ShowOnce("SmallFuelBarrel", GameMessagesManage::smallFuelBarellMessage);
+        ShowOnce(PrefKeys::SmallFuelBarrel, GameMessagesManage::smallFuelBarellMessage);
     } else if (itmIndex == kBigBarrel) {
         AddFuelShare(0.5f);
-        ShowOnce("BigFuelBarrel", GameMessagesManage::bigFuelbarelMessage);
+        ShowOnce(PrefKeys::BigFuelBarrel, GameMessagesManage::bigFuelbarelMessage);
     }
     FuelMeterShow(0);
 }
@@ -319,12 +309,12 @@ void PlayerData::FuelCapacitySet() {
 void PlayerData::CheckFuelMessage() {
     const float threshold = std::round(StoreFuelCapacity * 0.2f);
     if (fuelCapacity <= threshold && isFuelMessageShow == 0) {
-        if (engine::prefs().GetInt("LowFuelmessage") == 1) {
+        if (engine::prefs().GetInt(PrefKeys::LowFuelmessage.key) == 1) {
             // The hint was seen this game: offer the free fuel instead.
             Invoke("WatchPopUpShow", 0.5f, [this] { WatchPopUpShow(); });
         } else {
             GeneralMessagePopUp::Show("", GameMessagesManage::lowFuelMessage);
-            engine::prefs().SetInt("LowFuelmessage", 1);
+            engine::prefs().SetInt(PrefKeys::LowFuelmessage.key, 1);
             // Closing this hint then offers the free fuel.
             GamePlayManage::isLowFuelMessageShow = true;
         }

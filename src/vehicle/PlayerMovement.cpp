@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/Tween.h"
 #include "frontend/AudioManager.h"
@@ -45,7 +46,8 @@ bool PlayerMovement::isSpeedPower = false;
 
 namespace {
 
-constexpr int kDown = 1, kRight = 2, kLeft = 3, kUp = 4;
+constexpr int kDown = MoveCode::down, kRight = MoveCode::right, kLeft = MoveCode::left,
+              kUp = MoveCode::up;
 
 // The camera follows only once the vehicle leaves this box around it.
 constexpr float kDeadZoneUp = 2.37f, kDeadZoneDown = -1.53f, kDeadZoneSide = 3.8f;
@@ -78,10 +80,10 @@ constexpr PoseAngles kPoses[] = {
 
 }  // namespace
 
-void PlayerMovement::Awake() { instance = this; }
+void PlayerMovement::Awake() { engine::ClaimInstance(instance, this); }
 
 void PlayerMovement::Start() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     if (mineGrid) moveValue = mineGrid->gridTileDistanceOffset();
     // Both zones scale with the tiles they meet.
     const Vec2 size{kZoneSize * moveValue, kZoneSize * moveValue};
@@ -94,7 +96,7 @@ void PlayerMovement::Start() {
 }
 
 void PlayerMovement::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
     moveIndex = 0;
     playerUpgradeIndex = 0;
     isUp = isDown = isLeft = isRight = false;
@@ -359,14 +361,17 @@ bool PlayerMovement::isDrill(int index) {
     VehicleGrid::Tile tile;
     if (!grid || !grid->TileAt(row, col, tile)) return false;  // outside the grid: blocked
     MineIndex = tile.mineValue;
-    if (tile.isStone && engine::prefs().GetInt("FirstStone") == 0) {
-        engine::prefs().SetInt("FirstStone", 1);
+    if (tile.isStone && engine::prefs().GetInt(PrefKeys::FirstStone.key) == 0) {
+        engine::prefs().SetInt(PrefKeys::FirstStone.key, 1);
         GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
     }
     // The maze's walls hold against every drill.
     return !(tile.isStone && (maze || MineIndex >= drillIndex));
 }
 
+void PlayerMovement::DirectionClick(eMovementDirection direction, bool value) {
+    Click(MoveCode::Of(direction), value);
+}
 void PlayerMovement::UpClick(bool value) { Click(kUp, value); }
 void PlayerMovement::DownClick(bool value) { Click(kDown, value); }
 void PlayerMovement::RightClick(bool value) { Click(kRight, value); }

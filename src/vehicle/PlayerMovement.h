@@ -24,6 +24,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
 #include "engine/render/Material.h"
+#include "vehicle/eMovementDirection.h"
 
 class NewGridSpawner;
 class VehicleGrid;
@@ -95,6 +96,7 @@ class PlayerMovement : public engine::Component {
     bool isDrill(int index);
 
     // The direction buttons: true on press, false on release.
+    void DirectionClick(eMovementDirection direction, bool value);
     void UpClick(bool value);
     void DownClick(bool value);
     void RightClick(bool value);

@@ -13,20 +13,5 @@ void PointerListener::OnPointerUp() {
 }
 
 void PointerListener::GenerateClickEvent(bool Value) {
-    PlayerMovement* pm = PlayerMovement::instance;
-    if (!pm) return;
-    switch (Direction) {
-        case eMovementDirection::Up:
-            pm->UpClick(Value);
-            break;
-        case eMovementDirection::Down:
-            pm->DownClick(Value);
-            break;
-        case eMovementDirection::Left:
-            pm->LeftClick(Value);
-            break;
-        case eMovementDirection::Right:
-            pm->RightClick(Value);
-            break;
-    }
+    if (PlayerMovement* pm = PlayerMovement::instance) pm->DirectionClick(Direction, Value);
 }

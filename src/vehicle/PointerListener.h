@@ -13,6 +13,6 @@ class PointerListener : public engine::Component {
 
     void OnPointerDown();
     void OnPointerUp();
-    /// PlayerMovement's UpClick, DownClick, LeftClick or RightClick with `Value`.
+    /// Presses (true) or releases (false) the vehicle's button of `Direction`.
     void GenerateClickEvent(bool Value);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "world/NewGridTile.h"
 
 GridMap* GridMap::instance = nullptr;
@@ -18,11 +19,9 @@ void Collect(const engine::Transform& node, std::vector<NewGridTile*>& out) {
 
 }  // namespace
 
-void GridMap::Awake() { instance = this; }
+void GridMap::Awake() { engine::ClaimInstance(instance, this); }
 
-void GridMap::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void GridMap::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void GridMap::CreateGridMap() {
     tiles.clear();

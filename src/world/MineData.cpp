@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/render/Screen.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -45,14 +46,12 @@ SaveAndLoadData* Save(const char* step) {
 }  // namespace
 
 void MineData::Awake() {
-    instance = this;
+    engine::ClaimInstance(instance, this);
     engine::screen().neverSleep = true;
     engine::screen().targetFrameRate = kTargetFrameRate;
 }
 
-void MineData::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
+void MineData::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void MineData::GameStartAndLoad() {
     if (PrimaryAdvertise* ads = PrimaryAdvertise::instance) {

@@ -1,30 +1,19 @@
 #include "world/Minerals.h"
 
-#include <array>
 #include <cctype>
 
-namespace {
+#include "tables/TileContent.h"
 
-constexpr std::array<std::string_view, Minerals::kTypeCount> kNames = {
-    "none",       "Coal",           "Manganese",     "Metal",       "Silver",
-    "Osmium",     "Gold",           "Sapphire",      "Uranium",     "Plutonium",
-    "Ruby",       "Epitaxite",      "Diamond",       "Stone",       "HeavyStone",
-    "Fuel",       "BigFuel",        "Poudretteite",  "Tanzanite",   "RedBeryl",
-    "Jadeite",    "Painite",        "Sonar_SP",      "Laser_SP",    "UpgradeResource_SP",
-    "Maze_SP",    "SuperCharge_SP", "newStone1",     "newStone2",   "Yttrium_tile",
-    "dysprosium", "terbium_tile",   "scandium_tile", "erbium_tile",
-};
-
-}  // namespace
+static_assert(TileContent::all.size() == Minerals::kTypeCount);
 
 std::string_view Minerals::TypeName(int type) {
-    return type >= 0 && type < kTypeCount ? kNames[static_cast<std::size_t>(type)]
-                                          : std::string_view{};
+    const TileContent* content = TileContent::Find(type);
+    return content ? content->name : std::string_view{};
 }
 
 std::optional<Minerals::mineralType> Minerals::TypeFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<mineralType>(i);
+    for (std::size_t i = 0; i < TileContent::all.size(); ++i) {
+        if (TileContent::all[i].name == name) return static_cast<mineralType>(i);
     }
     return std::nullopt;
 }

@@ -11,7 +11,8 @@
 int NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
 
 namespace {
-constexpr int kDown = 1, kRight = 2, kLeft = 3, kUp = 4;
+constexpr int kDown = MoveCode::down, kRight = MoveCode::right, kLeft = MoveCode::left,
+              kUp = MoveCode::up;
 constexpr int kRevealed = 1;
 constexpr int kDrilled = 2;
 constexpr int kLaserReach = 4;  // the vehicle's tile and three beyond

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -48,11 +49,10 @@ void RefreshResting(engine::GameObject& object) {
 
 }  // namespace
 
-void NewGridSpawner::Awake() { instance = this; }
+void NewGridSpawner::Awake() { engine::ClaimInstance(instance, this); }
 
 void NewGridSpawner::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!engine::ReleaseInstance(instance, this)) return;
     playerXpos = playerYpos = 0;
 }
 

@@ -10,13 +10,16 @@
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
+#include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/PowerStart.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
+#include "tables/TileContent.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -33,12 +36,12 @@ constexpr int kDrilled = 2;
 constexpr float kColorChangeDelay = 0.2f;
 
 // Mission codes.
-constexpr int kOsmiumCollectedMission = 5;
-constexpr int kTilesClearedMission = 14;
-constexpr int kTilesTravelledMission = 15;
-constexpr int kTilesBlastedMission = 17;
-constexpr int kStoneMission = 20;
-constexpr int kHeavyStoneMission = 21;
+constexpr int kOsmiumCollectedMission = Missions::ProgressCode(Missions::OsmiumCollect);
+constexpr int kTilesClearedMission = Missions::ProgressCode(Missions::clearMap);
+constexpr int kTilesTravelledMission = Missions::ProgressCode(Missions::travelBlok);
+constexpr int kTilesBlastedMission = Missions::ProgressCode(Missions::BlastTile);
+constexpr int kStoneMission = Missions::ProgressCode(Missions::StoneDestroy);
+constexpr int kHeavyStoneMission = Missions::ProgressCode(Missions::HardStoneDestroy);
 
 constexpr float kOsmiumBreakDamage = 5;
 constexpr int kFirstPower = Minerals::Sonar_SP;
@@ -267,31 +270,16 @@ void NewGridTile::BodyZoneEnter() {
         if (vehicle) vehicle->CargoStore(mineValue);
         mineValue = 0;
         isMine = false;
-        if (engine::prefs().GetInt("FirstMine") == 0) {
-            engine::prefs().SetInt("FirstMine", 1);
+        if (engine::prefs().GetInt(PrefKeys::FirstMine.key) == 0) {
+            engine::prefs().SetInt(PrefKeys::FirstMine.key, 1);
             GeneralMessage(kFirstMineral);
         }
     }
     if (isStone && !isOsmium) {
-        float damage = 0;
-        switch (mineValue) {
-            case Minerals::Stone:
-                damage = 5;
-                MissionManage::Report(kStoneMission, 1);
-                break;
-            case Minerals::HeavyStone:
-                damage = 10;
-                MissionManage::Report(kHeavyStoneMission, 1);
-                break;
-            case Minerals::newStone1:
-                damage = 13;
-                break;
-            case Minerals::newStone2:
-                damage = 16;
-                break;
-            default:
-                break;
-        }
+        if (mineValue == Minerals::Stone) MissionManage::Report(kStoneMission, 1);
+        if (mineValue == Minerals::HeavyStone) MissionManage::Report(kHeavyStoneMission, 1);
+        const TileContent* content = TileContent::Find(mineValue);
+        const float damage = content ? content->stoneDamage : 0;
         if (vehicle && damage > 0) vehicle->DecreaseHealth(damage);
         mineValue = 0;
         isStone = false;
@@ -392,13 +380,13 @@ void NewGridTile::OsmiumCollect() {
 void NewGridTile::GeneralMessage(int index) {
     switch (index) {
         case kFirstMineral:
-            GeneralMessagePopUp::Show("", "first_dig _resource");
+            GeneralMessagePopUp::Show("", GameMessagesManage::firstDigResources);
             break;
         case kFirstRock:
-            GeneralMessagePopUp::Show("", "hitting_rock");
+            GeneralMessagePopUp::Show("", GameMessagesManage::hittingRockMessage);
             break;
         case kMineEnd:
-            GeneralMessagePopUp::Show("", "reach_end_message");
+            GeneralMessagePopUp::Show("", GameMessagesManage::ReachEndMessage);
             break;
         default:
             break;

@@ -2,10 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 
 Spawner* Spawner::spawner = nullptr;
 
-void Spawner::Awake() { spawner = this; }
+void Spawner::Awake() { engine::ClaimInstance(spawner, this); }
 
 void Spawner::Start() { InitializeCaches(); }
 
@@ -21,9 +22,7 @@ void Spawner::InitializeCaches() {
     activeCachedObjects.reserve(total);
 }
 
-void Spawner::OnDestroy() {
-    if (spawner == this) spawner = nullptr;
-}
+void Spawner::OnDestroy() { engine::ReleaseInstance(spawner, this); }
 
 engine::GameObject* Spawner::Spawn(engine::Scene& scene, const std::string& templateName,
                                    engine::Vec3 position, engine::Vec3 rotation) {

@@ -22,6 +22,7 @@
 #include "engine/Storage.h"
 #include "engine/ui/UiSystem.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 class AccountFixture : public ::testing::Test {
   protected:
@@ -37,7 +38,7 @@ class AccountFixture : public ::testing::Test {
     ~AccountFixture() override {
         ui_.reset();
         scene_.reset();
-        GameScene::ResetStatics();
+        GameStatics::Reset();
         std::filesystem::remove_all(dir_);
     }
 

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ class FakeNetwork : public AdProvider {
 class AdvertiseTest : public ::testing::Test {
   protected:
     AdvertiseTest() {
-        GameScene::ResetStatics();
+        GameStatics::Reset();
         primary = &scene->CreateObject("primary").AddComponent<PrimaryAdvertise>();
         secondary = &scene->CreateObject("secondary").AddComponent<SecondaryAdvertise>();
         primary->network = secondary->network = &network;
     }
     ~AdvertiseTest() override {
         scene.reset();
-        GameScene::ResetStatics();
+        GameStatics::Reset();
     }
 
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();

@@ -15,6 +15,7 @@
 #include "engine/ScopedCurrent.h"
 #include "frontend/GamePlayManage.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(RateManageTest, EscapingWritesBlanksAsPercentTwentyNeverPlus) {
 class RateButtonsTest : public ::testing::Test {
   protected:
     RateButtonsTest() {
-        GameScene::ResetStatics();
+        GameStatics::Reset();
         engine::GameObject& popUp = scene->CreateObject("feedAndRatePopUp");
         rate = &popUp.AddComponent<RateManage>();
         rate->ratePopUp = popUp.id();
@@ -41,7 +42,7 @@ class RateButtonsTest : public ::testing::Test {
     }
     ~RateButtonsTest() override {
         scene.reset();
-        GameScene::ResetStatics();
+        GameStatics::Reset();
     }
 
     engine::Prefs prefs{""};

@@ -12,6 +12,7 @@
 #include "../account/ServerProcess.h"
 #include "app/Application.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ class AccountScriptTest : public ::testing::Test {
         fs::create_directories(dir);
     }
     void TearDown() override {
-        GameScene::ResetStatics();  // a run leaves the last game's holders as they were
+        GameStatics::Reset();  // a run leaves the last game's holders as they were
         fs::remove_all(dir);
     }
 

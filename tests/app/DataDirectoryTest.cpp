@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "engine/Storage.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 namespace fs = std::filesystem;
 
@@ -29,7 +30,7 @@ class DataDirectoryTest : public ::testing::Test {
         fs::create_directories(dir);
     }
     void TearDown() override {
-        GameScene::ResetStatics();  // a run leaves the last game's holders as they were
+        GameStatics::Reset();  // a run leaves the last game's holders as they were
         fs::remove_all(dir);
     }
 

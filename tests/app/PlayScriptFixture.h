@@ -11,6 +11,7 @@
 
 #include "app/Application.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 #include "support/TempDataDir.h"
 
 /// The coins the completed missions of a dump have paid.
@@ -26,7 +27,7 @@ class PlayScriptFixture : public ::testing::Test {
   protected:
     testsupport::TempDataDir dir{"play"};
     // A run leaves the last game's holders as they were.
-    void TearDown() override { GameScene::ResetStatics(); }
+    void TearDown() override { GameStatics::Reset(); }
 
     /// Runs `script` with seed 1 on the test's data directory; the exit code.
     int Play(const std::string& script) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/GuiManage.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ constexpr std::int64_t kHour = 3600;
 class DailyRewardTest : public ::testing::Test {
   protected:
     DailyRewardTest() {
-        MoneyManage::Reset();
-        PlayerLoginData::Reset();
+        GameStatics::Reset();
         gui_ = &scene_.CreateObject("GuiManage").AddComponent<GuiManage>();
         saving_ = &scene_.CreateObject("savingLoadObj");
         saving_->SetActive(false);
@@ -52,10 +52,7 @@ class DailyRewardTest : public ::testing::Test {
         daily_->dailyRewardObj = panel_->id();
         holder.SetActive(true);
     }
-    ~DailyRewardTest() override {
-        MoneyManage::Reset();
-        PlayerLoginData::Reset();
-    }
+    ~DailyRewardTest() override { GameStatics::Reset(); }
 
     /// The calendar as a player left it: `day` rewarded at kLastReward.
     void Rewarded(int day, const std::string& playDate = kLastReward.ToText()) {

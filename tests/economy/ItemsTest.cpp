@@ -12,6 +12,7 @@
 #include "economy/ItemInventory.h"
 #include "engine/Localization.h"
 #include "engine/ui/DefaultControls.h"
+#include "scene/GameStatics.h"
 #include "vehicle/CameraShake.h"
 
 class ItemsTest : public TileDrillTest {
@@ -20,7 +21,7 @@ class ItemsTest : public TileDrillTest {
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error))
             << error;
-        InventoryManage::Reset();
+        GameStatics::Reset();
         engine::GameObject& canvas =
             engine::ui::CreateCanvas(scene_, "canvas", {1280, 720}).gameObject();
         engine::Transform& root = canvas.transform();
@@ -51,7 +52,7 @@ class ItemsTest : public TileDrillTest {
 
         GuiManage::instance->teleporterPoint = scene_.CreateObject("teleporterPoint").id();
     }
-    ~ItemsTest() override { InventoryManage::Reset(); }
+    ~ItemsTest() override { GameStatics::Reset(); }
 
     std::string Shown(const engine::ui::ComponentRef<engine::ui::Text>& text) const {
         return text.get() ? text.get()->text : std::string("<none>");

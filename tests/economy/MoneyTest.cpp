@@ -21,6 +21,7 @@
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class MockGameServices : public engine::GameServices {
 class MoneyTest : public ::testing::Test {
   protected:
     MoneyTest() : prefsInstalled_(prefs_), servicesInstalled_(services_) {
-        MoneyManage::Reset();
+        GameStatics::Reset();
         auto& board = scene_.CreateObject("Leaderboard").AddComponent<LeaderboardManage>();
         board.googlePlayLeaderboardID = "mtx-lbd-0000000001";
         board.initialize();
@@ -52,9 +53,7 @@ class MoneyTest : public ::testing::Test {
         gui_->ttlMoneyTxt = playing_->gameObject().id();
         gui_->ttlMoneyAtStationBayTxt = stationBay_->gameObject().id();
     }
-    ~MoneyTest() override {
-        MoneyManage::Reset();
-    }
+    ~MoneyTest() override { GameStatics::Reset(); }
 
     engine::ui::Text& Counter(const char* name) {
         return scene_.CreateObject(name).AddComponent<engine::ui::Text>();

@@ -13,14 +13,7 @@ namespace {
 
 class ShopPanelTest : public StationsTest {
   protected:
-    ShopPanelTest() {
-        InventoryManage::Reset();
-        BuildShop(*scene_, hud);
-    }
-    ~ShopPanelTest() override {
-        InventoryManage::Reset();
-        PlayerData::deepMeterTotal = 0;
-    }
+    ShopPanelTest() { BuildShop(*scene_, hud); }
 };
 
 TEST_F(ShopPanelTest, TheShopClicksSelectsAndBuysWithItsSounds) {

@@ -24,7 +24,6 @@
 class StationsTest : public HudTest {
   protected:
     StationsTest() {
-        playerTravelPosition::Reset();
         std::string error;
         auto loaded = MineConfig::Load(MOLTRAX_ASSET_DIR "/config/mine.json", &error);
         EXPECT_TRUE(loaded.has_value()) << error;
@@ -41,7 +40,7 @@ class StationsTest : public HudTest {
     }
     ~StationsTest() override {
         scene_.reset();
-        playerTravelPosition::Reset();
+        GameStatics::Reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
     }
 

@@ -7,7 +7,10 @@
 #include "economy/HealthHullUpgrade.h"
 #include "economy/SpeedUpgrade.h"
 #include "economy/UpgradeItemIndex.h"
+#include "economy/UpgradePart.h"
 #include "engine/Log.h"
+#include "missions/Missions.h"
+#include "persistence/playerDataStore.h"
 
 namespace {
 
@@ -68,4 +71,41 @@ TEST(UpgradeItemIndexTest, LevelOutsideTheTableReadsTheNearestLevelWithAWarning)
     EXPECT_EQ(UpgradeItemIndex::ValueAt(SpeedUpgrade::itemValue, -1), 1.75f);
     EXPECT_TRUE(log.Contains("upgrade level 6"));
     EXPECT_TRUE(log.Contains("upgrade level -1"));
+}
+
+TEST(UpgradePartTest, EachShopIndexFindsItsTablesItsSavedFieldAndItsMission) {
+    struct Case {
+        int shopIndex;
+        std::string_view name;
+        int levelCount;
+        int* owned;
+        std::int32_t playerDataStore::*saved;
+        int missionCode;  // what the mission list's full-upgrade entries are numbered by
+    };
+    const Case cases[] = {
+        {1, "Fuel", 7, &UpgradeItemIndex::fuelUp_index, &playerDataStore::fuel_UGIndex, 24},
+        {2, "Cargo", 7, &UpgradeItemIndex::cargoUp_index, &playerDataStore::cargo_UGIndex, 25},
+        {3, "Drill", 5, &UpgradeItemIndex::drillUp_index, &playerDataStore::drill_UGIndex, 29},
+        {4, "Speed", 7, &UpgradeItemIndex::speedUp_index, &playerDataStore::speed_UGIndex, 27},
+        {5, "Health Hull", 7, &UpgradeItemIndex::healthHullUp_index,
+         &playerDataStore::health_UGIndex, 28},
+        {6, "Cooler", 7, &UpgradeItemIndex::coolerUp_index, &playerDataStore::cooler_UGIndex, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UpgradePart* part = UpgradePart::Find(c.shopIndex);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->shopIndex, c.shopIndex);
+        EXPECT_EQ(part->name, c.name);
+        EXPECT_EQ(part->levelCount(), c.levelCount);
+        EXPECT_EQ(part->itemDetail.size(), part->itemPrice.size());
+        EXPECT_EQ(part->animIndex.size(), part->itemPrice.size());
+        EXPECT_EQ(part->owned, c.owned);
+        EXPECT_EQ(part->saved, c.saved);
+        EXPECT_EQ(Missions::ProgressCode(part->mission), c.missionCode);
+    }
+    EXPECT_EQ(UpgradePart::Find(0), nullptr);
+    EXPECT_EQ(UpgradePart::Find(7), nullptr);
+    EXPECT_EQ(UpgradePart::Find(1)->itemValue(6), 860.f);
+    EXPECT_EQ(UpgradePart::Find(4)->itemValue(2), 3.4f);
 }

@@ -28,7 +28,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
-#include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 
 class FrontendTest : public ::testing::Test {
   protected:
@@ -38,14 +38,14 @@ class FrontendTest : public ::testing::Test {
         // The menu asks the data directory whether a saved game is there.
         std::filesystem::remove_all(dataDir_);
         engine::storage::SetDataDirectory(dataDir_);
-        GamePlayManage::Reset();
+        GameStatics::Reset();
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(MOLTRAX_ASSET_DIR "/i18n", &error)) << error;
         ui.SetScreen({1280, 720});
     }
     ~FrontendTest() override {
         scene_.reset();
-        GameScene::ResetStatics();  // the menu's switches set game-wide flags
+        GameStatics::Reset();  // the menu's switches set game-wide flags
         std::filesystem::remove_all(dataDir_);
     }
 

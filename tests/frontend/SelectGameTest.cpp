@@ -13,6 +13,7 @@
 #include "frontend/MenuScreen.h"
 #include "frontend/SelectGame.h"
 #include "hud/GuiManage.h"
+#include "scene/GameStatics.h"
 #include "world/MineData.h"
 #include "world/NewGridSpawner.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 class SelectGameTest : public FrontendTest {
   protected:
-    ~SelectGameTest() override { MoneyManage::Reset(); }
+    ~SelectGameTest() override { GameStatics::Reset(); }
 
     /// The menu over a store holding `stored`, with the sound manager and a
     /// mine that can start a game; the first frame runs the settings check.

@@ -32,7 +32,7 @@
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
 #include "powers/SpecialPower.h"
-#include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -42,7 +42,7 @@ class HudTest : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 100;
 
     HudTest() {
-        ResetStatics();
+        GameStatics::Reset();
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(MOLTRAX_ASSET_DIR "/i18n", &error)) << error;
         ui.SetScreen({1280, 720});
@@ -56,17 +56,7 @@ class HudTest : public ::testing::Test {
     }
     ~HudTest() override {
         scene_.reset();
-        ResetStatics();
-    }
-
-    static void ResetStatics() {
-        GameScene::ResetStatics();
-        ActionEvents::Reset();
-        SpecialPower::Reset();
-        UpgradeItemIndex::Reset();
-        MoneyManage::Reset();
-        GamePlayManage::Reset();
-        PlayerMovement::moveIndex = 0;
+        GameStatics::Reset();
     }
 
     const engine::AudioClip* FakeClip(std::string_view name) {

@@ -22,6 +22,7 @@
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/MessageScreen.h"
 #include "persistence/PrefKeys.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 
 class MessagesTest : public ::testing::Test {
@@ -29,9 +30,8 @@ class MessagesTest : public ::testing::Test {
     static constexpr double kFrame = 1.0 / 100;
 
     MessagesTest() {
-        GamePlayManage::Reset();
+        GameStatics::Reset();
         GamePlayManage::isPlayGame = true;  // the pop-ups speak during a game
-        ActionEvents::Reset();
         std::string error;
         EXPECT_TRUE(texts_.LoadDirectory(MOLTRAX_ASSET_DIR "/i18n", &error)) << error;
         ui_.SetScreen({1280, 720});
@@ -41,8 +41,7 @@ class MessagesTest : public ::testing::Test {
     }
     ~MessagesTest() override {
         scene_.reset();
-        GamePlayManage::Reset();
-        ActionEvents::Reset();
+        GameStatics::Reset();
     }
 
     void Step() { scene_->Step(kFrame); }

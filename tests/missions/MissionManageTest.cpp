@@ -20,6 +20,7 @@
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
 #include "missions/MissionObjEnable.h"
+#include "scene/GameStatics.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ Missions Mission(K kind, int total, int reward = 0, std::string name = "m") {
 class MissionManageTest : public ::testing::Test {
   protected:
     MissionManageTest() {
-        MoneyManage::Reset();
+        GameStatics::Reset();
         std::string error;
         const auto po = engine::PoFile::Parse(
             "msgctxt \"coal\"\nmsgid \"Coal Miner\"\nmsgstr \"\"\n\n"
@@ -81,7 +82,7 @@ class MissionManageTest : public ::testing::Test {
         missions_->missionReward = Text("missionReward").gameObject().id();
         missions_->missionDetail = Text("missionDetail").gameObject().id();
     }
-    ~MissionManageTest() override { MoneyManage::Reset(); }
+    ~MissionManageTest() override { GameStatics::Reset(); }
 
     engine::ui::Text& Text(const char* name) {
         return scene_.CreateObject(name).AddComponent<engine::ui::Text>();

@@ -16,12 +16,12 @@ TEST(PrefKeysTest, EveryKeyIsListedOnceAndFoundByItsText) {
     EXPECT_EQ(PrefKeys::Find("startgame"), nullptr);  // keys are case-sensitive
 }
 
-TEST(PrefKeysTest, OnlyTheDateAndTheUserNameAreText) {
+TEST(PrefKeysTest, OnlyTheDateTheUserNameAndTheLanguageAreText) {
     std::set<std::string_view> texts;
     for (const PrefKey& k : PrefKeys::all) {
         if (k.type == PrefKey::Type::String) texts.insert(k.key);
     }
-    EXPECT_EQ(texts, (std::set<std::string_view>{"PlayDate", "UserNameLogin"}));
+    EXPECT_EQ(texts, (std::set<std::string_view>{"PlayDate", "UserNameLogin", "Language"}));
 }
 
 TEST(PrefKeysTest, ANewGameResetsTheHintsAndFirstUsesOnly) {

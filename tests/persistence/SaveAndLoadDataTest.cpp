@@ -34,6 +34,7 @@
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -50,20 +51,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every static holder the save reads or writes, back to a program start.
-void ResetStatics() {
-    SpecialPower::Reset();
-    ActionEvents::Reset();
-    MoneyManage::Reset();
-    UpgradeItemIndex::Reset();
-    InventoryManage::Reset();
-    playerTravelPosition::Reset();
-    specialPowerManage::Reset();
-    PlayerLoginData::Reset();
-    GamePlayManage::Reset();
-    GuiManage::totalOsmiumCollect = 0;
-}
-
 // A game scene with the save and every owner of saved values: the grid
 // builder (with a built grid of tiles, or only its size), the mine lists, the
 // money counters, the message pop-up, the missions and the vehicle. The
@@ -74,7 +61,7 @@ class SaveGameTest : public ::testing::Test {
     static constexpr float kSpacing = 1.28f;
 
     void SetUp() override {
-        ResetStatics();
+        GameStatics::Reset();
         dir_ = fs::path(::testing::TempDir()) /
                ("saveload-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -83,7 +70,7 @@ class SaveGameTest : public ::testing::Test {
     }
     void TearDown() override {
         scene_.reset();
-        ResetStatics();
+        GameStatics::Reset();
         fs::remove_all(dir_);
     }
 
@@ -92,7 +79,7 @@ class SaveGameTest : public ::testing::Test {
     /// builder only gives the size, and tile set-up passes find no rows.
     void NewRun(int rows, int columns, bool tiles = true) {
         scene_.reset();
-        ResetStatics();
+        GameStatics::Reset();
         scene_ = std::make_unique<engine::Scene>(11);
         engine::Scene& s = *scene_;
         auto& spawner = s.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();

@@ -24,6 +24,7 @@
 #include "missions/AchievementsScreen.h"
 #include "missions/MissionManage.h"
 #include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ class MissionsSceneTest : public ::testing::Test {
         ui_.SetScreen({1280, 720});
     }
     ~MissionsSceneTest() override {
-        GameScene::ResetStatics();
+        GameStatics::Reset();
         fs::remove_all(dir_);
     }
 

@@ -11,6 +11,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "scene/GameStatics.h"
 #include "support/SaveMaker.h"
 #include "world/NewGridSpawner.h"
 
@@ -55,7 +56,7 @@ ShippedGame::~ShippedGame() {
     world_.reset();
     ui_.reset();
     scene_.reset();  // every component ends: the single instances let go
-    GameScene::ResetStatics();
+    GameStatics::Reset();
 }
 
 ::testing::AssertionResult ShippedGame::Start() {

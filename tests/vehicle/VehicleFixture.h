@@ -29,6 +29,7 @@
 #include "missions/MissionManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -56,10 +57,7 @@ class VehicleTest : public ::testing::Test {
     std::map<std::string, engine::AudioClip, std::less<>> clips_;
 
     void SetUp() override {
-        ActionEvents::Reset();
-        SpecialPower::Reset();
-        GamePlayManage::Reset();
-        UpgradeItemIndex::Reset();
+        GameStatics::Reset();
         GamePlayManage::isPlayGame = true;
 
         scene_ = std::make_unique<engine::Scene>();
@@ -95,10 +93,7 @@ class VehicleTest : public ::testing::Test {
         scene_.reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
         mine_.reset();
-        ActionEvents::Reset();
-        SpecialPower::Reset();
-        GamePlayManage::Reset();
-        UpgradeItemIndex::Reset();
+        GameStatics::Reset();
     }
 
     /// The grid builder's share of a recovery and a fly-out, with no mine to

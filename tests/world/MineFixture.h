@@ -26,6 +26,7 @@
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
+#include "scene/GameStatics.h"
 #include "world/MineData.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRow.h"
@@ -39,25 +40,13 @@ class MineFixture : public ::testing::Test {
     static constexpr engine::Vec3 kOrigin{2, 3, 0};  // centre of cell (0, 0)
 
     MineFixture() : installed_(prefs_) {
-        ResetStatics();
+        GameStatics::Reset();
         MineTileTemplate::Register(scene_.prefabs(), {kSpacing, 8, 11},
                                    MineTileTemplate::StandardArt());
     }
     ~MineFixture() override {
-        ResetStatics();
+        GameStatics::Reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
-    }
-
-    // Everything a game start or a new game's reset changes outside the scene.
-    static void ResetStatics() {
-        MoneyManage::Reset();
-        PlayerLoginData::Reset();
-        UpgradeItemIndex::Reset();
-        InventoryManage::Reset();
-        playerTravelPosition::Reset();
-        specialPowerManage::Reset();
-        SpecialPower::Reset();
-        GamePlayManage::Reset();
     }
 
     /// The grid builder of a rows x columns mine; it builds on the first frame.

@@ -27,7 +27,7 @@
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
-#include "scene/GameScene.h"
+#include "scene/GameStatics.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -66,19 +66,8 @@ class TileDrillTest : public ::testing::Test {
     PlayerData* pd = nullptr;
     int drillEvents = 0;
 
-    static void ResetStatics() {
-        GameScene::ResetStatics();
-        ActionEvents::Reset();
-        SpecialPower::Reset();
-        UpgradeItemIndex::Reset();
-        GamePlayManage::Reset();
-        MoneyManage::Reset();
-        playerTravelPosition::Reset();
-        NewGridRowContainer::RowIndex = NewGridRowContainer::kRevealDistance;
-    }
-
     TileDrillTest() {
-        ResetStatics();
+        GameStatics::Reset();
         MineTileTemplate::Register(scene_.prefabs(), {1, 8, 11}, MineTileTemplate::StandardArt());
 
         pool = &scene_.CreateObject("Spawner").AddComponent<Spawner>();
@@ -138,7 +127,7 @@ class TileDrillTest : public ::testing::Test {
 
     ~TileDrillTest() override {
         std::filesystem::remove_all(saveDir_);
-        ResetStatics();
+        GameStatics::Reset();
     }
 
     void MakeSave() {
