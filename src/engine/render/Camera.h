@@ -24,7 +24,7 @@ class Camera : public Component {
     bool clearColor = true;
     /// A camera with a target texture keeps its picture between redraws (a
     /// minimap, a map view): it draws on its first frame, then once every
-    /// `redrawInterval` frames, and, with `redrawWhenMoved`, on any frame its
+    /// `redrawInterval` frames of the scene, and, with `redrawWhenMoved`, on any frame its
     /// view has moved or zoomed since the last picture. 1 redraws every frame.
     int redrawInterval = 1;
     bool redrawWhenMoved = true;

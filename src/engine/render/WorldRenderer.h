@@ -46,16 +46,15 @@ class WorldRenderer {
     void DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view, Rect pixels);
     /// Whether a camera with a target texture draws its picture this frame
     /// (see Camera::redrawInterval); marks it drawn if so.
-    bool DueToDraw(const Camera& camera, Rect view, Vec2 targetSize);
+    bool DueToDraw(const Camera& camera, std::int64_t frame, Rect view, Vec2 targetSize);
 
     struct Picture {
-        std::uint64_t frame = 0;  // this renderer's frame it was drawn on
+        std::int64_t frame = 0;  // the scene's frame it was drawn on
         Rect view{};
         Vec2 size{};  // of the target
     };
 
     Stats stats_;
-    std::uint64_t frame_ = 0;  // Render calls so far
     // The kept pictures of this renderer's targets, by camera object: a new
     // renderer (a new window) has none and draws every camera at once.
     std::unordered_map<ObjectId, Picture> pictures_;

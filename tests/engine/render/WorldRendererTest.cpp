@@ -166,7 +166,8 @@ TEST_F(WorldRendererTest, AMapCameraKeepsItsPictureBetweenRedraws) {
     map.targetTexture = "map";
     map.redrawInterval = 3;
     AddSprite("dot", {0, 0, 0});
-    auto drawnNow = [&] {
+    auto drawnNow = [&] {  // the next frame of the scene
+        scene.Step(1.0 / 30);
         Render();
         return !Sprites().empty();
     };
@@ -186,6 +187,8 @@ TEST_F(WorldRendererTest, AMapCameraKeepsItsPictureBetweenRedraws) {
     EXPECT_FALSE(drawnNow());
     EXPECT_TRUE(drawnNow());
 
+    Render();  // the same frame drawn again (a screenshot)
+    EXPECT_TRUE(Sprites().empty()) << "kept";
     WorldRenderer other;  // another window: its texture is new
     draw.calls.clear();
     other.Render(scene, draw);
