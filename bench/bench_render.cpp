@@ -1,7 +1,10 @@
 // One frame of the game's view of a mine, drawn headless: about 18 x 10 tiles
 // on screen out of a grid of resting tile sprites, the vehicle, and a HUD's
 // worth of UI rectangles and texts. The time to cull must not depend on the
-// size of the grid: compare 100 x 100 with 500 x 100.
+// size of the grid: compare 100 x 100 with 500 x 100. And the same frame with
+// the game's maps drawing the mine's dots into their pictures: the minimap
+// following the vehicle, the whole map over its widest view; each kept
+// between redraws as the game keeps them, or redrawn every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/RenderTextures.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/WorldRenderer.h"
@@ -129,7 +133,83 @@ void BM_CullMineView(benchmark::State& state) {
     state.counters["examined"] = static_cast<double>(examined);
 }
 
+// The mine's dots on a layer of their own, one per tile, as the maps see them.
+constexpr int kDotLayer = 11;
+
+void AddDots(Mine& mine, int columns, int rows) {
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            engine::GameObject& dot = mine.scene.CreateObject("dot");
+            dot.layer = kDotLayer;
+            dot.transform().setLocalPosition({c * kSpacing, -r * kSpacing, 0});
+            auto& s = dot.AddComponent<engine::SpriteRenderer>();
+            s.size = {kSpacing, kSpacing};
+            s.color = (r + c) % 7 ? engine::Color{0.5f, 0.35f, 0.2f, 1}
+                                  : engine::Color{0.1f, 0.1f, 0.1f, 1};
+            s.resting = true;
+            s.Refresh();
+        }
+    }
+    mine.camera->cullingMask &= ~(1u << kDotLayer);
+}
+
+engine::Camera& MapCamera(Mine& mine, const char* texture, float size, engine::Vec3 at,
+                          int redrawInterval, bool whenMoved) {
+    engine::GameObject& g = mine.scene.CreateObject(texture);
+    g.transform().setLocalPosition(at);
+    auto& cam = g.AddComponent<engine::Camera>();
+    cam.targetTexture = texture;
+    cam.orthographicSize = size;
+    cam.cullingMask = 1u << kDotLayer;
+    cam.redrawInterval = redrawInterval;
+    cam.redrawWhenMoved = whenMoved;
+    return cam;
+}
+
+// range(0): 0 no map, 1 the minimap, 2 the minimap and the whole map;
+// range(1): 1 the game's redraw intervals, 0 every picture every frame.
+void BM_DrawFrameWithMaps(benchmark::State& state) {
+    AddTextures();
+    engine::HostSettings settings;
+    settings.headless = true;
+    std::string error;
+    auto host = engine::Host::Open(settings, error);
+    if (!host) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    host->SetUiDrawHook(Hud);
+    Mine mine(100, 500);
+    AddDots(mine, 100, 500);
+    const bool kept = state.range(1) == 1;
+    engine::Camera* minimap = nullptr;
+    if (state.range(0) >= 1) {
+        engine::renderTextures().Declare("bench/minimap", 264, 198);
+        minimap = &MapCamera(mine, "bench/minimap", 16, {50 * kSpacing, -40 * kSpacing, -10},
+                             kept ? 3 : 1, false);
+    }
+    if (state.range(0) >= 2)
+        MapCamera(mine, "bench/wholeMap", 30, {63.36f, -15, -10}, kept ? 15 : 1, true);
+    mine.scene.Step(1.0 / 30);
+    int frame = 0;
+    for (auto _ : state) {
+        mine.Pan(frame++);
+        if (minimap)
+            minimap->gameObject().transform().setLocalPosition(
+                mine.camera->gameObject().transform().localPosition());
+        host->DrawFrame(mine.scene);
+    }
+    state.counters["maps"] = static_cast<double>(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(BM_DrawFrameWithMaps)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawMineFrame)->Args({100, 100})->Args({500, 100})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CullMineView)->Args({100, 100})->Args({500, 100})->Unit(benchmark::kMicrosecond);

@@ -110,6 +110,41 @@ void DrawGlyph(Canvas& c, Glyph g, float cx, float cy, float s, Color color, boo
                                sdf::Capsule({cx - s * 0.08f, cy + s * 0.22f},
                                             {cx + s * 0.30f, cy - s * 0.24f}, s * 0.08f));
             break;
+        case Glyph::ZoomIn:
+        case Glyph::ZoomOut: {
+            const float lx = cx - s * 0.08f, ly = cy - s * 0.08f;
+            Sdf lens = sdf::Union(sdf::Ring(lx, ly, s * 0.24f, s * 0.08f),
+                                  sdf::Capsule({lx + s * 0.2f, ly + s * 0.2f},
+                                               {cx + s * 0.36f, cy + s * 0.36f}, s * 0.07f));
+            Sdf sign = sdf::Box(lx, ly, s * 0.13f, s * 0.04f, s * 0.02f);
+            if (g == Glyph::ZoomIn)
+                sign = sdf::Union(sign, sdf::Box(lx, ly, s * 0.04f, s * 0.13f, s * 0.02f));
+            shape = sdf::Union(lens, sign);
+            break;
+        }
+        case Glyph::Map: {
+            // Three panels folded in a zig-zag, with a route across them.
+            Sdf panels = sdf::Polygon({{cx - s * 0.38f, cy - s * 0.26f},
+                                       {cx - s * 0.13f, cy - s * 0.34f},
+                                       {cx + s * 0.13f, cy - s * 0.26f},
+                                       {cx + s * 0.38f, cy - s * 0.34f},
+                                       {cx + s * 0.38f, cy + s * 0.26f},
+                                       {cx + s * 0.13f, cy + s * 0.34f},
+                                       {cx - s * 0.13f, cy + s * 0.26f},
+                                       {cx - s * 0.38f, cy + s * 0.34f}});
+            Sdf folds = sdf::Union(sdf::Box(cx - s * 0.13f, cy, s * 0.025f, s * 0.3f, 0),
+                                   sdf::Box(cx + s * 0.13f, cy, s * 0.025f, s * 0.3f, 0));
+            Sdf pin = sdf::Circle(cx + s * 0.22f, cy - s * 0.08f, s * 0.07f);
+            shape = sdf::Subtract(panels, sdf::Union(folds, pin));
+            break;
+        }
+        case Glyph::Items: {
+            Sdf crate = sdf::Box(cx, cy + s * 0.04f, s * 0.34f, s * 0.28f, s * 0.04f);
+            Sdf lid = sdf::Box(cx, cy - s * 0.12f, s * 0.36f, s * 0.025f, 0);
+            Sdf band = sdf::Box(cx, cy + s * 0.04f, s * 0.05f, s * 0.3f, 0);
+            shape = sdf::Subtract(crate, sdf::Union(lid, band));
+            break;
+        }
         case Glyph::ArrowUp:
             shape = Arrow(cx, cy, s, 0);
             break;

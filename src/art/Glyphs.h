@@ -26,6 +26,10 @@ enum class Glyph {
     Heat,
     Pulse,
     Check,
+    ZoomIn,   // a lens with a plus
+    ZoomOut,  // a lens with a minus
+    Map,      // a folded map
+    Items,    // a crate
 };
 
 /// Draws the symbol centred on (cx, cy) within a box of `size` pixels, in `color` with a thin

@@ -219,4 +219,16 @@ Image DrawRoundButtonIcon(Glyph g) {
     return img;
 }
 
+Image DrawMapMarker() {
+    Image img(64, 64);
+    Canvas c(img);
+    motif::GlowSpot(c, 32, 32, 32, Hex(0xFFE27A), 0.9f);
+    c.Draw(sdf::Circle(32, 32, 24), Solid(Hex(0x1A1208)));
+    Paint ring = Styled(Hex(0xFFC93A), 10, 54, 2, 4);
+    ring.bevelStrength = 0.4f;
+    c.Draw(sdf::Circle(32, 32, 21), ring);
+    c.Draw(sdf::Circle(32, 32, 10), Solid(Hex(0xE0383A), Hex(0xFFFFFF), 2.5f));
+    return img;
+}
+
 }  // namespace art

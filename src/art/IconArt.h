@@ -23,4 +23,8 @@ engine::Image DrawGemIcon();
 /// 48x48 round button carrying a symbol (pause, close, arrows).
 engine::Image DrawRoundButtonIcon(Glyph g);
 
+/// The vehicle's marker on the minimap and the whole map: a bright pin with a
+/// glow, readable over any tile colour.
+engine::Image DrawMapMarker();
+
 }  // namespace art

@@ -110,12 +110,15 @@ class Registry {
                 [f] { return DrawMazeCoin(f, kCoinFrames); });
         Add("pickup/osmium_button", {32, 32}, [] { return DrawOsmiumButton(); });
         Add("icon/coin", {24, 24}, [] { return DrawCoinIcon(); });
+        Add("map/vehicle", {32, 32}, [] { return DrawMapMarker(); });
         Add("icon/gem", {24, 24}, [] { return DrawGemIcon(); });
         const std::pair<const char*, Glyph> buttons[] = {
             {"pause", Glyph::Pause},          {"close", Glyph::Close},
             {"arrow_up", Glyph::ArrowUp},     {"arrow_down", Glyph::ArrowDown},
             {"arrow_left", Glyph::ArrowLeft}, {"arrow_right", Glyph::ArrowRight},
-            {"check", Glyph::Check}};
+            {"check", Glyph::Check},          {"zoom_in", Glyph::ZoomIn},
+            {"zoom_out", Glyph::ZoomOut},     {"map", Glyph::Map},
+            {"items", Glyph::Items}};
         for (const auto& [name, glyph] : buttons)
             Add(std::string("icon/") + name, {24, 24},
                 [glyph] { return DrawRoundButtonIcon(glyph); });

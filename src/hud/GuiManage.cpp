@@ -23,6 +23,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,7 @@
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
+#include "world/NewGridSpawner.h"
 
 GuiManage* GuiManage::instance = nullptr;
 int GuiManage::totalOsmiumCollect = 0;
@@ -858,3 +860,92 @@ void GuiManage::SlidePartButton(int index, float x, bool interactable) {
 void GuiManage::ForwardAnimBtn(int index) { SlidePartButton(index, kPartSelectedX, false); }
 
 void GuiManage::BackAnimBtn(int index) { SlidePartButton(index, kPartRestingX, true); }
+
+// [SECTION] map
+
+void GuiManage::SlideDrawer(engine::ObjectId drawer, float x) {
+    engine::GameObject* g = scene().Find(drawer);
+    engine::ui::RectTransform* rt = g ? engine::ui::RectOf(*g) : nullptr;
+    if (!rt) {
+        engine::log::Error("GuiManage: a drawer of the playing screen is missing");
+        return;
+    }
+    scene().tweens().KillTarget(g->id());  // a drawer turning back mid-slide
+    engine::ui::AnchorMoveX(scene().tweens(), *rt, x, kDrawerSlideSeconds)
+        .SetEase(engine::Ease::Linear);
+}
+
+void GuiManage::MinimapClick() {
+    ClickSound();
+    if (engine::GameObject* g = scene().Find(minimapObj)) g->transform().SetAsLastSibling();
+    if (isMiniMapShow) {
+        MiniMapHideClick();
+    } else {
+        MiniMapShowClick();
+    }
+}
+
+void GuiManage::MiniMapHideClick() {
+    SlideDrawer(minimapObj, kDrawerHiddenX);
+    isMiniMapShow = false;
+}
+
+void GuiManage::MiniMapShowClick() {
+    SlideDrawer(minimapObj, kMinimapShownX);
+    isMiniMapShow = true;
+    if (isInventoryShow) {
+        SlideDrawer(inventoryItmObj, kDrawerHiddenX);
+        isInventoryShow = false;
+    }
+}
+
+void GuiManage::InventoryClick() {
+    ClickSound();
+    if (engine::GameObject* g = scene().Find(inventoryItmObj)) g->transform().SetAsLastSibling();
+    if (isInventoryShow) {
+        SlideDrawer(inventoryItmObj, kDrawerHiddenX);
+        isInventoryShow = false;
+        return;
+    }
+    SlideDrawer(inventoryItmObj, kInventoryShownX);
+    if (isMiniMapShow) MiniMapHideClick();
+    isInventoryShow = true;
+}
+
+namespace {
+engine::Camera* CameraOf(engine::Scene& scene, engine::ObjectId id) {
+    engine::GameObject* g = scene.Find(id);
+    auto* cam = g ? g->GetComponent<engine::Camera>() : nullptr;
+    if (!cam) engine::log::Error("GuiManage: the minimap camera is missing");
+    return cam;
+}
+}  // namespace
+
+void GuiManage::ZoomIn() {
+    ClickSound();
+    if (zoomIndex <= 0) return;
+    --zoomIndex;
+    if (engine::Camera* cam = CameraOf(scene(), minimap_Cam)) cam->orthographicSize -= zoomValueAdd;
+}
+
+void GuiManage::ZoomOut() {
+    ClickSound();
+    if (zoomIndex >= kMaxZoomIndex) return;
+    ++zoomIndex;
+    if (engine::Camera* cam = CameraOf(scene(), minimap_Cam)) cam->orthographicSize += zoomValueAdd;
+}
+
+void GuiManage::WholeMapShow() {
+    if (AudioManager* a = Sound()) a->WholemapClickSound();
+    if (const NewGridSpawner* grid = NewGridSpawner::instance) {
+        SetShown(grid->loadObjectForMessageGame, true);
+    } else {
+        engine::log::Error("GuiManage: no grid builder; the whole map opens without its overlay");
+    }
+    Invoke("ShowMap", kShowMapDelay, [this] { ShowMap(); });
+}
+
+void GuiManage::ShowMap() {
+    SetShown(wholeCamera, true);
+    SetShown(fullMapObj, true);
+}

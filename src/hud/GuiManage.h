@@ -12,6 +12,8 @@
 //   [SECTION] pause      pause, resume, save and quit to the menu
 //   [SECTION] visits     the stations' visit buttons
 //   [SECTION] shop       the station bay's upgrade shop
+//   [SECTION] map        the minimap and item drawers, the minimap's zoom and
+//                        the whole-map view
 // and the osmium count of the game, the teleport marker and the fly-out button.
 //
 // Scene objects are held by handle; one that is missing (a test's bare scene)
@@ -122,6 +124,24 @@ class GuiManage : public engine::Component, public VehicleGauges {
     engine::ObjectId pausePopUp;
     /// The main menu, shown on quitting.
     engine::ObjectId mainPanelObj;
+
+    // Drawers: the minimap and the item bar slide in from the right edge (ui
+    // RectTransform objects), at most one out at a time.
+    engine::ObjectId minimapObj, inventoryItmObj;
+    bool isMiniMapShow = false, isInventoryShow = false;
+    /// Local x of a drawer: the minimap out, the item bar out, either one away.
+    static constexpr float kMinimapShownX = -42, kInventoryShownX = -15, kDrawerHiddenX = 340;
+    static constexpr float kDrawerSlideSeconds = 0.25f;
+    /// The minimap's orthographic camera (an engine::Camera).
+    engine::ObjectId minimap_Cam;
+    /// What one zoom step changes the minimap camera's size by (a scene setting).
+    float zoomValueAdd = 4;
+    /// 0 (closest) to 3; the player can zoom in twice and out once from the start.
+    int zoomIndex = 2;
+    static constexpr int kMaxZoomIndex = 3;
+    /// The whole-map camera (with its CameraPan) and the view's screen.
+    engine::ObjectId wholeCamera, fullMapObj;
+    static constexpr float kShowMapDelay = 0.3f;
 
     void Awake() override;
     /// Takes the flyers' starting positions (the screen is set up by then).
@@ -305,7 +325,27 @@ class GuiManage : public engine::Component, public VehicleGauges {
     void ForwardAnimBtn(int index);
     void BackAnimBtn(int index);
 
+    // [SECTION] map
+
+    /// The minimap's drawer button: the minimap comes out, or goes back.
+    void MinimapClick();
+    /// The minimap comes out; the item bar goes back if it was out.
+    void MiniMapShowClick();
+    void MiniMapHideClick();
+    /// The item bar's drawer button: out (the minimap goes back) or back.
+    void InventoryClick();
+    /// The minimap's zoom buttons, one step of `zoomValueAdd` within 0..3;
+    /// past the end only the click sounds.
+    void ZoomIn();
+    void ZoomOut();
+    /// The whole-map button: the message overlay covers the screen and 0.3 s
+    /// later the whole map opens ("ShowMap"), its camera taking the overlay away.
+    void WholeMapShow();
+    void ShowMap();
+
   private:
+    /// Slides a drawer to local x `x` over the drawers' time (linear).
+    void SlideDrawer(engine::ObjectId drawer, float x);
     /// Moves a panel's anchored position to `to` over `seconds`; the slide,
     /// or nullptr when the panel is missing (logged).
     engine::Tween* Slide(engine::ObjectId panel, engine::Vec2 to, float seconds);

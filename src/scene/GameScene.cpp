@@ -49,6 +49,7 @@
 #include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
+#include "scene/BuildMap.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
@@ -433,6 +434,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildPowers(scene, hud);
     BuildMaze(scene, assets.maze, assets.mine, hud);
     BuildShop(scene, hud);
+    BuildMap(scene, assets, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);
@@ -531,6 +533,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddMissionDumpFields(script);
     AddShopDumpFields(script);
     AddMazeDumpFields(script);
+    AddMapDumpFields(script);
     AddAdsDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();

@@ -59,7 +59,7 @@ TEST_F(ShopScenarioTest,
                    "dump " +
                    File("down.json") +
                    "\n"
-                   "click UseBigNukeItem\nwait 0.3\nscreenshot " +
+                   "click InventoryClick\nwait 0.3\nclick UseBigNukeItem\nwait 0.3\nscreenshot " +
                    File("blast.png") +
                    "\nwait 1\n"
                    "dump " +

@@ -161,6 +161,8 @@ TEST_F(MazeTest, ANukeInTheMazeClearsTheMazesCorridorsAndLeavesTheMine) {
     Enter(0, 1);
     const NewGridRowContainer& grid = *MazeGridSpawner::_instance->LevelGrid();
     const std::vector<int> mineColours = MineData::instance->mineColorIndex;
+    ASSERT_TRUE(game.Click("InventoryClick"));  // the item bar's drawer
+    game.RunSeconds(0.25);
     ASSERT_TRUE(game.Click("UseSemiNukeItem"));
     game.RunSeconds(0.5);
     int cleared = 0;

@@ -18,8 +18,6 @@
 namespace testsupport {
 namespace {
 
-// The screen the menu and the playing screen are laid out on.
-constexpr engine::Vec2 kScreen{1280, 720};
 // Game time the grid builder may take behind the loading screen, and a game
 // its set-up after New game or Load game.
 constexpr double kBuildSeconds = 20;
@@ -33,6 +31,8 @@ bool Active(engine::Scene& scene, engine::ObjectId id) {
 }  // namespace
 
 ShippedGame::ShippedGame(GameOptions options) : options_(options) {
+    screen_.Resize(options_.screenWidth, options_.screenHeight);
+    input_.SetScreenHeight(options_.screenHeight);
     engine::storage::SetDataDirectory(data_.path());
     std::string error;
     EXPECT_TRUE(texts_.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error))
@@ -67,11 +67,13 @@ ShippedGame::~ShippedGame() {
     // moves on by game time as it does with no device.
     scene_->SetInputHandler([this] {
         input_.BeginFrame();
+        if (pointerStep_) pointerStep_();
         audio_.AdvanceSilently(scene_->clock().unscaledDeltaTime);
     });
     GameScene::Build(*scene_, *assets_);
     ui_ = std::make_unique<engine::ui::UiSystem>(*scene_);
-    ui_->SetScreen(kScreen);
+    ui_->SetScreen(
+        {static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
     world_ = std::make_unique<engine::WorldPointer>(*scene_);
     pointer_ = std::make_unique<engine::UiBridge<engine::ui::UiSystem>>(*ui_, world_.get());
     dump_ = std::make_unique<engine::ScriptRunner>(std::vector<engine::ScriptCommand>{},
@@ -154,6 +156,25 @@ void ShippedGame::Hold(engine::Action action) {
 
 void ShippedGame::Release(engine::Action action) {
     input_.Set(action, engine::InputSource::Script, 0, false);
+}
+
+void ShippedGame::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+    int frame = 0;
+    input_.SetPointerSink(pointer_.get());  // as the window's events reach the UI
+    pointerStep_ = [&] {
+        if (frame == 0) {
+            input_.PointerDown(0, from);
+        } else if (frame <= frames) {
+            const float t = static_cast<float>(frame) / static_cast<float>(frames);
+            input_.PointerMove(0, from + (to - from) * t);
+        } else if (frame == frames + 1) {
+            input_.PointerUp(0, to);
+        }
+        ++frame;
+    };
+    RunFrames(frames + 2);
+    pointerStep_ = nullptr;
+    input_.SetPointerSink(nullptr);
 }
 
 void ShippedGame::RunFrames(int frames) {

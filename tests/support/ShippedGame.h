@@ -33,6 +33,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/UiBridge.h"
 #include "engine/input/WorldButton.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "scene/GameScene.h"
 #include "support/TempDataDir.h"
@@ -52,6 +53,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Tile spacing in world units; 0 keeps the shipped configuration's.
     float tileSpacing = 0;
+    /// The screen in pixels (a 4:3 screen shows less of the map's width).
+    int screenWidth = 1280, screenHeight = 720;
 };
 
 class ShippedGame {
@@ -99,6 +102,10 @@ class ShippedGame {
     /// A direction (or Back) held down, as a key, until Release.
     void Hold(engine::Action action);
     void Release(engine::Action action);
+    /// A mouse drag from `from` to `to` (pixels, y down) as the window hands it
+    /// in: pressed on one frame, moved an equal step on each of the next
+    /// `frames`, let go on the frame after. Runs those frames.
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
 
     void RunFrames(int frames);
     void RunSeconds(double seconds);
@@ -123,8 +130,12 @@ class ShippedGame {
     engine::ScopedCurrent<engine::Localization> installedTexts_{texts_};
     engine::LocalGameServices services_{data_.path() / engine::LocalGameServices::kFileName};
     engine::ScopedCurrent<engine::GameServices> installedServices_{services_};
+    engine::Screen screen_;
+    engine::ScopedCurrent<engine::Screen> installedScreen_{screen_};
     engine::Input input_;
     engine::ScopedCurrent<engine::Input> installedInput_{input_};
+    // The pointer's part of a drag, done in each frame's input phase.
+    std::function<void()> pointerStep_;
     engine::AudioSystem audio_;
     engine::ScopedCurrent<engine::AudioSystem> installedAudio_{audio_};
     std::optional<GameAssets> assets_;

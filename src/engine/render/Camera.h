@@ -14,14 +14,20 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0, 0, 0, 1};
-    int depth = 0;                     // cameras draw in rising depth
-    std::string targetTexture;         // empty: the screen
+    int depth = 0;                            // cameras draw in rising depth
+    std::string targetTexture;                // empty: the screen
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws (bit n = layer n)
-    Rect viewport{0, 0, 1, 1};         // part of its target, in fractions
+    Rect viewport{0, 0, 1, 1};                // part of its target, in fractions
     bool clearColor = true;
+    /// A camera with a target texture keeps its picture between redraws (a
+    /// minimap, a map view): it draws on its first frame, then once every
+    /// `redrawInterval` frames of the scene, and, with `redrawWhenMoved`, on any frame its
+    /// view has moved or zoomed since the last picture. 1 redraws every frame.
+    int redrawInterval = 1;
+    bool redrawWhenMoved = true;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -36,16 +36,30 @@ std::size_t WorldRenderer::Cull(Scene& scene, const Camera& camera, Vec2 targetS
     return world->Query(ViewOf(camera, targetSize), camera.cullingMask, out);
 }
 
+bool WorldRenderer::DueToDraw(const Camera& camera, std::int64_t frame, Rect view,
+                              Vec2 targetSize) {
+    if (camera.targetTexture.empty() || camera.redrawInterval <= 1) return true;
+    const ObjectId id = camera.gameObject().id();
+    auto it = pictures_.find(id);
+    const bool due = it == pictures_.end() || frame - it->second.frame >= camera.redrawInterval ||
+                     it->second.size != targetSize ||  // a new texture: nothing kept
+                     (camera.redrawWhenMoved && it->second.view != view);
+    if (due) pictures_[id] = {frame, view, targetSize};
+    return due;
+}
+
 void WorldRenderer::Render(Scene& scene, DrawContext& draw) {
     stats_ = {};
     RenderWorld* world = RenderWorld::Find(scene);
     if (!world) return;
     for (Camera* camera : world->SortedCameras()) {
         if (!draw.SetRenderTarget(camera->targetTexture)) continue;  // no render textures here
-        ++stats_.cameras;
         const Vec2 size = draw.targetSize();
         const Rect pixels = ViewportPixels(*camera, size);
         const Rect view = ViewOf(*camera, size);
+        if (!DueToDraw(*camera, scene.clock().frameCount, view, size))
+            continue;  // its texture keeps the last picture
+        ++stats_.cameras;
         draw.PushClip(pixels);
         if (camera->clearColor) draw.Clear(camera->backgroundColor);
         visible_.clear();

@@ -5,9 +5,11 @@
 // it by whoever owns the frame.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ObjectId.h"
 
 namespace engine {
 
@@ -19,7 +21,7 @@ class SpriteRenderer;
 class WorldRenderer {
   public:
     struct Stats {
-        int cameras = 0;
+        int cameras = 0;           // cameras that drew (a kept picture does not count)
         std::size_t examined = 0;  // sprites looked at by culling
         std::size_t drawn = 0;     // sprites drawn
     };
@@ -42,8 +44,20 @@ class WorldRenderer {
 
   private:
     void DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view, Rect pixels);
+    /// Whether a camera with a target texture draws its picture this frame
+    /// (see Camera::redrawInterval); marks it drawn if so.
+    bool DueToDraw(const Camera& camera, std::int64_t frame, Rect view, Vec2 targetSize);
+
+    struct Picture {
+        std::int64_t frame = 0;  // the scene's frame it was drawn on
+        Rect view{};
+        Vec2 size{};  // of the target
+    };
 
     Stats stats_;
+    // The kept pictures of this renderer's targets, by camera object: a new
+    // renderer (a new window) has none and draws every camera at once.
+    std::unordered_map<ObjectId, Picture> pictures_;
     std::vector<SpriteRenderer*> visible_;
 };
 

@@ -159,6 +159,42 @@ TEST_F(WorldRendererTest, CamerasDrawByDepthAndIntoTheirRenderTextures) {
     EXPECT_EQ(draw.calls[4].tint, (Color{0, 0, 1, 1}));
 }
 
+// A map picture is redrawn at its interval, at once when its camera moves
+// (if it asks for that), and always by a renderer that has not drawn it yet.
+TEST_F(WorldRendererTest, AMapCameraKeepsItsPictureBetweenRedraws) {
+    Camera& map = AddCamera({0, 0, -10});
+    map.targetTexture = "map";
+    map.redrawInterval = 3;
+    AddSprite("dot", {0, 0, 0});
+    auto drawnNow = [&] {  // the next frame of the scene
+        scene.Step(1.0 / 30);
+        Render();
+        return !Sprites().empty();
+    };
+    std::vector<bool> frames;
+    for (int i = 0; i < 4; ++i) frames.push_back(drawnNow());
+    EXPECT_EQ(frames, (std::vector<bool>{true, false, false, true}));
+
+    map.transform().setLocalPosition({0.5f, 0, -10});
+    EXPECT_TRUE(drawnNow()) << "panned: drawn at once";
+    EXPECT_FALSE(drawnNow());
+    map.orthographicSize = 4;
+    EXPECT_TRUE(drawnNow()) << "zoomed: drawn at once";
+
+    map.redrawWhenMoved = false;
+    map.transform().setLocalPosition({1, 0, -10});
+    EXPECT_FALSE(drawnNow()) << "a minimap that follows the vehicle waits for its interval";
+    EXPECT_FALSE(drawnNow());
+    EXPECT_TRUE(drawnNow());
+
+    Render();  // the same frame drawn again (a screenshot)
+    EXPECT_TRUE(Sprites().empty()) << "kept";
+    WorldRenderer other;  // another window: its texture is new
+    draw.calls.clear();
+    other.Render(scene, draw);
+    EXPECT_FALSE(Sprites().empty());
+}
+
 TEST_F(WorldRendererTest, TintFlipTurnAndMaterialReachTheDrawCall) {
     AddCamera({0, 0, -10});
     SpriteRenderer& s = AddSprite("vehicle", {0, 0, 0});

@@ -1,0 +1,244 @@
+// The maps of the shipped game, through their buttons: the minimap and item
+// drawers at the right edge (one out at a time, sliding 0.25 s), the
+// minimap's zoom within its four steps, and the whole map of the mine that
+// opens 0.3 s after its button, pans under a drag within its limits and
+// zooms between sizes 30 and 10. Screenshots of both maps at 1280 x 720 and
+// 800 x 600.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "hud/GuiManage.h"
+#include "support/SaveMaker.h"
+#include "support/ScreenshotHost.h"
+#include "support/ShippedGame.h"
+#include "world/NewGridSpawner.h"
+
+using testsupport::GameOptions;
+using testsupport::SaveMaker;
+using testsupport::ShippedGame;
+using testsupport::ShippedGameTest;
+
+namespace {
+
+constexpr double kSlide = 0.25;
+
+// A returning player's game (past the welcome), on the playing screen.
+::testing::AssertionResult Play(ShippedGame& game, const SaveMaker& save = SaveMaker()) {
+    if (auto loaded = game.LoadGame(save); !loaded) return loaded;
+    return game.CloseMessages();
+}
+
+int Clicks(ShippedGame& game) {
+    int n = 0;
+    for (const engine::PlayRecord& r : game.audio().played()) n += r.clip == "menuClick";
+    return n;
+}
+
+bool OverlayShown(ShippedGame& game) {
+    const engine::GameObject* g =
+        game.scene().Find(NewGridSpawner::instance->loadObjectForMessageGame);
+    return g && g->activeInHierarchy();
+}
+
+// The minimap drawer out, then the whole map open.
+::testing::AssertionResult OpenWholeMap(ShippedGame& game) {
+    if (auto c = game.Click("MinimapClick"); !c) return c;
+    game.RunSeconds(kSlide);
+    if (auto c = game.Click("WholeMapShow"); !c) return c;
+    game.RunSeconds(0.35);
+    if (game.Dump()["wholeMap"]["shown"] != true)
+        return ::testing::AssertionFailure() << "not shown";
+    return ::testing::AssertionSuccess();
+}
+
+nlohmann::json Limits(float minX, float maxX, float minY, float maxY) {
+    return {{"minX", minX}, {"maxX", maxX}, {"minY", minY}, {"maxY", maxY}};
+}
+
+TEST_F(ShippedGameTest, TheDrawersSlideOutOneAtATime) {
+    ASSERT_TRUE(Play(game));
+    auto drawers = [&] { return game.Dump()["drawers"]; };
+    EXPECT_EQ(drawers()["minimap"]["x"], 340);
+    EXPECT_EQ(drawers()["items"]["x"], 340);
+    EXPECT_FALSE(game.Shows("UseRepairItem")) << "the item bar starts put away";
+
+    ASSERT_TRUE(game.Click("InventoryClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(drawers()["items"], (nlohmann::json{{"x", -15}, {"out", true}}));
+    EXPECT_TRUE(game.Shows("UseRepairItem"));
+
+    // Item bar out, minimap pressed: the minimap comes out and the bar goes, both linearly.
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunFrames(4);  // 4 of the slide's 7.5 frames
+    const double part = 4 * game.frameTime() / kSlide;
+    EXPECT_NEAR(drawers()["minimap"]["x"].get<double>(), 340 + (-42 - 340) * part, 0.5);
+    EXPECT_NEAR(drawers()["items"]["x"].get<double>(), -15 + (340 + 15) * part, 0.5);
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(drawers()["minimap"], (nlohmann::json{{"x", -42}, {"out", true}}));
+    EXPECT_EQ(drawers()["items"], (nlohmann::json{{"x", 340}, {"out", false}}));
+    EXPECT_FALSE(game.Shows("UseRepairItem"));
+
+    // The item bar again: the minimap goes back.
+    ASSERT_TRUE(game.Click("InventoryClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(drawers()["minimap"], (nlohmann::json{{"x", 340}, {"out", false}}));
+    EXPECT_EQ(drawers()["items"], (nlohmann::json{{"x", -15}, {"out", true}}));
+
+    // Each drawer button puts its own drawer back.
+    ASSERT_TRUE(game.Click("InventoryClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(drawers()["items"], (nlohmann::json{{"x", 340}, {"out", false}}));
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(drawers()["minimap"], (nlohmann::json{{"x", 340}, {"out", false}}));
+    EXPECT_EQ(drawers()["items"]["x"], 340);
+}
+
+TEST_F(ShippedGameTest, TheMinimapZoomsWithinItsFourSteps) {
+    ASSERT_TRUE(Play(game));
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(game.Dump()["minimap"], (nlohmann::json{{"zoomIndex", 2}, {"size", 16}}));
+    const struct {
+        const char* button;
+        int index;
+        float size;
+    } steps[] = {{"ZoomIn", 1, 12},  {"ZoomIn", 0, 8},
+                 {"ZoomIn", 0, 8},  // closest: only the click
+                 {"ZoomOut", 1, 12}, {"ZoomOut", 2, 16},
+                 {"ZoomOut", 3, 20}, {"ZoomOut", 3, 20}};  // farthest: only the click
+    for (const auto& step : steps) {
+        const int clicks = Clicks(game);
+        ASSERT_TRUE(game.Click(step.button));
+        game.RunFrames(1);
+        EXPECT_EQ(game.Dump()["minimap"],
+                  (nlohmann::json{{"zoomIndex", step.index}, {"size", step.size}}))
+            << step.button << " to " << step.index;
+        EXPECT_EQ(Clicks(game), clicks + 1) << step.button;
+    }
+}
+
+TEST_F(ShippedGameTest, TheWholeMapOpensLaterPansWithinItsLimitsAndZooms) {
+    ASSERT_TRUE(Play(game));
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    ASSERT_TRUE(game.Click("WholeMapShow"));
+    game.RunSeconds(0.25);
+    EXPECT_TRUE(OverlayShown(game)) << "the overlay covers the wait";
+    EXPECT_EQ(game.Dump()["wholeMap"]["shown"], false);
+    game.RunSeconds(0.1);
+    nlohmann::json map = game.Dump()["wholeMap"];
+    EXPECT_EQ(map["shown"], true);
+    EXPECT_FALSE(OverlayShown(game)) << "the map's camera takes the overlay away";
+    EXPECT_FLOAT_EQ(map["x"].get<float>(), 99 * 1.28f / 2) << "over the middle of the mine";
+    EXPECT_EQ(map["y"], -15);
+    EXPECT_EQ(map["size"], 30);
+    EXPECT_EQ(map["limits"], Limits(50, 75, -612, -15)) << "a 16:9 screen";
+
+    // Dragged far to the right and far up: the view stops at the mine's west and bottom.
+    for (int i = 0; i < 6; ++i) game.Drag({100, 700}, {1200, 20}, 10);
+    map = game.Dump()["wholeMap"];
+    EXPECT_EQ(map["x"], 50);
+    EXPECT_EQ(map["y"], -612);
+    for (int i = 0; i < 6; ++i) game.Drag({1200, 20}, {100, 700}, 10);
+    map = game.Dump()["wholeMap"];
+    EXPECT_EQ(map["x"], 75);
+    EXPECT_EQ(map["y"], -15);
+
+    // Five zooms in reach size 10 with the limits at the ends of their ranges; a
+    // sixth changes nothing.
+    const float sizes[] = {26, 22, 18, 14, 10, 10};
+    for (float size : sizes) {
+        ASSERT_TRUE(game.Click("WholeMapZoomIn"));
+        game.RunFrames(1);
+        EXPECT_EQ(game.Dump()["wholeMap"]["size"], size);
+    }
+    map = game.Dump()["wholeMap"];
+    EXPECT_EQ(map["limits"], Limits(15, 110, -632, 5));
+    EXPECT_EQ(map["speed"], 4) << "slower at every zoom, down to 4";
+    EXPECT_EQ(map["x"], 75) << "still where the player left it, inside the wider limits";
+
+    // Closed and opened again: back at the start, whatever was zoomed.
+    ASSERT_TRUE(game.Click("CloseWholeMap"));
+    game.RunFrames(1);
+    EXPECT_EQ(game.Dump()["wholeMap"]["shown"], false);
+    EXPECT_TRUE(game.Shows("PauseClick")) << "the playing screen is back";
+    ASSERT_TRUE(game.Click("WholeMapShow"));
+    game.RunSeconds(0.35);
+    map = game.Dump()["wholeMap"];
+    EXPECT_EQ(map["limits"], Limits(50, 75, -612, -15));
+    EXPECT_EQ(map["y"], -15);
+}
+
+TEST(WholeMapScreenTest, ANarrowScreenStartsWithWiderSideLimits) {
+    ShippedGame game(GameOptions{.screenWidth = 800, .screenHeight = 600});
+    ASSERT_TRUE(Play(game));
+    ASSERT_TRUE(OpenWholeMap(game));
+    EXPECT_EQ(game.Dump()["wholeMap"]["limits"], Limits(38, 90, -612, -15));
+    ASSERT_TRUE(game.Click("WholeMapZoomIn"));
+    game.RunFrames(1);
+    EXPECT_EQ(game.Dump()["wholeMap"]["limits"], Limits(32.5f, 95, -616, -11));
+}
+
+// What a player sees after a first dig: the minimap in its drawer and the
+// whole map, on a wide and on a narrow screen.
+class MapScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MapScreenshotTest, MinimapAndWholeMap) {
+    const auto [width, height] = GetParam();
+    ShippedGame game(GameOptions{.screenWidth = width, .screenHeight = height});
+    // A mine explored here and there: a shaft under the base, two galleries
+    // off it, and the minerals seen beside them.
+    SaveMaker save;
+    const int c = save.startColumn();
+    std::set<std::pair<int, int>> tunnels;
+    for (int r = 0; r <= 60; ++r) tunnels.insert({r, c});
+    for (int col = c - 24; col <= c + 14; ++col) tunnels.insert({14, col});
+    for (int col = c; col <= c + 30; ++col) tunnels.insert({42, col});
+    for (int r = 14; r <= 30; ++r) tunnels.insert({r, c - 24});
+    for (const auto& [row, column] : tunnels) {
+        save.Tile(row, column, 0, 2);
+        for (const auto& [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int r = row + dr, col = column + dc;
+            if (r < 0 || tunnels.contains({r, col})) continue;
+            save.Tile(r, col, (r * 7 + col * 3) % 5 == 0 ? 1 + (r + col) % 16 : 0, 1);
+        }
+    }
+    ASSERT_TRUE(Play(game, save));
+    game.Hold(engine::Action::Down);
+    game.RunSeconds(3);
+    game.Release(engine::Action::Down);
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(game.CloseMessages());
+
+    std::string error;
+    auto host = OpenScreenshotHost([&game](engine::DrawContext& d) { game.ui().Draw(d); }, error,
+                                   true, width, height);
+    if (!host) GTEST_SKIP() << error;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_TRUE(
+        host->Screenshot(game.scene(), ShotDir() / ("moltrax-minimap-" + size + ".png"), error))
+        << error;
+    ASSERT_TRUE(game.Click("WholeMapShow"));
+    game.RunSeconds(0.35);
+    EXPECT_TRUE(
+        host->Screenshot(game.scene(), ShotDir() / ("moltrax-wholemap-" + size + ".png"), error))
+        << error;
+    host->SetUiDrawHook(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapScreenshotTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{800, 600}));
+
+}  // namespace
