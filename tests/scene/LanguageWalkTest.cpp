@@ -42,6 +42,7 @@ const ScreenTexts::AllowList kAllowed = {
     {"Español", "each language's button names it in its own language"},
     {"Total", "the same word in Spanish"},
     {"OK", "the same word in Italian"},
+    {"Laser", "the same word in Italian"},
     {"s", "the symbol of seconds in the three languages"},
 };
 
@@ -128,16 +129,7 @@ TEST_P(LanguageWalkTest, TheMenuAndItsPages) {
     SaveMaker().Money(300).Write(game.dataDir(), game.prefs());
     game.prefs().SetInt("ttlGameLaunch", 4);  // the fifth launch asks for a rating
     ASSERT_TRUE(game.Start());
-    game.RunSeconds(0.6);
-    // The English menu is what the audit is there to catch.
-    EXPECT_FALSE(ScreenTexts(engine::localization(), GetParam().name, kAllowed)
-                     .Faults(DrawnTexts(game.ui()))
-                     .empty());
-    // Every text on screen changes the moment the language is chosen,
-    // behind the switch's loading pop-up.
-    ASSERT_TRUE(game.Click(GetParam().button));
-    Check("the menu as the language is chosen");
-    game.RunSeconds(2.1);
+    Choose();
     Check("the main menu with the rating pop-up");
     ASSERT_TRUE(game.Click("CloseRatePopUp"));
     game.RunSeconds(0.6);
@@ -166,6 +158,26 @@ TEST_P(LanguageWalkTest, TheMenuAndItsPages) {
     Open("NewGameCancelClick", "the main menu after the question");
 }
 
+// The menu's language buttons change every text on screen at the moment
+// they are pressed, and back.
+TEST_P(LanguageWalkTest, SwitchingTheLanguageInTheMenuChangesEveryTextAtOnce) {
+    ASSERT_TRUE(game.Start());
+    game.RunSeconds(0.6);
+    const std::vector<std::string> english = DrawnTexts(game.ui());
+    const ScreenTexts audit(engine::localization(), GetParam().name, kAllowed);
+    EXPECT_FALSE(audit.Faults(english).empty()) << "the English menu is what the audit catches";
+
+    ASSERT_TRUE(game.Click(GetParam().button));
+    Check("the menu as the language is chosen");
+    game.RunSeconds(2.1);
+
+    ASSERT_TRUE(game.Click("SetEnglish"));
+    std::vector<std::string> back = DrawnTexts(game.ui());
+    // Less the loading pop-up over the switch.
+    std::erase(back, engine::localization().Get("loading"));
+    EXPECT_EQ(back, english);
+}
+
 // A first game: the welcome, every tutorial step, the daily calendar, the
 // playing screen, the first finds, the pause menu and the osmium pop-ups.
 TEST_P(LanguageWalkTest, TheFirstGameItsMessagesAndThePauseMenu) {
@@ -182,10 +194,14 @@ TEST_P(LanguageWalkTest, TheFirstGameItsMessagesAndThePauseMenu) {
     Open("PauseClick", "the pause menu");
     Open("ResumeClick", "the playing screen after the pause");
 
-    // Down through the earth until the first mineral is found, its name
-    // flying up.
-    for (int i = 0; i < 30 && game.Dump()["cargo"] == 0; ++i) Drill(Action::Down, 1);
+    // Down through the earth until the first mineral is loaded, its name
+    // flying up from the vehicle.
+    game.Hold(Action::Down);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["cargo"] != 0; }, 60));
+    game.Release(Action::Down);
+    game.RunFrames(1);
     Check("the first mineral's name");
+    game.RunSeconds(1.5);
     ReadMessages("the mine");
 
     GuiManage::totalOsmiumCollect = GuiManage::kTotalOsmium - 1;
@@ -261,6 +277,52 @@ TEST_P(LanguageWalkTest, TheStations) {
     }
     Open("BuyInventory", "the resource shop after a purchase");
     ReadMessages("the purchase");
+}
+
+// The special powers from their tiles, a gem, a stone in the way, and each
+// item of the item bar used.
+TEST_P(LanguageWalkTest, ThePowersTheFindsAndTheItems) {
+    SaveMaker save;
+    const int column = save.startColumn();
+    const struct {
+        Minerals::mineralType tile;
+        bool power;
+        const char* what;
+    } finds[] = {{Minerals::Sonar_SP, true, "the sonar"},
+                 {Minerals::Poudretteite, false, "a gem"},
+                 {Minerals::SuperCharge_SP, true, "the supercharge"},
+                 {Minerals::Laser_SP, true, "the laser"},
+                 {Minerals::UpgradeResource_SP, true, "the resource upgrade"},
+                 {Minerals::HeavyStone, false, "a stone in the way"}};
+    int row = 0;
+    for (const auto& f : finds) save.Tile(row++, column, f.tile, 1);
+    save.Money(500).Patch({{"inventoryItemData", {1, 1, 1, 1, 1, 1, 1}}});
+    save.Write(game.dataDir(), game.prefs());
+    ASSERT_TRUE(game.Start());
+    Choose();
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
+    game.RunSeconds(2);
+    ReadMessages("a loaded game");
+    for (const auto& f : finds) {
+        Drill(Action::Down, 1);
+        game.RunSeconds(0.5);
+        Check(std::string(f.what) + " found");
+        ReadMessages(f.what);
+        if (f.power && game.Shows("SpecialPowerClick")) {
+            Open("SpecialPowerClick", std::string(f.what) + " in use");
+            ReadMessages(f.what);
+        }
+    }
+    for (const char* item :
+         {"UseSpeedItem", "UsePulseItem", "UseRepairItem", "UseFuelPackItem", "UseTelePortItem"}) {
+        if (!game.Shows(item)) {
+            ADD_FAILURE() << item << " is not on the item bar";
+            continue;
+        }
+        Open(item, item);
+        ReadMessages(item);
+    }
 }
 
 // The maze from its tile's button, with its clock running.
