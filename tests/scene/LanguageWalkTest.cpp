@@ -76,9 +76,8 @@ class LanguageWalkTest : public ::testing::TestWithParam<Language> {
         game.RunSeconds(0.6);
         Check(screen);
     }
-    // Along the surface to the station `offset` columns from the start,
-    // its introduction read.
-    void DriveTo(int offset, const std::string& station) {
+    // Along the surface to the station `offset` columns from the start.
+    void Drive(int offset) {
         PlayerMovement& vehicle = *PlayerMovement::instance;
         const int column = vehicle.mineGrid->GridCollumns() / 2 + offset;
         const float x = vehicle.mineGrid->TilePosition(0, column).x;
@@ -86,10 +85,14 @@ class LanguageWalkTest : public ::testing::TestWithParam<Language> {
         game.Hold(way);
         ASSERT_TRUE(
             game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - x) < 0.01f; }, 30))
-            << "on the way to " << station;
+            << "on the way to the station " << offset << " columns from the start";
         game.Release(way);
         ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
         game.RunSeconds(1);
+    }
+    // There, with the station's introduction read.
+    void DriveTo(int offset, const std::string& station) {
+        Drive(offset);
         ReadMessages(station);
     }
     // Each message, tutorial step and calendar that waits for the player is
@@ -176,6 +179,38 @@ TEST_P(LanguageWalkTest, SwitchingTheLanguageInTheMenuChangesEveryTextAtOnce) {
     // Less the loading pop-up over the switch.
     std::erase(back, engine::localization().Get("loading"));
     EXPECT_EQ(back, english);
+}
+
+// A game played in English, left for the menu, and loaded again in the
+// language chosen there: nothing of the English game stays on screen.
+TEST_P(LanguageWalkTest, AGameLoadedAfterASwitchShowsTheNewLanguage) {
+    SaveMaker().Money(5000).Write(game.dataDir(), game.prefs());
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
+    game.RunSeconds(2);
+    ASSERT_TRUE(game.CloseMessages());
+    Drive(-9);
+    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.Click("MissionClick"));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("CloseStationPanel"));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("PauseClick"));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("QuitClick"));
+    game.RunSeconds(2);
+
+    Choose();
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
+    game.RunSeconds(2);
+    ReadMessages("the game loaded again");
+    Check("the game loaded again");
+    DriveTo(-5, "the station bay");
+    Open("UpgradeClick", "the station bay of the game loaded again");
+    Open("CloseUpgradePanel", "the surface by the station bay");
+    Open("PauseClick", "the pause menu of the game loaded again");
 }
 
 // A first game: the welcome, every tutorial step, the daily calendar, the
