@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Language {
     const char* name;
     const char* button;  // the menu's language button
 };
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
 
 class LanguageWalkTest : public ::testing::TestWithParam<Language> {
   protected:
@@ -289,6 +291,15 @@ TEST_P(LanguageWalkTest, TheStations) {
             if (game.Shows(handler)) Open(handler.c_str(), "the station bay, " + handler);
         }
     }
+    // A purchase, and the advertisement that follows it.
+    Open("FuelClick1", "the station bay");
+    Open("BuyItems", "the station bay after a purchase");
+    game.RunSeconds(1);
+    ASSERT_EQ(game.Dump()["ad"]["kind"], "interstitial");
+    Check("the advertisement after a purchase");
+    game.RunSeconds(6);
+    if (game.Shows("CloseAdClick")) Open("CloseAdClick", "the station bay after the advertisement");
+    ReadMessages("the station bay after the advertisement");
     Open("CloseUpgradePanel", "the surface by the station bay");
 
     DriveTo(4, "the teleport hub");
@@ -312,6 +323,32 @@ TEST_P(LanguageWalkTest, TheStations) {
     }
     Open("BuyInventory", "the resource shop after a purchase");
     ReadMessages("the purchase");
+    Open("ShowRewardedVideo", "the resource shop's video");
+    ASSERT_EQ(game.Dump()["ad"]["kind"], "rewarded");
+    game.RunSeconds(6);
+    ReadMessages("the resource shop's reward");
+}
+
+// An empty tank deep down: the tow to the surface and its message.
+TEST_P(LanguageWalkTest, TheTowAfterAnEmptyTank) {
+    game.prefs().SetInt("LowFuelmessage", 1);
+    SaveMaker().Fuel(12).Write(game.dataDir(), game.prefs());
+    game.prefs().SetInt("LowFuelmessage", 1);
+    ASSERT_TRUE(game.Start());
+    Choose();
+    ASSERT_TRUE(game.Click("LoadGameClick"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
+    game.RunSeconds(2);
+    ReadMessages("a loaded game");
+    for (int i = 0; i < 10 && game.Dump()["fuel"] > 0; ++i) {
+        Drill(Action::Down, 1);
+        if (game.Shows("WatchAdPopUpBack"))
+            Open("WatchAdPopUpBack", "the free fuel offer declined");
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["panel"] == "message"; }, 15));
+    game.RunSeconds(1);
+    ReadMessages("the tow");
+    Check("the surface after the tow");
 }
 
 // The special powers from their tiles, a gem, a stone in the way, and each
