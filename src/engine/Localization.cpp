@@ -25,7 +25,8 @@ bool Localization::LoadDirectory(const std::filesystem::path& dir, std::string* 
         for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
             const std::string name = item.path().filename().string();
             const std::string suffix = "." + code + ".po";
-            if (name.size() > suffix.size() && name.ends_with(suffix)) topics.push_back(item.path());
+            if (name.size() > suffix.size() && name.ends_with(suffix))
+                topics.push_back(item.path());
         }
         std::sort(topics.begin(), topics.end());
         files.insert(files.end(), topics.begin(), topics.end());
@@ -34,8 +35,9 @@ bool Localization::LoadDirectory(const std::filesystem::path& dir, std::string* 
         std::map<std::string, std::string, std::less<>> origin;
         for (const auto& path : files) {
             const auto file = PoFile::Load(path, error);
-            if (!file || !AddTerms(terms, origin, std::string_view(language.name) == kLanguages[0].name, *file,
-                                   path.string(), error))
+            if (!file ||
+                !AddTerms(terms, origin, std::string_view(language.name) == kLanguages[0].name,
+                          *file, path.string(), error))
                 return false;
         }
         loaded.languages_.insert_or_assign(language.name, std::move(terms));
@@ -106,6 +108,12 @@ const std::string* Localization::Resolve(std::string_view name) const {
     if (open == std::string_view::npos || !name.ends_with(')')) return nullptr;
     const auto it = languages_.find(name.substr(0, open));
     return it == languages_.end() ? nullptr : &it->first;
+}
+
+const Localization::Terms& Localization::TermsOf(std::string_view name) const {
+    static const Terms kNone;
+    const auto language = languages_.find(name);
+    return language != languages_.end() ? language->second : kNone;
 }
 
 bool Localization::IsLanguageKnown(std::string_view name) const { return Resolve(name); }

@@ -63,6 +63,11 @@ class Localization {
     /// for an unknown language.
     bool SetLanguage(std::string_view name);
 
+    using Terms = std::map<std::string, std::string, std::less<>>;
+    /// Every term of the loaded language `name` with its text; none for an
+    /// unknown one. For checks over all the texts of a language.
+    const Terms& TermsOf(std::string_view name) const;
+
     /// The current language's name ("English", "Italian", "Spanish"), or "" before any load.
     const std::string& CurrentLanguage() const { return current_; }
 
@@ -73,7 +78,7 @@ class Localization {
     void Unsubscribe(ListenerId id);
 
   private:
-    using TermMap = std::map<std::string, std::string, std::less<>>;
+    using TermMap = Terms;
     // Adds the entries of `file` to `terms`; `origin` remembers where each term
     // was given, to name both places when one comes twice.
     static bool AddTerms(TermMap& terms, std::map<std::string, std::string, std::less<>>& origin,
@@ -83,7 +88,7 @@ class Localization {
     // The canonical name of the loaded language `name` refers to, or nullptr.
     const std::string* Resolve(std::string_view name) const;
 
-    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> languages_;
+    std::map<std::string, TermMap, std::less<>> languages_;
     std::string current_;
     std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
     ListenerId nextId_ = 1;

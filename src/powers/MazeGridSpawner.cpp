@@ -48,8 +48,9 @@ void MazeGridSpawner::MazeStart() {
 
 engine::Routine MazeGridSpawner::MazeTimerCount() {
     for (;;) {
-        SetTimerText(engine::localization().Get("sp_mazepowerSec_") + " " +
-                     std::to_string(mazePlayTimer) + " sec");
+        const engine::Localization& texts = engine::localization();
+        SetTimerText(texts.Get("sp_mazepowerSec_") + " " + std::to_string(mazePlayTimer) + " " +
+                     texts.Get("sp_mazepowerSecUnit"));
         co_await engine::WaitForSeconds{1};
         mazePlayTimer -= 1;
         if (mazePlayTimer <= 0) break;

@@ -55,7 +55,7 @@ TEST_F(MessagesTest, AGeneralMessageShowsLocalizedTextsAndASecondReplacesThem) {
     EXPECT_EQ(TextOf(p->generalMessageTxt), L("hitting_rock"));
     texts_.SetLanguage("Italian");
     p->GeneralMessageShow("STATION BAY", "machine_m2");
-    EXPECT_EQ(p->text1, "Stazione di servizio");
+    EXPECT_EQ(p->text1, "Officina");
     EXPECT_EQ(TextOf(p->generalTitleTxt), p->text1);
     EXPECT_EQ(TextOf(p->generalMessageTxt), L("machine_m2"));
     RunFor(0.31);
