@@ -386,6 +386,7 @@ TEST_P(LanguageWalkTest, ThePowersTheFindsAndTheItems) {
             ReadMessages(f.what);
         }
     }
+    Open("InventoryClick", "the item drawer");
     for (const char* item :
          {"UseSpeedItem", "UsePulseItem", "UseRepairItem", "UseFuelPackItem", "UseTelePortItem"}) {
         if (!game.Shows(item)) {
@@ -395,6 +396,9 @@ TEST_P(LanguageWalkTest, ThePowersTheFindsAndTheItems) {
         Open(item, item);
         ReadMessages(item);
     }
+    Open("MinimapClick", "the minimap drawer");
+    Open("WholeMapShow", "the whole map");
+    Open("CloseWholeMap", "the playing screen after the whole map");
 }
 
 // The maze from its tile's button, with its clock running.
