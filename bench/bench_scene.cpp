@@ -32,6 +32,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "engine/Storage.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/DrawContext.h"
@@ -47,6 +48,9 @@
 #include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridSpawner.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "engine/Storage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
@@ -199,6 +200,7 @@ int CheckRestore(const fs::path& dir, int coins) {
 
 int main(int argc, char** argv) {
     engine::log::SetLevel(engine::log::Level::Off);
+    engine::StandInServices services;  // the modes install their own store over it
     const std::string mode = argc > 2 ? argv[1] : "";
     const fs::path dir = argc > 2 ? argv[2] : "";
     const int n = argc > 3 ? std::atoi(argv[3]) : 0;
