@@ -44,6 +44,7 @@
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "persistence/PrefKeys.h"
 #include "scene/GameScene.h"
 #include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
@@ -74,7 +75,7 @@ class ShippedGame {
     /// `saved`: the data directory holds the game the previous one saved.
     explicit ShippedGame(int rows = 0, bool saved = false) {
         if (saved) {
-            prefs_.SetInt("Startgame", 1);
+            prefs_.SetInt(PrefKeys::Startgame.key, 1);
         } else {
             fs::remove_all(dir_);
         }
