@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ClipNames.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
 #include "economy/DailyRewardmanage.h"
@@ -388,7 +389,7 @@ void GameScene::RegisterArt() {
                 name, pool.Submit([name] { return art::SynthesizeClip(name); }));
     };
     const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
-    const auto effects = std::find(clips.begin(), clips.end(), "drilling");
+    const auto effects = std::find(clips.begin(), clips.end(), art::clip::drilling);
     std::for_each(clips.begin(), effects, addClip);
     std::vector<std::string> sprites = art::SpriteNames();
     // The first frame draws the menu over the surface, the vehicle and the
