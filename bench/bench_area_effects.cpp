@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
@@ -23,6 +24,9 @@
 #include "world/NewGridTile.h"
 #include "world/Spawner.h"
 #include "world/TileEffect.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

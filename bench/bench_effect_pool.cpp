@@ -8,8 +8,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/StandInServices.h"
 #include "world/Spawner.h"
 #include "world/TileEffect.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Scene.h"
+#include "engine/StandInServices.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

@@ -13,11 +13,15 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "world/MineConfig.h"
 #include "world/MineData.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

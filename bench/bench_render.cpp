@@ -13,6 +13,7 @@
 
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "engine/StandInServices.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderTextures.h"
@@ -20,6 +21,9 @@
 #include "engine/render/Textures.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/sdl/Host.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

@@ -3,7 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/StandInServices.h"
 #include "persistence/PlayerInfoFile.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
 #include "persistence/PlayerInfoFile.h"
@@ -30,6 +31,9 @@
 #include "world/MineConfig.h"
 #include "world/MineData.h"
 #include "world/NewGridSpawner.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

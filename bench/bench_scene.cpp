@@ -32,6 +32,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "engine/Storage.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/render/DrawContext.h"
@@ -43,10 +44,14 @@
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "persistence/PrefKeys.h"
 #include "scene/GameScene.h"
 #include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridSpawner.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 
@@ -70,7 +75,7 @@ class ShippedGame {
     /// `saved`: the data directory holds the game the previous one saved.
     explicit ShippedGame(int rows = 0, bool saved = false) {
         if (saved) {
-            prefs_.SetInt("Startgame", 1);
+            prefs_.SetInt(PrefKeys::Startgame.key, 1);
         } else {
             fs::remove_all(dir_);
         }

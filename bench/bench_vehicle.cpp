@@ -12,6 +12,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Prefs.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "frontend/GamePlayManage.h"
 #include "missions/MissionManage.h"
 #include "powers/SpecialPower.h"
@@ -19,6 +20,9 @@
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
+
+// The services a benchmark does not install itself.
+engine::StandInServices standIns;
 
 namespace {
 

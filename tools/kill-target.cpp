@@ -32,6 +32,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/StandInServices.h"
 #include "engine/Storage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
@@ -45,8 +46,11 @@ namespace {
 constexpr int kRows = 500;
 constexpr int kColumns = 100;
 // Settings the campaign writes beside the counter, checked unchanged.
-constexpr std::pair<const char*, int> kOtherSettings[] = {
-    {"Sound", 1}, {"Music", 0}, {"vibration", 1}, {"FirstTimeGame", 1}, {"Startgame", 1}};
+constexpr std::pair<const PrefKey*, int> kOtherSettings[] = {{&PrefKeys::Sound, 1},
+                                                             {&PrefKeys::Music, 0},
+                                                             {&PrefKeys::vibration, 1},
+                                                             {&PrefKeys::FirstTimeGame, 1},
+                                                             {&PrefKeys::Startgame, 1}};
 
 int Fail(const std::string& why) {
     std::fprintf(stderr, "moltrax-kill-target: %s\n", why.c_str());
@@ -105,7 +109,7 @@ int Save(const fs::path& dir) {
 
 int Settings(const fs::path& dir) {
     engine::Prefs prefs(dir / engine::Prefs::kFileName);
-    for (const auto& [key, value] : kOtherSettings) prefs.SetInt(key, value);
+    for (const auto& [key, value] : kOtherSettings) prefs.SetInt(key->key, value);
     for (int n = 0;; ++n) {
         prefs.SetInt(PrefKeys::ttlGameLaunch.key, n);
         if (!prefs.Flush()) return Fail("the settings could not be written");
@@ -164,8 +168,8 @@ int CheckSettings(const fs::path& dir, int n) {
                     " or " + std::to_string(n + 1));
     }
     for (const auto& [key, value] : kOtherSettings) {
-        if (doc.value(key, nlohmann::json()) != value) {
-            return Fail(std::string("the setting ") + key + " was lost or changed");
+        if (doc.value(std::string(key->key), nlohmann::json()) != value) {
+            return Fail("the setting " + std::string(key->key) + " was lost or changed");
         }
     }
     return Passed(dir);
@@ -199,6 +203,7 @@ int CheckRestore(const fs::path& dir, int coins) {
 
 int main(int argc, char** argv) {
     engine::log::SetLevel(engine::log::Level::Off);
+    engine::StandInServices services;  // the modes install their own store over it
     const std::string mode = argc > 2 ? argv[1] : "";
     const fs::path dir = argc > 2 ? argv[2] : "";
     const int n = argc > 3 ? std::atoi(argv[3]) : 0;

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -84,7 +85,7 @@ void BazarManage::BuyInventory() {
     if (!count) return;
     const int cost = InventoryManage::Price(selectItm);
     if (MoneyManage::totalMoney() < cost) {
-        GeneralMessagePopUp::Show("", "bazzar_notEnoghCoin");
+        GeneralMessagePopUp::Show("", GameMessagesManage::notEnoughCoinsMessage);
         return;
     }
     if (!GuiManage::instance) {

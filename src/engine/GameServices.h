@@ -32,9 +32,24 @@ class GameServices {
     virtual void ShowLeaderboardUI() = 0;
 };
 
-/// The game services of this run (see prefs() for how slots work). With none
-/// installed a warning is logged once and a service that refuses everything
-/// (every answer false, user name empty) is returned.
+/// Services that refuse everything (every answer false, user name empty), as
+/// on a phone whose service is not available: for a run with no game services.
+class NoGameServices final : public GameServices {
+  public:
+    void Authenticate(SignedIn done) override {
+        if (done) done(false, {});
+    }
+    void ReportProgress(const std::string&, double, Done done) override {
+        if (done) done(false);
+    }
+    void ReportScore(const std::string&, std::int64_t, Done done) override {
+        if (done) done(false);
+    }
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
+};
+
+/// The game services of this run (see prefs() for how slots work).
 GameServices& gameServices();
 
 /// Makes `services` (not owned; nullptr for none) current; returns the one it replaces.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ScopedCurrent.h"
 
 namespace engine {
 namespace {
@@ -149,9 +150,7 @@ void Localization::Unsubscribe(ListenerId id) {
 
 Localization& localization() {
     if (Localization* texts = current()) return *texts;
-    static Localization fallback;
-    log::WarningOnce("localization.none", "no localization is installed: texts show empty");
-    return fallback;
+    NoCurrentService("localization");
 }
 
 Localization* SetCurrent(Localization* texts) { return std::exchange(current(), texts); }

@@ -95,9 +95,7 @@ class Localization {
     mutable std::set<std::pair<std::string, std::string>, std::less<>> reported_;
 };
 
-/// The localization of this run (see prefs() for how slots work). With none
-/// installed a warning is logged once and an empty one, which knows no terms,
-/// is returned.
+/// The localization of this run (see prefs() for how slots work).
 Localization& localization();
 
 /// Makes `texts` (not owned; nullptr for none) current; returns the one it replaces.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ScopedCurrent.h"
 
 namespace engine {
 namespace {
@@ -25,8 +26,7 @@ void OpenAddress::OpenOnPlatform(const std::string& address) {
 
 OpenAddress& openAddress() {
     if (OpenAddress* service = current()) return *service;
-    static OpenAddress fallback;
-    return fallback;
+    NoCurrentService("address opener");
 }
 
 OpenAddress* SetCurrent(OpenAddress* service) { return std::exchange(current(), service); }

@@ -31,7 +31,6 @@ class OpenAddress {
 };
 
 /// The open-address service of this run (see prefs() for how slots work).
-/// With none installed, one that logs and records lives as long as the program.
 OpenAddress& openAddress();
 
 /// Makes `service` (not owned; nullptr for none) current; returns the one it replaces.

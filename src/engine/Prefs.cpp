@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ScopedCurrent.h"
 #include "engine/Storage.h"
 
 namespace engine {
@@ -273,9 +274,7 @@ bool Prefs::Reset() {
 
 Prefs& prefs() {
     if (Prefs* store = current()) return *store;
-    static Prefs fallback{std::filesystem::path()};
-    log::WarningOnce("prefs.none", "no preference store is installed: settings are not kept");
-    return fallback;
+    NoCurrentService("preference store");
 }
 
 Prefs* SetCurrent(Prefs* store) { return std::exchange(current(), store); }

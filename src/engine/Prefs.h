@@ -76,8 +76,10 @@ class Prefs {
 
 /// The store of this run, used by the game everywhere. The application
 /// installs one in the data directory at start-up; tests install their own
-/// with ScopedCurrent. With none installed, a warning is logged once and a
-/// memory-only store is returned so that nothing crashes.
+/// with ScopedCurrent (StandInServices installs every service for a program
+/// that is not the game). Asking with none installed is a programmer error:
+/// it is logged and the program stops, so a missing install is never a
+/// silently forgotten setting.
 Prefs& prefs();
 
 /// Makes `store` (not owned; nullptr for none) the current store and returns

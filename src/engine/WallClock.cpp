@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ScopedCurrent.h"
 
 namespace engine {
 namespace {
@@ -87,9 +88,7 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
 
 const WallClock& wallClock() {
     if (const WallClock* clock = current()) return *clock;
-    static const FixedWallClock fallback;
-    log::WarningOnce("wallclock.none", "no wall clock is installed: the date reads 1970-01-01");
-    return fallback;
+    NoCurrentService("wall clock");
 }
 
 WallClock* SetCurrent(WallClock* clock) { return std::exchange(current(), clock); }

@@ -38,7 +38,7 @@ class WallClock {
     virtual LocalDateTime Now() const = 0;
 };
 
-/// A clock that says what it is told: tests, and the fallback with none installed.
+/// A clock that says what it is told: tests, and programs that are not the game.
 class FixedWallClock final : public WallClock {
   public:
     explicit FixedWallClock(LocalDateTime at = {}) : now_(at) {}
@@ -53,8 +53,7 @@ class FixedWallClock final : public WallClock {
     LocalDateTime now_;
 };
 
-/// The wall clock of this run. With none installed a warning is logged once
-/// and the date stays at 1970-01-01 00:00:00.
+/// The wall clock of this run (see prefs() for how slots work).
 const WallClock& wallClock();
 
 /// Makes `clock` (not owned; nullptr for none) current; returns the one it replaces.

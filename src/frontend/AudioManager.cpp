@@ -82,7 +82,7 @@ AudioManager& AudioManager::Create(engine::Scene& scene, const ClipLookup& clips
     }
     if (clips) {
         manager.UseClips(clips);
-        manager.lowFuelSource->clip = clips("lowFuelAlarm");
+        manager.lowFuelSource->clip = clips(art::clip::lowFuelAlarm);
     }
     holder.SetActive(true);
     return manager;

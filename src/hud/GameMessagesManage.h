@@ -34,6 +34,8 @@ class GameMessagesManage {
     static constexpr std::string_view hittingRockMessage = "hitting_rock";      // "FirstStone"
     /// Kept with the others; nothing in the game asks for it.
     static constexpr std::string_view ReachEndMessage = "reach_end_message";
+    /// The resource shop's answer to a purchase the balance does not cover.
+    static constexpr std::string_view notEnoughCoinsMessage = "bazzar_notEnoghCoin";
 
     /// The loading screen shows one of these at random.
     static constexpr std::array<std::string_view, 4> tipMessage = {"tip1", "tip2", "tip3", "tip4"};

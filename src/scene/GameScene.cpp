@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "account/PlayerLoginData.h"
-#include "ads/PrimaryAdvertise.h"
+#include "art/ClipNames.h"
 #include "art/Clips.h"
 #include "art/Sprites.h"
 #include "economy/DailyRewardmanage.h"
 #include "economy/GemManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/MoneyManage.h"
-#include "economy/SellManager.h"
 #include "economy/StationsScreen.h"
-#include "economy/UpgradeItemIndex.h"
 #include "economy/UpgradePart.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
@@ -46,7 +43,6 @@
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
-#include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
 #include "scene/BuildMap.h"
@@ -55,8 +51,6 @@
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "scene/GameStatics.h"
-#include "vehicle/ActionEvents.h"
-#include "vehicle/CameraShake.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleLook.h"
@@ -396,7 +390,7 @@ void GameScene::RegisterArt() {
                 name, pool.Submit([name] { return art::SynthesizeClip(name); }));
     };
     const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
-    const auto effects = std::find(clips.begin(), clips.end(), "drilling");
+    const auto effects = std::find(clips.begin(), clips.end(), art::clip::drilling);
     std::for_each(clips.begin(), effects, addClip);
     std::vector<std::string> sprites = art::SpriteNames();
     // The first frame draws the menu over the surface, the vehicle and the

@@ -129,8 +129,9 @@ TEST_F(LocalGameServicesTest, TheCurrentServicesAreTheInstalledOnes) {
     }
     EXPECT_EQ(services.BestScore("CgkIrichest0000001"), 3);
 
-    // With nothing installed every request is refused rather than crashing.
-    ASSERT_EQ(SetCurrent(static_cast<GameServices*>(nullptr)), nullptr);
+    // A run without game services refuses every request.
+    NoGameServices none;
+    ScopedCurrent<GameServices> installed(none);
     EXPECT_EQ(Answer([&](auto done) { gameServices().ReportScore("x", 1, done); }), false);
 }
 

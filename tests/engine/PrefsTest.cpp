@@ -259,6 +259,7 @@ TEST_F(PrefsTest, TheFileIsAlwaysACompleteVersion) {
 }
 
 TEST_F(PrefsTest, TheCurrentStoreIsTheInstalledOne) {
+    Prefs* before = &prefs();
     Prefs mine(file());
     {
         ScopedCurrent<Prefs> installed(mine);
@@ -273,7 +274,18 @@ TEST_F(PrefsTest, TheCurrentStoreIsTheInstalledOne) {
         EXPECT_EQ(&prefs(), &mine);
     }
     EXPECT_EQ(mine.GetInt("ttlGameLaunch"), 5);
-    EXPECT_EQ(SetCurrent(nullptr), nullptr) << "the test left no store installed";
+    EXPECT_EQ(&prefs(), before) << "the store before it is back";
+}
+
+// A service asked for with none installed is a mistake in the program: it
+// stops with the service named, rather than running on a store nobody keeps.
+TEST(PrefsDeathTest, AStoreAskedForWithNoneInstalledStopsTheProgram) {
+    EXPECT_DEATH(
+        {
+            SetCurrent(static_cast<Prefs*>(nullptr));
+            prefs().SetInt("Sound", 1);
+        },
+        "no preference store is installed");
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ void AudioClips::Await(const AudioClip& clip) {
     slot.samples = std::move(made.samples);
 }
 
+void AudioClips::Reset() {
+    clips_.clear();
+    pending_.clear();
+}
+
 const AudioClip* AudioClips::Find(std::string_view name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second;

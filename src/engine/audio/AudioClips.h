@@ -35,13 +35,16 @@ class AudioClips {
     /// nullptr for a name never registered: a source given it plays nothing.
     const AudioClip* Find(std::string_view name) const;
     std::vector<std::string> names() const;
+    /// Forgets every clip, the ones still being synthesized too. Only while no
+    /// source holds a clip of the registry (no scene is alive).
+    void Reset();
 
   private:
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::map<std::string, std::future<AudioClip>, std::less<>> pending_;
 };
 
-/// The registry of this run (one per process).
+/// The registry of this run (one per process; tests may reset it).
 AudioClips& audioClips();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/AudioClip.h"
+#include "engine/ScopedCurrent.h"
 
 namespace engine {
 namespace {
@@ -27,8 +28,7 @@ void AudioSystem::AdvanceSilently(double seconds) {
 
 AudioSystem& audio() {
     if (AudioSystem* a = current()) return *a;
-    static AudioSystem fallback;
-    return fallback;
+    NoCurrentService("sound system");
 }
 
 AudioSystem* SetCurrent(AudioSystem* a) { return std::exchange(current(), a); }

@@ -48,8 +48,7 @@ class AudioSystem {
     double pendingFrames_ = 0;
 };
 
-/// The sound of this run. With none installed, a silent one that lives as long
-/// as the program.
+/// The sound of this run (see prefs() for how slots work).
 AudioSystem& audio();
 
 /// Makes `a` (not owned; nullptr for none) current; returns the one it replaces.

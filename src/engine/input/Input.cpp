@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/ScopedCurrent.h"
 
 namespace engine {
 namespace {
@@ -143,8 +144,7 @@ void Input::PointerMove(int pointerId, Vec2 pixel) {
 
 Input& input() {
     if (Input* in = current()) return *in;
-    static Input fallback;
-    return fallback;
+    NoCurrentService("input");
 }
 
 Input* SetCurrent(Input* in) { return std::exchange(current(), in); }

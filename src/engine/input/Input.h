@@ -103,7 +103,7 @@ class Input {
     int screenHeight_ = 720;
 };
 
-/// The input of this run. With none installed, one that lives as long as the program.
+/// The input of this run (see prefs() for how slots work).
 Input& input();
 
 /// Makes `in` (not owned; nullptr for none) current; returns the one it replaces.

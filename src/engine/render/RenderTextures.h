@@ -23,12 +23,14 @@ class RenderTextures {
         if (it == sizes_.end()) return std::nullopt;
         return it->second;
     }
+    /// Forgets every declared size.
+    void Reset() { sizes_.clear(); }
 
   private:
     std::map<std::string, RenderTextureSize, std::less<>> sizes_;
 };
 
-/// The registry of this run (one per process).
+/// The registry of this run (one per process; tests may reset it).
 RenderTextures& renderTextures();
 
 }  // namespace engine

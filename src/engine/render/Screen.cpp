@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ScopedCurrent.h"
+
 namespace engine {
 namespace {
 Screen*& current() {
@@ -12,8 +14,7 @@ Screen*& current() {
 
 Screen& screen() {
     if (Screen* s = current()) return *s;
-    static Screen fallback;
-    return fallback;
+    NoCurrentService("screen");
 }
 
 Screen* SetCurrent(Screen* s) { return std::exchange(current(), s); }

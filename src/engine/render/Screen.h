@@ -31,8 +31,7 @@ struct Screen {
     }
 };
 
-/// The screen of this run. With none installed, a 1280 x 720 screen that lives
-/// as long as the program.
+/// The screen of this run (see prefs() for how slots work).
 Screen& screen();
 
 /// Makes `s` (not owned; nullptr for none) current; returns the one it replaces.

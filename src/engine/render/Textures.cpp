@@ -32,6 +32,12 @@ const std::map<std::string, Image, std::less<>>& Textures::all() const {
     return images_;
 }
 
+void Textures::Reset() {
+    images_.clear();
+    pending_.clear();
+    ++version_;
+}
+
 Textures& textures() {
     static Textures registry;
     return registry;

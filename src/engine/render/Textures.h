@@ -25,6 +25,9 @@ class Textures {
     unsigned version() const { return version_; }
     /// Every picture, the ones still being drawn waited for.
     const std::map<std::string, Image, std::less<>>& all() const;
+    /// Forgets every picture, the ones still being drawn too; the version
+    /// rises, so renderers drop their copies.
+    void Reset();
 
   private:
     // A picture moves from pending_ to images_ on its first look-up; the
@@ -34,7 +37,7 @@ class Textures {
     unsigned version_ = 0;
 };
 
-/// The registry of this run (one per process; tests may clear it).
+/// The registry of this run (one per process; tests may reset it).
 Textures& textures();
 
 }  // namespace engine

@@ -164,5 +164,25 @@ TEST_F(AudioSourceTest, AClipStillBeingMadeStartsOnTheFrameItIsReady) {
     EXPECT_EQ(sound.mixer().voiceCount(), 2u);
 }
 
+// A clip being synthesized when the registry is reset is forgotten with it: the
+// same name registered again fills in from its new synthesis, not the old one.
+TEST(AudioClips, AResetForgetsEveryClipAndEverySynthesisUnderWay) {
+    AudioClips clips;
+    std::promise<AudioClip> old, fresh;
+    clips.Add(Ramp("menuClick", 10));
+    clips.AddLater("mainSound", old.get_future());
+    clips.Reset();
+    EXPECT_EQ(clips.Find("menuClick"), nullptr);
+    EXPECT_EQ(clips.Find("mainSound"), nullptr);
+
+    clips.AddLater("mainSound", fresh.get_future());
+    old.set_value(Ramp("mainSound", 7));
+    fresh.set_value(Ramp("mainSound", 3));
+    const AudioClip* tune = clips.Find("mainSound");
+    ASSERT_NE(tune, nullptr);
+    clips.Await(*tune);
+    EXPECT_EQ(tune->samples.size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine

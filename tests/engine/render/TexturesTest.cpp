@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/render/RenderTextures.h"
 #include "engine/render/Textures.h"
 
 namespace engine {
@@ -48,6 +49,33 @@ TEST(Textures, TheWholeListWaitsForEveryPicture) {
     const auto& all = pictures.all();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all.at("bg/layer1").width, 3);
+}
+
+// A reset forgets the pictures still being drawn too: one drawn later under a
+// reused name is the new one, and the renderers are told to refresh.
+TEST(Textures, AResetForgetsEveryPictureAndRaisesTheVersion) {
+    Textures pictures;
+    std::promise<Image> old;
+    pictures.Add("ui/panel", Plain(2, 2));
+    pictures.AddLater("ui/button", old.get_future());
+    const unsigned version = pictures.version();
+    pictures.Reset();
+    EXPECT_FALSE(pictures.Has("ui/panel"));
+    EXPECT_FALSE(pictures.Has("ui/button"));
+    EXPECT_GT(pictures.version(), version);
+
+    std::promise<Image> fresh;
+    pictures.AddLater("ui/button", fresh.get_future());
+    fresh.set_value(Plain(5, 1));
+    old.set_value(Plain(9, 9));
+    EXPECT_EQ(pictures.Find("ui/button")->width, 5);
+}
+
+TEST(RenderTextures, AResetForgetsTheDeclaredSizes) {
+    RenderTextures sizes;
+    sizes.Declare("minimap", 256, 128);
+    sizes.Reset();
+    EXPECT_FALSE(sizes.Find("minimap").has_value());
 }
 
 }  // namespace
