@@ -34,7 +34,9 @@
 #include "engine/ui/UiTweens.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/PanelManager.h"
+#include "frontend/PlayerStatistics.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
@@ -140,6 +142,8 @@ void GuiManage::AddMoney(int adMoney) {
     ShowMoney(ttlMoneyTxt, balance);
     ShowMoney(ttlMoneyAtStationBayTxt, balance);
     ReportScore(balance);
+    // Coins earned in play; a game's starting money and a load come before it.
+    if (GamePlayManage::isPlayGame) PlayerStatistics::CoinsEarned(adMoney);
 }
 
 void GuiManage::BuyMoney(int adMoney) {
@@ -545,6 +549,11 @@ void GuiManage::PauseClick() {
     ClickSound();
     SetShown(pausePopUp, true);
     scene().clock().timeScale = 0;
+}
+
+void GuiManage::OnApplicationFocus(bool focused) {
+    if (focused || !GamePlayManage::isPlayGame || ModalPanel::AnyShown(scene())) return;
+    PauseClick();
 }
 
 void GuiManage::ResumeClick() {

@@ -15,6 +15,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "frontend/PlayerStatistics.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GameMessagesManage.h"
@@ -207,6 +208,7 @@ void PlayerData::MeterShow(int RowIndex) {
     if (VehicleGauges* gui = Gauges()) gui->DeepMeterShow(deepMeter);
     deepMeterTotal = deepMeter;
     MissionManage::Report(kDepthCode, deepMeter);
+    PlayerStatistics::DepthReached(deepMeter);
     if (!SpecialPower::isSuperChargeSpecial) OverHeating();
 }
 
