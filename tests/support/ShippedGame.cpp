@@ -11,6 +11,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "support/SaveMaker.h"
 #include "world/NewGridSpawner.h"
 
@@ -153,6 +154,25 @@ void ShippedGame::Hold(engine::Action action) {
 
 void ShippedGame::Release(engine::Action action) {
     input_.Set(action, engine::InputSource::Script, 0, false);
+}
+
+bool ShippedGame::DriveUntil(engine::Action action, const std::function<bool()>& done,
+                             double maxSeconds) {
+    const double end = scene_->clock().time + maxSeconds;
+    Hold(action);
+    bool reached = done();
+    while (!reached && scene_->clock().time < end) {
+        if (ModalPanel::AnyShown(*scene_)) {
+            Release(action);
+            RunSeconds(0.5);  // it slides in
+            if (!CloseMessages() || ModalPanel::AnyShown(*scene_)) return done();
+            Hold(action);
+        }
+        scene_->Step(frameTime());
+        reached = done();
+    }
+    Release(action);
+    return reached;
 }
 
 void ShippedGame::RunFrames(int frames) {

@@ -99,6 +99,11 @@ class ShippedGame {
     /// A direction (or Back) held down, as a key, until Release.
     void Hold(engine::Action action);
     void Release(engine::Action action);
+    /// Holds `action` until `done` holds (checked before each frame) or
+    /// `maxSeconds` pass, and lets go, as a player drives: a message that
+    /// comes up on the way (it holds the keys back) is read and closed
+    /// (CloseMessages) and the key pressed again. Whether `done` came to hold.
+    bool DriveUntil(engine::Action action, const std::function<bool()>& done, double maxSeconds);
 
     void RunFrames(int frames);
     void RunSeconds(double seconds);
