@@ -6,8 +6,8 @@
 
 #include "ads/SecondaryAdvertise.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"

@@ -32,7 +32,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::uint64_t seed = 1);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -79,7 +79,7 @@ public:
         phaseObserver_ = std::move(observer);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 

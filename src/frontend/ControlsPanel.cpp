@@ -110,12 +110,14 @@ void ControlsPanel::ShowKeys() {
     const engine::KeyMap& keys = engine::input().keys();
     for (int a = 0; a < engine::kActionCount; ++a) {
         for (int k = 0; k < engine::kKeysPerAction; ++k) {
-            engine::GameObject* g = scene().Find(keyTxt[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)]);
+            engine::GameObject* g =
+                scene().Find(keyTxt[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)]);
             auto* text = g ? g->GetComponent<engine::ui::Text>() : nullptr;
             if (!text) continue;
             const bool waits = waitAction_ == a && waitSlot_ == k;
-            text->text = waits ? engine::localization().Get("controls_press_key")
-                               : KeyLabel(keys[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)]);
+            text->text =
+                waits ? engine::localization().Get("controls_press_key")
+                      : KeyLabel(keys[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)]);
         }
     }
 }
@@ -155,9 +157,11 @@ engine::KeyMap ControlsPanel::Decode(std::string_view text) {
             const std::string_view number = list.substr(0, comma);
             list.remove_prefix(std::min(comma + 1, list.size()));
             int code = 0;
-            const auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), code);
+            const auto [p, ec] =
+                std::from_chars(number.data(), number.data() + number.size(), code);
             ok = ec == std::errc() && p == number.data() + number.size();
-            codes[static_cast<std::size_t>(k)] = code != 0 && engine::keys::IsBindable(code) ? code : 0;
+            codes[static_cast<std::size_t>(k)] =
+                code != 0 && engine::keys::IsBindable(code) ? code : 0;
         }
         if (!ok || !list.empty()) {
             engine::log::Warning("controls: unreadable keys, the game's own kept: \"" +
@@ -172,8 +176,11 @@ engine::KeyMap ControlsPanel::Decode(std::string_view text) {
 std::string ControlsPanel::KeyLabel(int code) {
     const std::string_view name = engine::keys::KeyName(code);
     if (name.empty()) return "\u2014";
-    if (name.starts_with("Keypad "))
-        return engine::localization().Get("key_keypad") + std::string(name.substr(6));
+    if (name.starts_with("Keypad ")) {
+        const std::string_view key = name.substr(7);
+        return engine::localization().Get("key_keypad") + " " +
+               (key == "Enter" ? engine::localization().Get("key_enter") : std::string(key));
+    }
     // Letters, digits, signs and F1 to F12 read the same in every language.
     if (name.size() == 1 || (name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))))
         return std::string(name);

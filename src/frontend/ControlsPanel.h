@@ -24,8 +24,7 @@ class ControlsPanel : public engine::Component {
     /// The panel (hidden until opened).
     engine::ObjectId controlsPanel;
     /// Per action and key: the text on the key's button.
-    std::array<std::array<engine::ObjectId, engine::kKeysPerAction>, engine::kActionCount>
-        keyTxt;
+    std::array<std::array<engine::ObjectId, engine::kKeysPerAction>, engine::kActionCount> keyTxt;
 
     /// The stored keys go in force.
     void Awake() override;

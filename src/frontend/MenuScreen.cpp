@@ -17,8 +17,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/ChangeLanguage.h"
-#include "frontend/LoadingTips.h"
 #include "frontend/ControlsPanel.h"
+#include "frontend/LoadingTips.h"
 #include "frontend/PlayerStatistics.h"
 #include "frontend/SelectGame.h"
 #include "frontend/UiSkin.h"
@@ -190,8 +190,8 @@ void Settings(Transform& root, SelectGame& menu) {
             engine::log::Error("MenuScreen: no controls panel in the scene");
         }
     });
-    Button& record = SkinnedButton(p, "StatisticsButton", "menu_statistics",
-                                   "OpenStatisticsClick", {kHalf, 48}, 22);
+    Button& record = SkinnedButton(p, "StatisticsButton", "menu_statistics", "OpenStatisticsClick",
+                                   {kHalf, 48}, 22);
     PlaceTopLeft(record, 28 + kHalf + 12, kRowTop + kRowStep * 8 + 4);
     record.onClick.AddListener([] {
         if (PlayerStatistics* s = PlayerStatistics::instance) {

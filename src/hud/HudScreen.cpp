@@ -337,13 +337,15 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     // Quit asks whether to save first; the keys and the record open over the menu.
     Button& quit = SkinnedButton(p, "quitButton", "pause_quit", "QuitAskClick", {320, 72}, 30);
     Place(quit, Corner::Top, 0, y);
-    quit.onClick.AddListener([] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
-    Button& keys = SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick",
-                                 {156, 64}, 22);
+    quit.onClick.AddListener(
+        [] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
+    Button& keys =
+        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 22);
     Place(keys, Corner::Top, -82, y + 92);
-    keys.onClick.AddListener([] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
-    Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics",
-                                   "OpenStatisticsClick", {156, 64}, 22);
+    keys.onClick.AddListener(
+        [] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
+    Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics", "OpenStatisticsClick",
+                                   {156, 64}, 22);
     Place(record, Corner::Top, 82, y + 92);
     record.onClick.AddListener(
         [] { Call(PlayerStatistics::instance, &PlayerStatistics::OpenStatisticsClick); });

@@ -67,7 +67,7 @@ Dialog MakeDialog(Transform& parent, const std::string& name, Vec2 box, const st
 
 template <class Owner>
 Button& OwnerButton(Transform& parent, const std::string& name, const std::string& term,
-               const std::string& handler, Vec2 size, int fontSize, void (Owner::*click)()) {
+                    const std::string& handler, Vec2 size, int fontSize, void (Owner::*click)()) {
     Button& b = SkinnedButton(parent, name, term, handler, size, fontSize);
     b.onClick.AddListener([click] {
         if (Owner* owner = Owner::instance) {
@@ -139,14 +139,15 @@ void BuildControls(engine::Scene& scene, Transform& canvas) {
     owner.SetActive(false);  // wakes once its texts exist
     ControlsPanel& controls = owner.AddComponent<ControlsPanel>();
     const Dialog d = MakeDialog(canvas, "controlsPanel", {1160, 600}, "controls_title");
-    Text& hint = Label(*d.box, "Hint", "controls_hint", 20, {1080, 30}, Text::Align::MiddleCenter,
-                       kDimInk);
+    Text& hint =
+        Label(*d.box, "Hint", "controls_hint", 20, {1080, 30}, Text::Align::MiddleCenter, kDimInk);
     PlaceTopLeft(hint, 40, 74);
     KeyRows(*d.box, controls, 30, 116, kDrivingRows.data(), kDrivingRows.size());
     KeyRows(*d.box, controls, 590, 116, kItemRows.data(), kItemRows.size());
-    PlaceTopLeft(OwnerButton<ControlsPanel>(*d.box, "resetButton", "controls_reset", "ResetKeysClick",
-                                       {300, 64}, 24, &ControlsPanel::ResetKeysClick),
-                 30, 470);
+    PlaceTopLeft(
+        OwnerButton<ControlsPanel>(*d.box, "resetButton", "controls_reset", "ResetKeysClick",
+                                   {300, 64}, 24, &ControlsPanel::ResetKeysClick),
+        30, 470);
     CornerCloseButton(*d.box, "close", "CloseControlsClick").onClick.AddListener([] {
         if (ControlsPanel* c = ControlsPanel::instance) c->CloseControlsClick();
     });
@@ -174,19 +175,19 @@ void BuildStatistics(engine::Scene& scene, Transform& canvas) {
         Image& row = CreateImage(*d.box, std::string(l.term) + "Row", {640, 58}, kRowColor);
         row.raycastTarget = false;
         PlaceTopLeft(row, 40, y);
-        PlaceTopLeft(Label(row.transform(), "Label", l.term, 24, {380, 58},
-                           Text::Align::MiddleLeft, kInk),
-                     18, 0);
+        PlaceTopLeft(
+            Label(row.transform(), "Label", l.term, 24, {380, 58}, Text::Align::MiddleLeft, kInk),
+            18, 0);
         Text& value =
             Readout(row.transform(), "Value", "", 26, {230, 58}, Text::Align::MiddleRight, kGold);
         PlaceTopLeft(value, 392, 0);
         stats.*l.value = value.gameObject().id();
         y += 66;
     }
-    PlaceTopLeft(OwnerButton<PlayerStatistics>(*d.box, "backButton", "stats_back",
-                                          "CloseStatisticsClick", {260, 64}, 26,
-                                          &PlayerStatistics::CloseStatisticsClick),
-                 230, 436);
+    PlaceTopLeft(
+        OwnerButton<PlayerStatistics>(*d.box, "backButton", "stats_back", "CloseStatisticsClick",
+                                      {260, 64}, 26, &PlayerStatistics::CloseStatisticsClick),
+        230, 436);
     stats.statisticsPanel = d.root->id();
     owner.SetActive(true);
 }
@@ -197,25 +198,24 @@ void BuildLeavePrompt(engine::Scene& scene, Transform& canvas) {
     GameObject& owner = scene.CreateObject("LeaveGamePrompt", &canvas);
     LeaveGamePrompt& prompt = owner.AddComponent<LeaveGamePrompt>();
     const Dialog d = MakeDialog(canvas, "leavePrompt", {820, 340}, "leave_title");
-    Text& message = Label(*d.box, "Message", "leave_message", 26, {740, 96},
-                          Text::Align::MiddleCenter, kInk);
+    Text& message =
+        Label(*d.box, "Message", "leave_message", 26, {740, 96}, Text::Align::MiddleCenter, kInk);
     PlaceTopLeft(message, 40, 90);
     const struct {
         const char* name;
         const char* term;
         const char* handler;
         void (LeaveGamePrompt::*click)();
-    } buttons[] = {{"saveButton", "leave_save", "SaveAndLeaveClick",
-                    &LeaveGamePrompt::SaveAndLeaveClick},
-                   {"dontSaveButton", "leave_dont_save", "LeaveWithoutSavingClick",
-                    &LeaveGamePrompt::LeaveWithoutSavingClick},
-                   {"cancelButton", "leave_cancel", "CancelLeaveClick",
-                    &LeaveGamePrompt::CancelLeaveClick}};
+    } buttons[] = {
+        {"saveButton", "leave_save", "SaveAndLeaveClick", &LeaveGamePrompt::SaveAndLeaveClick},
+        {"dontSaveButton", "leave_dont_save", "LeaveWithoutSavingClick",
+         &LeaveGamePrompt::LeaveWithoutSavingClick},
+        {"cancelButton", "leave_cancel", "CancelLeaveClick", &LeaveGamePrompt::CancelLeaveClick}};
     float x = 40;
     for (const auto& b : buttons) {
-        PlaceTopLeft(OwnerButton<LeaveGamePrompt>(*d.box, b.name, b.term, b.handler, {236, 72}, 24,
-                                             b.click),
-                     x, 230);
+        PlaceTopLeft(
+            OwnerButton<LeaveGamePrompt>(*d.box, b.name, b.term, b.handler, {236, 72}, 24, b.click),
+            x, 230);
         x += 252;
     }
     prompt.promptObj = d.root->id();
@@ -242,7 +242,9 @@ void MarkSliding(engine::Scene& scene, engine::ObjectId panel, const std::string
 // The single instance the panels are found through; the scene builds each before this.
 template <class T>
 T* Owner(T* instance, const char* name) {
-    if (!instance) engine::log::Error(std::string("no ") + name + " in the scene: its panel lets the keys drive");
+    if (!instance)
+        engine::log::Error(std::string("no ") + name +
+                           " in the scene: its panel lets the keys drive");
     return instance;
 }
 

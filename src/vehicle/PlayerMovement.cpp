@@ -171,8 +171,7 @@ bool PlayerMovement::StartMove() {
                       : dir == kRight ? isRight
                       : dir == kLeft  ? isLeft
                                       : isUp;
-    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking)
-        return true;
+    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking) return true;
 
     const Vec3 p = transform().position();
     if (!SpecialPower::isMazeSpecial) {

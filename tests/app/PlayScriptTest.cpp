@@ -301,7 +301,8 @@ TEST_F(PlayScriptTest, TheFirstCoalAdvancesTheMissionsAndADivePaysItsReward) {
                    "drilled.json\n"
                    "wait 1\n"
                    "click PauseClick\nwait 0.5\nclick SaveVisitClick\nwait 2.5\n"
-                   "click PauseClick\nwait 0.5\nclick QuitAskClick\nclick LeaveWithoutSavingClick\nwait 2\n"
+                   "click PauseClick\nwait 0.5\nclick QuitAskClick\nclick "
+                   "LeaveWithoutSavingClick\nwait 2\n"
                    "click LoadGameClick\nwait 8\n"
                    "dump " +
                    d + "loaded.json\n"),

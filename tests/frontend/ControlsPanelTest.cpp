@@ -29,12 +29,12 @@ TEST(ControlsPanel, AnUnreadableEntryKeepsTheGamesOwnKeys) {
         KeyMap keys;
     } const cases[] = {
         {"up=13,0", With(Action::Up, 13, 0)},
-        {"up=13", engine::Input::DefaultKeys()},          // one key of two
-        {"up=13,0,5", engine::Input::DefaultKeys()},      // three
-        {"up=x,0", engine::Input::DefaultKeys()},         // not a number
-        {"jump=13,0;up=13,0", With(Action::Up, 13, 0)},   // no such action
-        {"up=68,13", With(Action::Up, 0, 13)},            // F11 is the window's
-        {"up=999,13", With(Action::Up, 0, 13)},           // a key with no name
+        {"up=13", engine::Input::DefaultKeys()},         // one key of two
+        {"up=13,0,5", engine::Input::DefaultKeys()},     // three
+        {"up=x,0", engine::Input::DefaultKeys()},        // not a number
+        {"jump=13,0;up=13,0", With(Action::Up, 13, 0)},  // no such action
+        {"up=68,13", With(Action::Up, 0, 13)},           // F11 is the window's
+        {"up=999,13", With(Action::Up, 0, 13)},          // a key with no name
         {"up=13,0;;down", With(Action::Up, 13, 0)},
     };
     for (const Case& c : cases) EXPECT_EQ(ControlsPanel::Decode(c.text), c.keys) << c.text;

@@ -6,7 +6,6 @@
 // statistics panel keeps the player's record.
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <cmath>
@@ -50,7 +49,8 @@ struct Source {
 };
 const Source kSources[] = {
     {"keyboard", [](bool down) { engine::input().Key(engine::keys::kDown, down); }},
-    {"gamepad", [](bool down) { engine::input().Set(Action::Down, InputSource::Gamepad, 11, down); }},
+    {"gamepad",
+     [](bool down) { engine::input().Set(Action::Down, InputSource::Gamepad, 11, down); }},
 };
 
 class DesktopTest : public ShippedGameTest {
@@ -72,9 +72,10 @@ class DesktopTest : public ShippedGameTest {
     }
     // Along the surface to the metallurgy site, its introduction read before.
     void ToTheSellSite() {
-        const float x = Vehicle().mineGrid->TilePosition(0, Vehicle().mineGrid->GridCollumns() / 2 +
-                                                                 kSellOffset)
-                            .x;
+        const float x =
+            Vehicle()
+                .mineGrid->TilePosition(0, Vehicle().mineGrid->GridCollumns() / 2 + kSellOffset)
+                .x;
         ASSERT_TRUE(game.DriveUntil(
             Action::Right, [&] { return std::abs(Vehicle().targetPosition.x - x) < 0.01f; }, 20));
         ASSERT_TRUE(game.RunUntil([&] { return Vehicle().isMove == 0; }, 5));
@@ -82,9 +83,9 @@ class DesktopTest : public ShippedGameTest {
     }
     // A returning player who met every station before.
     void StationsKnown() {
-        for (const PrefKey& k : {PrefKeys::MissionMessage, PrefKeys::UpgradeMessage,
-                                 PrefKeys::TeleportMessage, PrefKeys::SellMessage,
-                                 PrefKeys::BazarMessage})
+        for (const PrefKey& k :
+             {PrefKeys::MissionMessage, PrefKeys::UpgradeMessage, PrefKeys::TeleportMessage,
+              PrefKeys::SellMessage, PrefKeys::BazarMessage})
             game.prefs().SetInt(k.key, 1);
     }
 };
@@ -173,7 +174,8 @@ TEST_F(DesktopTest, QuittingAsksWhetherToSaveFirst) {
         EXPECT_TRUE(record) << error;
         return record ? static_cast<float>(record->fuelCapacityStr) : -1.f;
     };
-    ASSERT_TRUE(game.DriveUntil(Action::Down, [&] { return Row() == 1; }, 5));
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [&] { return Row() == 1; }, 5));
     ASSERT_TRUE(game.RunUntil([&] { return Vehicle().isMove == 0; }, 3));
     const float fuel = Fuel();
     ASSERT_LT(fuel, 200);
@@ -198,7 +200,8 @@ TEST_F(DesktopTest, QuittingAsksWhetherToSaveFirst) {
     ASSERT_TRUE(game.Click("LoadGameClick"));
     ASSERT_TRUE(game.RunUntil([] { return GamePlayManage::isPlayGame; }, 15));
     game.RunSeconds(3);
-    ASSERT_TRUE(game.DriveUntil(Action::Down, [&] { return Row() == 2; }, 5));
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [&] { return Row() == 2; }, 5));
     ASSERT_TRUE(game.Click("PauseClick"));
     ASSERT_TRUE(game.Click("QuitAskClick"));
     ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
@@ -357,8 +360,10 @@ TEST_F(DesktopTest, TheRecordCountsPlayAndIsKeptInTheDataDirectory) {
     }
     ASSERT_TRUE(game.LoadGame(CoalUnderTheStart()));
     game.prefs().SetInt(PrefKeys::FirstMine.key, 1);
-    ASSERT_TRUE(game.DriveUntil(Action::Down, [&] { return Row() == 2; }, 10));
-    ASSERT_TRUE(game.DriveUntil(Action::Up, [&] { return Row() == -1; }, 10));
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [&] { return Row() == 2; }, 10));
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Up, [&] { return Row() == -1; }, 10));
     ToTheSellSite();
     ASSERT_TRUE(game.Click("SellVisitClick"));
     game.RunSeconds(0.5);

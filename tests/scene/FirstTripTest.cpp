@@ -120,7 +120,8 @@ class FirstTripTest : public ::testing::Test {
 
     // Holds `key` until the vehicle is entering row `row` (-1: the surface).
     void DriveToRow(Action key, int row) {
-        ASSERT_TRUE(game.DriveUntil(key, [&] { return Vehicle().currentRow == row; }, 60))
+        ASSERT_TRUE(game.DriveUntil(
+            key, [&] { return Vehicle().currentRow == row; }, 60))
             << "row " << row;
         WaitForRest();
     }

@@ -49,8 +49,8 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
     ASSERT_TRUE(game.Click("SkipTutorial"));
     game.RunSeconds(1);
     const float fuel = PlayerData::instance->fuelCapacity;
-    ASSERT_TRUE(
-        game.DriveUntil(Action::Down, [] { return PlayerMovement::instance->currentRow >= 2; }, 10));
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [] { return PlayerMovement::instance->currentRow >= 2; }, 10));
     game.RunSeconds(1.5);
     EXPECT_EQ(PlayerMovement::instance->curentColom, 50);
     EXPECT_GE(PlayerMovement::instance->currentRow, 2);
@@ -137,7 +137,8 @@ std::uint64_t PlayANewGame(std::uint64_t seed) {
     EXPECT_TRUE(game.NewGame());
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
     EXPECT_TRUE(game.Click("SkipTutorial"));
-    game.DriveUntil(Action::Down, [] { return false; }, 6);
+    game.DriveUntil(
+        Action::Down, [] { return false; }, 6);
     for (int content : MineData::instance->mineTileNo) mix(content);
     mix(PlayerMovement::instance->currentRow);
     mix(static_cast<std::int64_t>(PlayerData::instance->fuelCapacity * 100));

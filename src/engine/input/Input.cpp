@@ -84,7 +84,8 @@ void Input::Key(int code, bool down) {
     }
     for (int a = 0; a < kActionCount; ++a) {
         for (int bound : keys_[static_cast<std::size_t>(a)]) {
-            if (bound != 0 && bound == code) Set(static_cast<Action>(a), InputSource::Keyboard, code, down);
+            if (bound != 0 && bound == code)
+                Set(static_cast<Action>(a), InputSource::Keyboard, code, down);
         }
     }
 }
@@ -97,8 +98,7 @@ KeyMap Input::DefaultKeys() {
     m[static_cast<int>(Action::Left)] = {kLeft, kA};
     m[static_cast<int>(Action::Right)] = {kRight, kD};
     m[static_cast<int>(Action::Back)] = {kEscape, 0};
-    for (int i = 0; i < 7; ++i)
-        m[static_cast<int>(Action::Item1) + i] = {k1 + i, kKeypad1 + i};
+    for (int i = 0; i < 7; ++i) m[static_cast<int>(Action::Item1) + i] = {k1 + i, kKeypad1 + i};
     m[static_cast<int>(Action::Confirm)] = {kEnter, kKeypadEnter};
     return m;
 }
@@ -109,7 +109,8 @@ void Input::SetKeys(const KeyMap& keys) {
         const std::vector<std::uint32_t> holders = s.holders;
         for (std::uint32_t h : holders) {
             if ((h >> 24) == static_cast<std::uint32_t>(InputSource::Keyboard))
-                Set(static_cast<Action>(a), InputSource::Keyboard, static_cast<int>(h & 0xFFFFFFu), false);
+                Set(static_cast<Action>(a), InputSource::Keyboard, static_cast<int>(h & 0xFFFFFFu),
+                    false);
         }
     }
     keys_ = keys;

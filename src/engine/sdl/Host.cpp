@@ -133,7 +133,8 @@ int Host::Run(Scene& scene, ScriptRunner* script, int maxFrames) {
     const bool windowed = !m.video->headless();
     if (windowed && !m.events) {
         sdl::SdlEvents::Handlers h;
-        h.quit = [&m] {
+        h.quit = [&m] { m.quit = true; };
+        h.closeWindow = [&m] {
             if (!m.closeHandler || m.closeHandler()) m.quit = true;
         };
         h.focus = [&m, &scene](bool focused) {

@@ -57,6 +57,8 @@ bool ButtonAction(Uint8 button, Action& out) {
 
 SdlEvents::SdlEvents(SdlVideo& video, Input& input, Handlers handlers)
     : video_(video), input_(input), handlers_(std::move(handlers)) {
+    // The close button reaches closeWindow only; SDL would also send a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         controllerStarted_ = true;
     } else {
@@ -83,6 +85,8 @@ void SdlEvents::Handle(const SDL_Event& e) {
             if (handlers_.quit) handlers_.quit();
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE && handlers_.closeWindow)
+                handlers_.closeWindow();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && handlers_.focus)
                 handlers_.focus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && handlers_.focus)
