@@ -37,8 +37,11 @@ void LeaveGamePrompt::QuitAskClick() {
 bool LeaveGamePrompt::CloseRequest() {
     if (!GamePlayManage::isPlayGame) return true;
     const engine::GameObject* prompt = scene().Find(promptObj);
-    // Already asking, or saving on the way out: the answer decides.
-    if (saving_ || (prompt && prompt->activeSelf())) return false;
+    if (saving_) return false;  // on the way out already
+    if (prompt && prompt->activeSelf()) {
+        leaving_ = Leaving::Window;  // asked for Quit: the answer now closes the window
+        return false;
+    }
     Ask(Leaving::Window);
     return false;
 }

@@ -10,7 +10,7 @@ namespace engine::keys {
 
 inline constexpr int kA = 4, kD = 7, kS = 22, kW = 26, kZ = 29;
 inline constexpr int k1 = 30, k0 = 39;
-inline constexpr int kEnter = 40, kEscape = 41, kBackspace = 42, kTab = 43, kSpace = 44;
+inline constexpr int kEnter = 40, kEscape = 41;
 inline constexpr int kF1 = 58, kF11 = 68, kF12 = 69;
 inline constexpr int kRight = 79, kLeft = 80, kDown = 81, kUp = 82;
 inline constexpr int kKeypadEnter = 88, kKeypad1 = 89;
