@@ -3,13 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "art/Sprites.h"
-#include "scene/GameScene.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -31,7 +30,9 @@
 #include "engine/sdl/SystemWallClock.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
+#include "hud/LeaveGamePrompt.h"
 #include "persistence/PrefKeys.h"
+#include "scene/GameScene.h"
 
 namespace app {
 namespace {
@@ -69,13 +70,14 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine:
         std::fprintf(stderr, "moltrax: cannot read the script: %s\n", error.c_str());
         return nullptr;
     }
-    const engine::ParsedScript parsed =
-        engine::ParseScript(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const engine::ParsedScript parsed = engine::ParseScript(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!parsed.ok()) {
         std::fprintf(stderr, "moltrax: %s: %s\n", options.script.c_str(), parsed.error.c_str());
         return nullptr;
     }
-    auto runner = std::make_unique<engine::ScriptRunner>(parsed.commands, options.script.string(), input);
+    auto runner =
+        std::make_unique<engine::ScriptRunner>(parsed.commands, options.script.string(), input);
     runner->AddDumpField("time", [&scene] { return scene.clock().time; });
     runner->AddDumpField("frame", [&scene] { return scene.clock().frameCount; });
     return runner;
@@ -85,8 +87,8 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine:
 
 int Run(const Options& options) {
     engine::log::SetLevel(options.logLevel);
-    engine::storage::SetDataDirectory(options.dataDir.empty() ? engine::storage::DefaultDataDirectory()
-                                                              : options.dataDir);
+    engine::storage::SetDataDirectory(
+        options.dataDir.empty() ? engine::storage::DefaultDataDirectory() : options.dataDir);
     // One game at a time on a data directory: a second would write the same
     // saves and settings between this one's reads and writes.
     std::string lockError;
@@ -115,8 +117,9 @@ int Run(const Options& options) {
     engine::ScopedCurrent<engine::WallClock> installedWallClock(wallClock);
 
     // Headless runs repeat themselves unless asked otherwise; a player's mine is new each time.
-    const std::uint64_t seed =
-        options.seedGiven ? options.seed : options.headless ? 1 : std::random_device{}();
+    const std::uint64_t seed = options.seedGiven  ? options.seed
+                               : options.headless ? 1
+                                                  : std::random_device{}();
     engine::HostSettings settings;
     settings.headless = options.headless;
     settings.fullscreen = options.fullscreen;
@@ -166,7 +169,8 @@ int Run(const Options& options) {
     engine::GameObject* widgets = nullptr;
     bool showPictures = false;
     if (options.gallery) {
-        for (const std::string& name : art::SpriteNames()) engine::textures().Add(name, art::Sprite(name));
+        for (const std::string& name : art::SpriteNames())
+            engine::textures().Add(name, art::Sprite(name));
         widgets = &engine::ui::BuildGallery(scene);
         host->input().Subscribe([&](engine::Action a, bool pressed) {
             if (!pressed) return;
@@ -183,18 +187,26 @@ int Run(const Options& options) {
     if (!options.gallery) {
         GameScene::RegisterArt();
         auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
-        if (!assets || (!options.server.empty() && !assets->account.UseServer(options.server, &error))) {
+        if (!assets ||
+            (!options.server.empty() && !assets->account.UseServer(options.server, &error))) {
             std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
             return 1;
         }
         GameScene::Build(scene, *assets);
         if (script) GameScene::AddDumpFields(*script);
+        // The window's close button during a game asks whether to save first.
+        host->SetCloseHandler([] {
+            if (LeaveGamePrompt* prompt = LeaveGamePrompt::instance) return prompt->CloseRequest();
+            engine::log::Error("no question before leaving in the scene: the window closes");
+            return true;
+        });
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();
         ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea);
         ui.Draw(draw);
-        if (showPictures) pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+        if (showPictures)
+            pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
     });
 
     // A window runs until the player closes it; a headless run for --frames, else
@@ -209,9 +221,11 @@ int Run(const Options& options) {
     prefs.Flush();
 
     if (options.headless) {
-        std::printf("moltrax: ran %d frames headless (%.2f s of game time), seed %llu, %zu objects, data in %s\n",
-                    frames, scene.clock().time, static_cast<unsigned long long>(seed),
-                    scene.objectCount(), engine::storage::DataDirectory().c_str());
+        std::printf(
+            "moltrax: ran %d frames headless (%.2f s of game time), seed %llu, %zu objects, data "
+            "in %s\n",
+            frames, scene.clock().time, static_cast<unsigned long long>(seed), scene.objectCount(),
+            engine::storage::DataDirectory().c_str());
     }
     if (script) {
         if (script->running()) script->Fail("the run ended before the script did");

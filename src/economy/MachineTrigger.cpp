@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
 #include "engine/Tween.h"
+#include "engine/ui/Button.h"
 #include "frontend/AudioManager.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -25,6 +26,8 @@ constexpr std::string_view kFlagKeys[] = {
 
 }  // namespace
 
+MachineTrigger* MachineTrigger::current = nullptr;
+
 void MachineTrigger::Start() {
     if (!isTeleport) return;
     engine::GameObject* dish = scene().Find(rotateObj);
@@ -40,13 +43,27 @@ void MachineTrigger::ShowButton(bool shown) {
 
 void MachineTrigger::OnTriggerEnter2D(engine::TriggerZone& other) {
     if (other.layer() != kVehicleLayer) return;
+    current = this;
     ShowButton(true);
     CheckMessage();
 }
 
 void MachineTrigger::OnTriggerExit2D(engine::TriggerZone& other) {
     if (other.layer() != kVehicleLayer) return;
+    if (current == this) current = nullptr;
     ShowButton(false);
+}
+
+void MachineTrigger::OnDestroy() {
+    if (current == this) current = nullptr;
+}
+
+bool MachineTrigger::PressVisitButton() {
+    engine::GameObject* g = scene().Find(buttonObject);
+    auto* button = g ? g->GetComponent<engine::ui::Button>() : nullptr;
+    if (!button || !button->IsInteractable()) return false;
+    button->onClick.Invoke();
+    return true;
 }
 
 void MachineTrigger::CheckMessage() {

@@ -2,7 +2,8 @@
 // One surface station's zone. While the vehicle is inside, the station's
 // visit button is shown; the first time the vehicle reaches the station in a
 // game its introduction pops up, and each arrival plays the station's sound.
-// The teleport hub's dish turns back and forth for ever.
+// The teleport hub's dish turns back and forth for ever. Enter or the pad's A
+// presses the visit button on offer.
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"
@@ -27,11 +28,19 @@ class MachineTrigger : public engine::Component {
     bool isTeleport = false;        // this station turns `rotateObj`
     setMachiene machieneType = setMachiene::none;
 
+    /// The station whose zone the vehicle is in, or nullptr.
+    static MachineTrigger* current;
+
     /// Starts the dish's turn when `isTeleport` is set: 180 degrees about its
     /// own z in 4 s, there and back, endlessly.
     void Start() override;
     void OnTriggerEnter2D(engine::TriggerZone& other) override;
     void OnTriggerExit2D(engine::TriggerZone& other) override;
+    void OnDestroy() override;
+
+    /// Enter or the pad's A: presses the visit button as a click would, while
+    /// it is shown and can be pressed; false when there is none.
+    bool PressVisitButton();
 
     /// The first visit's message (once per game, remembered in the station's
     /// preference flag) and the arrival sound (every time). Nothing for `none`.

@@ -6,12 +6,13 @@
 
 #include "ads/SecondaryAdvertise.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
+#include "frontend/PlayerStatistics.h"
 #include "hud/GuiManage.h"
 #include "persistence/SaveAndLoadData.h"
 #include "vehicle/PlayerData.h"
@@ -105,7 +106,10 @@ void SellManager::SellSuccess() {
     }
     GuiManage* gui = GuiManage::instance;
     if (gui) gui->AddMoney(totalSellPrice);
-    if (PlayerData* vehicle = PlayerData::instance) vehicle->ResetStoreItems();
+    if (PlayerData* vehicle = PlayerData::instance) {
+        PlayerStatistics::OreSold(vehicle->totalItemStore);
+        vehicle->ResetStoreItems();
+    }
     StopAds();
     if (gui) SetShown(gui->savingLoadObj, true);
     Invoke("SaveProcess", 0.2f, [this] { SaveProcess(); });

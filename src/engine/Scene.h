@@ -32,7 +32,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::uint64_t seed = 1);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -62,6 +62,11 @@ public:
     /// Tells every active component that the window gained or lost the focus.
     void SetApplicationFocus(bool focused);
 
+    /// The game ends the run (the window closes once a save it waited for is
+    /// written): the host stops after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     void SetInputHandler(std::function<void()> handler) { input_ = std::move(handler); }
     void SetRenderer(std::function<void()> renderer) { render_ = std::move(renderer); }
     /// Runs last in every frame, after destroyed objects are gone (the
@@ -74,7 +79,7 @@ public:
         phaseObserver_ = std::move(observer);
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -110,6 +115,7 @@ private:
     bool listsDirty_ = false;
     double fixedAccumulator_ = 0;
     bool tearingDown_ = false;
+    bool quitRequested_ = false;
 
     std::function<void()> input_, render_, frameEnd_;
     std::function<void(std::string_view)> phaseObserver_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/ChangeLanguage.h"
+#include "frontend/ControlsPanel.h"
 #include "frontend/LoadingTips.h"
+#include "frontend/PlayerStatistics.h"
 #include "frontend/SelectGame.h"
 #include "frontend/UiSkin.h"
 
@@ -64,7 +67,7 @@ Toggle& Switch(Transform& parent, const std::string& name, const std::string& ha
 
 // [SECTION] the parts of the menu
 
-constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 500;
+constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 560;
 // The buttons in a row above and below the panel: three as wide as it.
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
@@ -175,6 +178,29 @@ void Settings(Transform& root, SelectGame& menu) {
     menu.analyticsTgl = SettingRow(p, 7, "Analytics", "menu_analytics", "AnalyticsToggleClick",
                                    menu.analytics_bg, &SelectGame::AnalyticsToggleClick);
 
+    // The keyboard's keys and the player's record, each on a panel of its own.
+    constexpr float kHalf = (kPanelW - 56 - 12) / 2;
+    Button& keys =
+        SkinnedButton(p, "ControlsButton", "menu_controls", "OpenControlsClick", {kHalf, 48}, 22);
+    PlaceTopLeft(keys, 28, kRowTop + kRowStep * 8 + 4);
+    keys.onClick.AddListener([] {
+        if (ControlsPanel* c = ControlsPanel::instance) {
+            c->OpenControlsClick();
+        } else {
+            engine::log::Error("MenuScreen: no controls panel in the scene");
+        }
+    });
+    Button& record = SkinnedButton(p, "StatisticsButton", "menu_statistics", "OpenStatisticsClick",
+                                   {kHalf, 48}, 22);
+    PlaceTopLeft(record, 28 + kHalf + 12, kRowTop + kRowStep * 8 + 4);
+    record.onClick.AddListener([] {
+        if (PlayerStatistics* s = PlayerStatistics::instance) {
+            s->OpenStatisticsClick();
+        } else {
+            engine::log::Error("MenuScreen: no statistics panel in the scene");
+        }
+    });
+
     Text& caption = Label(p, "ControlTypeCaption", "menu_control_type", 24, {kPanelW - 56, 32},
                           Text::Align::MiddleLeft, kGold);
     PlaceTopLeft(caption, 28, kRowTop + kRowStep * 5 + 4);
@@ -222,7 +248,8 @@ void Links(Transform& root) {
     for (std::size_t i = 0; i < links.size(); ++i) {
         Button& b = SkinnedButton(root, links[i].name, links[i].term, links[i].handler,
                                   {kRowButtonW, 48}, 20);
-        PlaceTopLeft(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i), 596);
+        PlaceTopLeft(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i),
+                     kPanelY + kPanelH);
         b.onClick.AddListener([open = links[i].open] {
             if (SelectGame::instance) (SelectGame::instance->*open)();
         });

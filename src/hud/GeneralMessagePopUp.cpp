@@ -124,11 +124,6 @@ void GeneralMessagePopUp::Show(std::string_view titleMessage, std::string_view m
     }
 }
 
-bool GeneralMessagePopUp::IsGeneralMessageShown() const {
-    const engine::ui::RectTransform* rt = generalMessageShowPopup.get();
-    return rt && rt->gameObject().activeInHierarchy() && rt->anchoredPosition == kShownPosition;
-}
-
 void GeneralMessagePopUp::GeneralPopUpBack() {
     SlideOut(generalMessageShowPopup);
     ClickSound();

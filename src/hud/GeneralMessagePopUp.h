@@ -107,8 +107,6 @@ class GeneralMessagePopUp : public engine::Component {
     /// The general message's close button: the welcome and the tutorial go
     /// on from here, and a closed low-fuel hint offers free fuel.
     void GeneralPopUpBack();
-    /// The general message is on screen (slid in), waiting for the player.
-    bool IsGeneralMessageShown() const;
 
     /// The welcome from its first page, with the skip button (a first game,
     /// two seconds after the vehicle is placed).

@@ -35,8 +35,10 @@
 #include "engine/ui/UiTweens.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/PanelManager.h"
 #include "hud/GameMessagesManage.h"
+#include "frontend/PlayerStatistics.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
@@ -142,6 +144,8 @@ void GuiManage::AddMoney(int adMoney) {
     ShowMoney(ttlMoneyTxt, balance);
     ShowMoney(ttlMoneyAtStationBayTxt, balance);
     ReportScore(balance);
+    // Coins earned in play; a game's starting money and a load come before it.
+    if (GamePlayManage::isPlayGame) PlayerStatistics::CoinsEarned(adMoney);
 }
 
 void GuiManage::BuyMoney(int adMoney) {
@@ -547,6 +551,11 @@ void GuiManage::PauseClick() {
     ClickSound();
     SetShown(pausePopUp, true);
     scene().clock().timeScale = 0;
+}
+
+void GuiManage::OnApplicationFocus(bool focused) {
+    if (focused || !GamePlayManage::isPlayGame || ModalPanel::AnyShown(scene())) return;
+    PauseClick();
 }
 
 void GuiManage::ResumeClick() {

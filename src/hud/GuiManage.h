@@ -147,6 +147,9 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// Takes the flyers' starting positions (the screen is set up by then).
     void Start() override;
     void OnDestroy() override;
+    /// The window lost the focus during play: the pause menu opens, unless
+    /// a message or a panel already holds the game up.
+    void OnApplicationFocus(bool focused) override;
 
     /// Credit: any amount is applied as it is; the new balance is stored in
     /// "SaveMoney", shown on both counters and posted to the leaderboard.

@@ -11,6 +11,7 @@
 #include "economy/HealthHullUpgrade.h"
 #include "economy/SpeedUpgrade.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,10 +21,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "frontend/ControlsPanel.h"
 #include "frontend/PanelManager.h"
+#include "frontend/PlayerStatistics.h"
 #include "frontend/UiSkin.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
+#include "hud/LeaveGamePrompt.h"
 
 namespace {
 
@@ -295,9 +299,19 @@ void OsmiumCompleted(Transform& root, GuiManage& gui) {
     gui.osmiumTtlCollectPopUp = shade.gameObject().id();
 }
 
+// Calls `op` on another screen's single instance, or says in the log that the scene lacks it.
+template <class T>
+void Call(T* owner, void (T::*op)()) {
+    if (owner) {
+        (owner->*op)();
+    } else {
+        engine::log::Error("HudScreen: a pause menu button's screen is not in the scene");
+    }
+}
+
 void PauseMenu(Transform& root, GuiManage& gui) {
     Image& shade = Shade(root, "pausePopUp", 0.6f);
-    Image& panel = Plate(shade.transform(), "pausePanel", {440, 420});
+    Image& panel = Plate(shade.transform(), "pausePanel", {440, 512});
     panel.color = kWhite;
     Place(panel, Corner::Center, 0, 0);
     Transform& p = panel.transform();
@@ -313,7 +327,6 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     } const rows[] = {
         {"resumeButton", "pause_resume", "ResumeClick", &GuiManage::ResumeClick},
         {"saveButton", "pause_save", "SaveVisitClick", &GuiManage::SaveVisitClick},
-        {"quitButton", "pause_quit", "QuitClick", &GuiManage::QuitClick},
     };
     float y = 120;
     for (const Row& r : rows) {
@@ -321,6 +334,21 @@ void PauseMenu(Transform& root, GuiManage& gui) {
         Place(b, Corner::Top, 0, y);
         y += 92;
     }
+    // Quit asks whether to save first; the keys and the record open over the menu.
+    Button& quit = SkinnedButton(p, "quitButton", "pause_quit", "QuitAskClick", {320, 72}, 30);
+    Place(quit, Corner::Top, 0, y);
+    quit.onClick.AddListener(
+        [] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
+    Button& keys =
+        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 22);
+    Place(keys, Corner::Top, -82, y + 92);
+    keys.onClick.AddListener(
+        [] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
+    Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics", "OpenStatisticsClick",
+                                   {156, 64}, 22);
+    Place(record, Corner::Top, 82, y + 92);
+    record.onClick.AddListener(
+        [] { Call(PlayerStatistics::instance, &PlayerStatistics::OpenStatisticsClick); });
     shade.gameObject().SetActive(false);
     gui.pausePopUp = shade.gameObject().id();
 }

@@ -7,11 +7,13 @@
 //               three warning texts (low fuel, cargo full, overheating)
 //   top right   the money counter and the pause button
 //   middle      the two flyers (a mineral's name, money gained)
-// and, hidden until asked for, the pause menu (Resume, Save, Quit), the
-// saving overlay and the station bay's refuel and repair panel (its money
-// counter, both bars, both prices and both buttons). Every control carries
-// the handler name play scripts click it by and calls the GuiManage
-// operation of that name; every word on screen is a localization term.
+// and, hidden until asked for, the pause menu (Resume, Save, Quit asking
+// first, Controls, Statistics), the saving overlay and the station bay's
+// refuel and repair panel (its money counter, both bars, both prices and
+// both buttons). Every control carries the handler name play scripts click
+// it by and calls the operation of that name (GuiManage's, or the desktop
+// panels' for the last three of the pause menu); every word on screen is a
+// localization term.
 //
 // GuiManage itself sits on an object of its own that is never hidden, so its
 // money operations work from the menu too.

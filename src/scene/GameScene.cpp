@@ -46,6 +46,7 @@
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
 #include "scene/BuildMap.h"
+#include "scene/BuildDesktop.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
@@ -449,6 +450,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
     BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
+    BuildDesktop(scene, menu);
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
@@ -517,6 +519,7 @@ std::vector<std::string> OpenPanels() {
         if (panels && panels->currentPanelIndex > 0 && panels->currentPanelIndex < 5)
             out.push_back(kStationPanels[panels->currentPanelIndex]);
     }
+    AddDesktopPanels(out);
     return out;
 }
 
@@ -529,6 +532,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddMazeDumpFields(script);
     AddMapDumpFields(script);
     AddAdsDumpFields(script);
+    AddDesktopDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -1,10 +1,10 @@
 #include "vehicle/DirectionKeyListener.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "economy/MachineTrigger.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "frontend/GamePlayManage.h"
-#include "hud/GeneralMessagePopUp.h"
+#include "frontend/ModalPanel.h"
 #include "hud/GuiManage.h"
 #include "vehicle/PlayerMovement.h"
 
@@ -19,21 +19,25 @@ void DirectionKeyListener::Awake() {
         }
         switch (action) {
             case engine::Action::Back:
-                // Escape or the pad's back button: a message waiting for the
-                // player is closed first, as its Continue would; otherwise the
-                // pause menu, and back out of it.
-                if (pressed && GamePlayManage::isPlayGame && GuiManage::instance) {
-                    GuiManage& gui = *GuiManage::instance;
-                    const engine::GameObject* pause = gui.scene().Find(gui.pausePopUp);
-                    GeneralMessagePopUp* messages = GeneralMessagePopUp::instance;
-                    if (messages && messages->IsGeneralMessageShown()) {
-                        messages->GeneralPopUpBack();
-                    } else if (pause && pause->activeInHierarchy()) {
-                        gui.ResumeClick();
+                // Escape or the pad's back button: the message or panel in
+                // front is closed first, as its own close control would;
+                // with none up, the game pauses.
+                if (pressed && GamePlayManage::isPlayGame) {
+                    if (ModalPanel* front = ModalPanel::Front(pm->scene())) {
+                        front->PressBack();
+                    } else if (GuiManage::instance) {
+                        GuiManage::instance->PauseClick();
                     } else {
-                        gui.PauseClick();
+                        engine::log::Error("DirectionKeyListener: no GuiManage to pause the game");
                     }
                 }
+                break;
+            case engine::Action::Confirm:
+                // Enter or the pad's A: the station's visit button on offer,
+                // unless a message or a panel covers it.
+                if (pressed && GamePlayManage::isPlayGame && MachineTrigger::current &&
+                    !ModalPanel::AnyShown(pm->scene()))
+                    MachineTrigger::current->PressVisitButton();
                 break;
             default:
                 break;  // the item keys are the item bar's

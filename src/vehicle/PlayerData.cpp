@@ -14,6 +14,7 @@
 #include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/PlayerStatistics.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/MissionManage.h"
@@ -197,6 +198,7 @@ void PlayerData::MeterShow(int RowIndex) {
     if (VehicleGauges* gui = Gauges()) gui->DeepMeterShow(deepMeter);
     deepMeterTotal = deepMeter;
     MissionManage::Report(kDepthCode, deepMeter);
+    PlayerStatistics::DepthReached(deepMeter);
     if (!SpecialPower::isSuperChargeSpecial) OverHeating();
 }
 

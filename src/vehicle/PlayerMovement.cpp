@@ -14,6 +14,7 @@
 #include "engine/Tween.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/PanelManagerWithAnim.h"
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
@@ -144,8 +145,13 @@ void PlayerMovement::Update() {
         }
     }
 
-    // 2. Starting a move.
-    if (!StartMove()) return;
+    // 2. Starting a move; none while a message or a panel is up, and the
+    // directions held then are let go: a key held behind it drives no more.
+    if (ModalPanel::AnyShown(scene())) {
+        ReleaseHeldForPanel();
+    } else if (!StartMove()) {
+        return;
+    }
 
     // 3. Camera glide to the surface height.
     if (isCameraResetPos) {
@@ -167,8 +173,7 @@ bool PlayerMovement::StartMove() {
                       : dir == kRight ? isRight
                       : dir == kLeft  ? isLeft
                                       : isUp;
-    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking)
-        return true;
+    if (!held || isMove != 0 || isCameraResetPos || CameraShake::isShaking) return true;
 
     const Vec3 p = transform().position();
     if (!SpecialPower::isMazeSpecial) {
@@ -183,6 +188,10 @@ bool PlayerMovement::StartMove() {
     }
     if (!isDrill(dir)) {
         if (AudioManager* a = AudioManager::instance) a->PlayerSound(a->wallCollaps);
+        return false;
+    }
+    if (ModalPanel::AnyShown(scene())) {  // the first stone's message, just raised
+        ReleaseHeldForPanel();
         return false;
     }
 
@@ -378,7 +387,7 @@ void PlayerMovement::RightClick(bool value) { Click(kRight, value); }
 void PlayerMovement::LeftClick(bool value) { Click(kLeft, value); }
 
 void PlayerMovement::Click(int direction, bool pressed) {
-    if (!GamePlayManage::isPlayGame) return;
+    if (!GamePlayManage::isPlayGame || ModalPanel::AnyShown(scene())) return;
     const bool vertical = direction == kUp || direction == kDown;
     // In the maze the vehicle is away from the mine: a laser still running cuts nothing there.
     const bool inGrid =
@@ -426,6 +435,12 @@ void PlayerMovement::Click(int direction, bool pressed) {
 }
 
 void PlayerMovement::ReleaseAllKey() { isUp = isDown = isLeft = isRight = false; }
+
+void PlayerMovement::ReleaseHeldForPanel() {
+    if (!(isUp || isDown || isLeft || isRight)) return;
+    ReleaseAllKey();
+    PlayerMoveInGame(false);
+}
 
 void PlayerMovement::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) ReleaseAllKey();

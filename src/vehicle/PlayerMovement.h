@@ -95,7 +95,8 @@ class PlayerMovement : public engine::Component {
     /// May the neighbour in direction `index` (1 down, 2 right, 3 left, 4 up) be entered?
     bool isDrill(int index);
 
-    // The direction buttons: true on press, false on release.
+    // The direction buttons: true on press, false on release. Ignored while a
+    // message or a panel is up (ModalPanel), which lets go of what is held.
     void DirectionClick(eMovementDirection direction, bool value);
     void UpClick(bool value);
     void DownClick(bool value);
@@ -159,6 +160,9 @@ class PlayerMovement : public engine::Component {
 
   private:
     void Click(int direction, bool pressed);
+    /// A message or a panel is up: whatever is held is let go, with the
+    /// engine's idle sound.
+    void ReleaseHeldForPanel();
     /// Step 2 of a frame; false when the frame ends here.
     bool StartMove();
     void Pose(int direction);

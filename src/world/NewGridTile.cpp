@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
 #include "hud/GameMessagesManage.h"
+#include "frontend/PlayerStatistics.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "missions/MissionManage.h"
@@ -257,6 +258,7 @@ void NewGridTile::BodyZoneEnter() {
     if (!isSpecialPower && colorIndex <= kRevealed && !isOsmium) {
         SetTileSprite(kDrilled);
         MissionManage::Report(kTilesTravelledMission, 1);
+        PlayerStatistics::TileDrilled();
     }
     PlayerData* vehicle = PlayerData::instance;
     if (vehicle) vehicle->MeterShow(rowIndex);

@@ -27,11 +27,22 @@ class PlayScriptTest : public PlayScriptFixture {};
 
 TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
     const std::string shot = (dir / "tunnel.png").string();
+    // The welcome skipped and the day's coins taken; the first mineral's
+    // message stops the dive until it is read and down is pressed again.
     ASSERT_EQ(Play("wait 7\n"
                    "click NewGameClick\n"
-                   "wait 6\n"
+                   "wait 9\n"
+                   "click SkipTutorial\n"
+                   "wait 1\n"
+                   "click GetReward\n"
+                   "wait 1.5\n"
                    "press down\n"
-                   "wait 27\n"
+                   "wait 12\n"
+                   "click GeneralPopUpBack\n"
+                   "wait 0.5\n"
+                   "release down\n"
+                   "press down\n"
+                   "wait 16\n"
                    "release down\n"
                    "wait 1.5\n"
                    "tap right 3\n"
@@ -48,8 +59,9 @@ TEST_F(PlayScriptTest, ANewGameDrivesDownTwentyRowsAndSideways) {
     EXPECT_GE(row, 19);
     EXPECT_GT(col, 50);
     EXPECT_EQ(d["depth"], row * 5 + 5);
-    // The starting money and the rewards of the missions this dive completed.
-    EXPECT_EQ(d["money"], 200 + RewardsPaid(d));
+    // The starting money, day 1 of the calendar and the rewards of the
+    // missions this dive completed.
+    EXPECT_EQ(d["money"], 200 + 100 + RewardsPaid(d));
 
     // The way down column 50 is a tunnel from the top to the turn, and so is
     // the way across to the vehicle; the rows under it are still undrilled.
@@ -86,13 +98,16 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
          "click NextTutorial\nwait 0.5\nclick NextTutorial\nwait 0.5\n");
     // The day's coins of the calendar, waiting behind the tutorial.
     step("playing", "click NextTutorial\nwait 1\nclick GetReward\nwait 1.5\n");
-    step("drilling", "tap down 7\nwait 1\npress left\nwait 20\n");
-    step("lowFuel", "wait 22\nrelease left\ntap down 2\npress right\nwait 12\n");
-    step("recovered", "wait 30\nrelease right\n");
-    step("pause",
-         "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\n"
-         "click PauseClick\nwait 0.5\n");
-    step("quit", "click QuitClick\nwait 2\n");
+    // Each first-time message (the first mineral, a full hold, low fuel)
+    // stops the vehicle until it is read; the key is pressed again after it.
+    step("drilling", "tap down 7\nwait 1\npress left\nwait 8\n");
+    step("cargoFull", "click GeneralPopUpBack\nwait 1\nrelease left\npress left\nwait 25\n");
+    step("lowFuel", "click GeneralPopUpBack\nwait 1\nrelease left\npress left\nwait 24.5\n");
+    step("recovered",
+         "click GeneralPopUpBack\nwait 1\nclick WatchAdPopUpBack\nwait 1\nrelease left\n"
+         "tap down 2\npress right\nwait 42\nrelease right\n");
+    step("pause", "click GeneralPopUpBack\nwait 1\nclick PauseClick\nwait 0.5\n");
+    step("quit", "click QuitAskClick\nclick LeaveWithoutSavingClick\nwait 2\n");
     step("loaded", "click LoadGameClick\nwait 8\n");
     ASSERT_EQ(Play(script), 0);
 
@@ -108,6 +123,8 @@ TEST_F(PlayScriptTest, AFirstGameFromTheMenuToARecoveryAndBackByLoadGame) {
     const nlohmann::json drilling = Dump("drilling.json");
     EXPECT_GT(drilling["depth"].get<int>(), 0);
     EXPECT_LT(drilling["fuel"].get<float>(), drilling["fuelCapacity"].get<float>());
+    EXPECT_EQ(drilling["panel"], "message");
+    EXPECT_EQ(Dump("cargoFull.json")["panel"], "message");
     const nlohmann::json low = Dump("lowFuel.json");
     EXPECT_LE(low["fuel"].get<float>(), 0.2f * low["fuelCapacity"].get<float>());
     EXPECT_EQ(low["panel"], "message");
@@ -275,14 +292,17 @@ TEST_F(PlayScriptTest, TheFirstCoalAdvancesTheMissionsAndADivePaysItsReward) {
                    d +
                    "start.json\n"
                    "click GetReward\nwait 1.5\n"
-                   // Down the start column to the coal of row 11.
-                   "tap down 15\nwait 1.5\n"
+                   // Down the start column to the coal of row 11; the first
+                   // mineral's message at row 7 stops the dive until it is read.
+                   "tap down 15\nwait 1.5\nclick GeneralPopUpBack\nwait 1\n"
+                   "tap down 5\nwait 1.5\n"
                    "dump " +
                    d +
                    "drilled.json\n"
-                   "wait 4\nclick GeneralPopUpBack\nwait 1.5\n"
+                   "wait 1\n"
                    "click PauseClick\nwait 0.5\nclick SaveVisitClick\nwait 2.5\n"
-                   "click PauseClick\nwait 0.5\nclick QuitClick\nwait 2\n"
+                   "click PauseClick\nwait 0.5\nclick QuitAskClick\nclick "
+                   "LeaveWithoutSavingClick\nwait 2\n"
                    "click LoadGameClick\nwait 8\n"
                    "dump " +
                    d + "loaded.json\n"),

@@ -108,7 +108,7 @@ TEST_F(PauseTest, QuittingLeavesForTheMenuWithoutSavingAndStopsTheMine) {
     ASSERT_TRUE(MissionManage::isMissionShow);
 
     ASSERT_TRUE(Click("PauseClick"));
-    ASSERT_TRUE(Click("QuitClick"));
+    gui->QuitClick();  // the question's Don't save (the shipped game asks first)
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
     EXPECT_EQ(prefs_.GetInt(PrefKeys::SaveMoney.key), 5000);  // kept for the next load
@@ -142,7 +142,7 @@ TEST_F(PauseTest, APlayerWhoSavedAndQuitComesBackToTheSameTrip) {
     ASSERT_TRUE(Click("SaveVisitClick"));
     RunFor(2);
     ASSERT_TRUE(Click("PauseClick"));
-    ASSERT_TRUE(Click("QuitClick"));
+    gui->QuitClick();
     EXPECT_EQ(MoneyManage::totalMoney(), 0);
 
     // Load game from the menu.

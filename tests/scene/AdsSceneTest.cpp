@@ -44,11 +44,10 @@ class AdsSceneTest : public ShippedGameTest {
         PlayerMovement& vehicle = *PlayerMovement::instance;
         const int column = vehicle.mineGrid->GridCollumns() / 2 + 8;
         const float x = vehicle.mineGrid->TilePosition(0, column).x;
-        game.Hold(Action::Right);
-        ASSERT_TRUE(game.RunUntil(
+        ASSERT_TRUE(game.DriveUntil(
+            Action::Right,
             [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - x) < 0.01f; },
             30));
-        game.Release(Action::Right);
         ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
         game.RunSeconds(1);
         ASSERT_TRUE(game.CloseMessages());

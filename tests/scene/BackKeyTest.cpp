@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "persistence/PrefKeys.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
@@ -22,6 +23,8 @@ constexpr int kSellOffset = 8;  // the metallurgy site's column from the start c
 TEST_F(ShippedGameTest, BackClosesAMessageBeforeItPauses) {
     SaveMaker save;
     const int sell = save.startColumn() + kSellOffset;
+    // The teleport hub on the way was seen before; the site introduces itself.
+    game.prefs().SetInt(PrefKeys::TeleportMessage.key, 1);
     ASSERT_TRUE(game.LoadGame(save));
     PlayerMovement& vehicle = *PlayerMovement::instance;
     const float x = vehicle.mineGrid->TilePosition(0, sell).x;

@@ -14,6 +14,7 @@
 
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "persistence/PrefKeys.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
@@ -168,6 +169,8 @@ class Driver {
 };
 
 void DriveDownAcrossAndBack(ShippedGame& game, int speedLevel) {
+    // The first stone's message was read in an earlier trip: it would hold the keys back.
+    game.prefs().SetInt(PrefKeys::FirstStone.key, 1);
     ASSERT_TRUE(game.LoadGame(DriveSave(speedLevel)));
     Driver drive(game);
     const int columns = game.assets().mine.GridCollumns;

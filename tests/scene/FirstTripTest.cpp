@@ -109,22 +109,20 @@ class FirstTripTest : public ::testing::Test {
         const float here = Vehicle().transform().position().x;
         if (std::abs(here - x) < 0.01f) return;
         const Action key = x > here ? Action::Right : Action::Left;
-        game.Hold(key);
-        ASSERT_TRUE(game.RunUntil(
+        ASSERT_TRUE(game.DriveUntil(
+            key,
             [&] {
                 return Vehicle().isMove == 1 && std::abs(Vehicle().targetPosition.x - x) < 0.01f;
             },
             30));
-        game.Release(key);
         WaitForRest();
     }
 
     // Holds `key` until the vehicle is entering row `row` (-1: the surface).
     void DriveToRow(Action key, int row) {
-        game.Hold(key);
-        ASSERT_TRUE(game.RunUntil([&] { return Vehicle().currentRow == row; }, 60))
+        ASSERT_TRUE(game.DriveUntil(
+            key, [&] { return Vehicle().currentRow == row; }, 60))
             << "row " << row;
-        game.Release(key);
         WaitForRest();
     }
 

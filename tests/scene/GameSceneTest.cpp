@@ -43,11 +43,14 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
     EXPECT_FLOAT_EQ(start.y, NewGridSpawner::playerYpos);
     EXPECT_EQ(PlayerData::instance->deepMeter, 0);
 
-    // Down into the mine: three tiles drilled at the first engine speed.
+    // The welcome skipped, down into the mine: three tiles drilled at the
+    // first engine speed (a first find's message read on the way).
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
     const float fuel = PlayerData::instance->fuelCapacity;
-    game.Hold(Action::Down);
-    game.RunSeconds(3.2);
-    game.Release(Action::Down);
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [] { return PlayerMovement::instance->currentRow >= 2; }, 10));
     game.RunSeconds(1.5);
     EXPECT_EQ(PlayerMovement::instance->curentColom, 50);
     EXPECT_GE(PlayerMovement::instance->currentRow, 2);
@@ -132,8 +135,10 @@ std::uint64_t PlayANewGame(std::uint64_t seed) {
     options.seed = seed;
     ShippedGame game(options);
     EXPECT_TRUE(game.NewGame());
-    game.Hold(Action::Down);
-    game.RunSeconds(6);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    EXPECT_TRUE(game.Click("SkipTutorial"));
+    game.DriveUntil(
+        Action::Down, [] { return false; }, 6);
     for (int content : MineData::instance->mineTileNo) mix(content);
     mix(PlayerMovement::instance->currentRow);
     mix(static_cast<std::int64_t>(PlayerData::instance->fuelCapacity * 100));
@@ -167,7 +172,8 @@ TEST_F(GameSceneTest, NewGameOverASavedGameAsksFirst) {
     EXPECT_EQ(MoneyManage::totalMoney(), 4321);
 
     ASSERT_TRUE(game.Click("PauseClick"));
-    ASSERT_TRUE(game.Click("QuitClick"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
     game.RunSeconds(1);
     ASSERT_TRUE(game.Click("NewGameClick"));
     ASSERT_TRUE(game.Click("NewGameConfirmClick"));

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "engine/Localization.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
+#include "frontend/ModalPanel.h"
 #include "hud/GuiManage.h"
 #include "powers/SpecialPower.h"
 #include "support/SaveMaker.h"
@@ -78,17 +80,27 @@ class LanguageWalkTest : public ::testing::TestWithParam<Language> {
         game.RunSeconds(0.6);
         Check(screen);
     }
-    // Along the surface to the station `offset` columns from the start.
-    void Drive(int offset) {
+    // Along the surface to the station `offset` columns from the start; a
+    // message on the way is read (`read`) or just closed.
+    void Drive(int offset, bool read = true) {
         PlayerMovement& vehicle = *PlayerMovement::instance;
         const int column = vehicle.mineGrid->GridCollumns() / 2 + offset;
         const float x = vehicle.mineGrid->TilePosition(0, column).x;
         const Action way = x < vehicle.transform().position().x ? Action::Left : Action::Right;
-        game.Hold(way);
-        ASSERT_TRUE(
-            game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - x) < 0.01f; }, 30))
-            << "on the way to the station " << offset << " columns from the start";
-        game.Release(way);
+        const auto there = [&] { return std::abs(vehicle.targetPosition.x - x) < 0.01f; };
+        // A message on the way holds the keys back: read it and press again.
+        for (int tries = 0; tries < 5 && !there(); ++tries) {
+            game.Hold(way);
+            game.RunUntil([&] { return there() || ModalPanel::AnyShown(game.scene()); }, 30);
+            game.Release(way);
+            game.RunSeconds(0.5);  // it slides in
+            if (read) {
+                ReadMessages("on the way to the station " + std::to_string(offset));
+            } else {
+                game.CloseMessages();
+            }
+        }
+        ASSERT_TRUE(there()) << "on the way to the station " << offset << " columns from the start";
         ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
         game.RunSeconds(1);
     }
@@ -192,7 +204,7 @@ TEST_P(LanguageWalkTest, AGameLoadedAfterASwitchShowsTheNewLanguage) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
     game.RunSeconds(2);
     ASSERT_TRUE(game.CloseMessages());
-    Drive(-9);
+    Drive(-9, false);  // still in English
     ASSERT_TRUE(game.CloseMessages());
     ASSERT_TRUE(game.Click("MissionClick"));
     game.RunSeconds(0.6);
@@ -200,7 +212,9 @@ TEST_P(LanguageWalkTest, AGameLoadedAfterASwitchShowsTheNewLanguage) {
     game.RunSeconds(0.6);
     ASSERT_TRUE(game.Click("PauseClick"));
     game.RunSeconds(0.6);
-    ASSERT_TRUE(game.Click("QuitClick"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
     game.RunSeconds(2);
 
     Choose();

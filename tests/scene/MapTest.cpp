@@ -179,6 +179,25 @@ TEST_F(ShippedGameTest, TheWholeMapOpensLaterPansWithinItsLimitsAndZooms) {
     EXPECT_EQ(map["y"], -15);
 }
 
+// The whole map covers the mine: the keys drive nothing behind it, and
+// Escape closes it rather than pausing the game.
+TEST_F(ShippedGameTest, TheWholeMapHoldsTheKeysAndEscapeClosesIt) {
+    ASSERT_TRUE(Play(game));
+    ASSERT_TRUE(OpenWholeMap(game));
+    const nlohmann::json before = game.Dump();
+    game.Hold(engine::Action::Down);
+    game.RunSeconds(1);
+    game.Release(engine::Action::Down);
+    EXPECT_EQ(game.Dump()["row"], before["row"]);
+    EXPECT_EQ(game.Dump()["fuel"], before["fuel"]);
+    game.Hold(engine::Action::Back);
+    game.RunFrames(1);
+    game.Release(engine::Action::Back);
+    game.RunFrames(1);
+    EXPECT_EQ(game.Dump()["wholeMap"]["shown"], false);
+    EXPECT_TRUE(game.Shows("PauseClick")) << "closed, not paused";
+}
+
 TEST(WholeMapScreenTest, ANarrowScreenStartsWithWiderSideLimits) {
     ShippedGame game(GameOptions{.screenWidth = 800, .screenHeight = 600});
     ASSERT_TRUE(Play(game));

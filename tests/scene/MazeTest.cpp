@@ -150,7 +150,8 @@ TEST_F(MazeTest, QuittingInTheMazePutsItBackUncounted) {
     Enter(0);
     DriveTo(level_->coins[0]);
     ASSERT_TRUE(game.Click("PauseClick"));
-    ASSERT_TRUE(game.Click("QuitClick"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
     EXPECT_FALSE(SpecialPower::isMazeSpecial);
     EXPECT_EQ(specialPowerManage::currentMazeNo, 0);
     EXPECT_EQ(MazeGridSpawner::_instance->mazePlayTimer, 0);

@@ -123,10 +123,11 @@ TEST_F(MissionsSceneTest, TheBoardAtItsStationListsTheMissionsAndOpensTheAchieve
     EXPECT_FALSE(Visible("GetReward"));
 
     // Along the surface past the station bay to the mission board, reading
-    // each station's first-visit message.
-    PlayerMovement::instance->LeftClick(true);
+    // each station's first-visit message (which lets go of the key: it is
+    // pressed again after it).
     for (int i = 0; i < 300 && !Visible("MissionClick"); ++i) {
         DismissMessages();
+        if (!PlayerMovement::isLeft) PlayerMovement::instance->LeftClick(true);
         RunFor(0.1);
     }
     PlayerMovement::instance->LeftClick(false);
@@ -162,7 +163,8 @@ TEST_F(MissionsSceneTest, TheBoardAtItsStationListsTheMissionsAndOpensTheAchieve
     RunFor(2);
     Click("PauseClick");
     RunFor(0.3);
-    Click("QuitClick");
+    Click("QuitAskClick");
+    Click("LeaveWithoutSavingClick");
     RunFor(2);
     date_.Advance(25 * 3600);
     Click("LoadGameClick");

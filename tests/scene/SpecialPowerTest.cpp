@@ -89,7 +89,8 @@ TEST_F(SpecialPowerTest, QuittingToTheMenuEndsEveryPower) {
     Down();
     ASSERT_TRUE(game.Click("SpecialPowerClick"));
     ASSERT_TRUE(game.Click("PauseClick"));
-    ASSERT_TRUE(game.Click("QuitClick"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
     EXPECT_FALSE(SpecialPower::isSuperChargeSpecial || PlayerMovement::isSpeedPower);
     EXPECT_EQ(PlayerMovement::instance->drillIndex, 0);
     EXPECT_EQ(Countdown(SpecialPower::_instance->SuperChargeTxt), "");

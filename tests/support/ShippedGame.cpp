@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "scene/GameStatics.h"
+#include "frontend/ModalPanel.h"
 #include "support/SaveMaker.h"
 #include "world/NewGridSpawner.h"
 
@@ -175,6 +176,25 @@ void ShippedGame::Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
     RunFrames(frames + 2);
     pointerStep_ = nullptr;
     input_.SetPointerSink(nullptr);
+}
+
+bool ShippedGame::DriveUntil(engine::Action action, const std::function<bool()>& done,
+                             double maxSeconds) {
+    const double end = scene_->clock().time + maxSeconds;
+    Hold(action);
+    bool reached = done();
+    while (!reached && scene_->clock().time < end) {
+        if (ModalPanel::AnyShown(*scene_)) {
+            Release(action);
+            RunSeconds(0.5);  // it slides in
+            if (!CloseMessages() || ModalPanel::AnyShown(*scene_)) return done();
+            Hold(action);
+        }
+        scene_->Step(frameTime());
+        reached = done();
+    }
+    Release(action);
+    return reached;
 }
 
 void ShippedGame::RunFrames(int frames) {

@@ -106,6 +106,11 @@ class ShippedGame {
     /// in: pressed on one frame, moved an equal step on each of the next
     /// `frames`, let go on the frame after. Runs those frames.
     void Drag(engine::Vec2 from, engine::Vec2 to, int frames);
+    /// Holds `action` until `done` holds (checked before each frame) or
+    /// `maxSeconds` pass, and lets go, as a player drives: a message that
+    /// comes up on the way (it holds the keys back) is read and closed
+    /// (CloseMessages) and the key pressed again. Whether `done` came to hold.
+    bool DriveUntil(engine::Action action, const std::function<bool()>& done, double maxSeconds);
 
     void RunFrames(int frames);
     void RunSeconds(double seconds);

@@ -6,13 +6,14 @@
 
 #include "engine/Log.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/input/Keys.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kActionNames[kActionCount] = {"up",    "down",  "left",  "right",
-                                                         "back",  "item1", "item2", "item3",
-                                                         "item4", "item5", "item6", "item7"};
+constexpr std::string_view kActionNames[kActionCount] = {
+    "up",    "down",  "left",  "right", "back",  "item1",  "item2",
+    "item3", "item4", "item5", "item6", "item7", "confirm"};
 constexpr std::string_view kSourceNames[] = {"keyboard", "gamepad", "stick", "script"};
 
 std::string Pixel(Vec2 p) {
@@ -75,6 +76,55 @@ void Input::ReleaseAll() {
             Changed(static_cast<Action>(i), false, InputSource::Keyboard);
     }
 }
+
+void Input::Key(int code, bool down) {
+    if (down && capturing_) {
+        capturing_ = false;
+        captured_ = code;
+        return;
+    }
+    for (int a = 0; a < kActionCount; ++a) {
+        for (int bound : keys_[static_cast<std::size_t>(a)]) {
+            if (bound != 0 && bound == code)
+                Set(static_cast<Action>(a), InputSource::Keyboard, code, down);
+        }
+    }
+}
+
+KeyMap Input::DefaultKeys() {
+    using namespace keys;
+    KeyMap m{};
+    m[static_cast<int>(Action::Up)] = {kUp, kW};
+    m[static_cast<int>(Action::Down)] = {kDown, kS};
+    m[static_cast<int>(Action::Left)] = {kLeft, kA};
+    m[static_cast<int>(Action::Right)] = {kRight, kD};
+    m[static_cast<int>(Action::Back)] = {kEscape, 0};
+    for (int i = 0; i < 7; ++i) m[static_cast<int>(Action::Item1) + i] = {k1 + i, kKeypad1 + i};
+    m[static_cast<int>(Action::Confirm)] = {kEnter, kKeypadEnter};
+    return m;
+}
+
+void Input::SetKeys(const KeyMap& keys) {
+    for (int a = 0; a < kActionCount; ++a) {
+        ActionState& s = actions_[static_cast<std::size_t>(a)];
+        const std::vector<std::uint32_t> holders = s.holders;
+        for (std::uint32_t h : holders) {
+            if ((h >> 24) == static_cast<std::uint32_t>(InputSource::Keyboard))
+                Set(static_cast<Action>(a), InputSource::Keyboard, static_cast<int>(h & 0xFFFFFFu),
+                    false);
+        }
+    }
+    keys_ = keys;
+}
+
+void Input::CaptureNextKey() {
+    capturing_ = true;
+    captured_ = 0;
+}
+
+void Input::CancelCapture() { capturing_ = false; }
+
+int Input::TakeCapturedKey() { return std::exchange(captured_, 0); }
 
 void Input::Changed(Action a, bool down, InputSource source) {
     ActionState& s = actions_[static_cast<int>(a)];

@@ -18,12 +18,32 @@
 
 namespace engine {
 
-/// The four directions, back (pause), and the seven item slots of the item
-/// bar in its order (keys 1 to 7, the pad's face, shoulder and stick buttons).
-enum class Action { Up, Down, Left, Right, Back, Item1, Item2, Item3, Item4, Item5, Item6, Item7 };
-inline constexpr int kActionCount = 12;
+/// The four directions, back (pause), the seven item slots of the item bar
+/// in its order (keys 1 to 7, the pad's face, shoulder and stick buttons),
+/// and confirm (Enter, the pad's A: the button on offer).
+enum class Action {
+    Up,
+    Down,
+    Left,
+    Right,
+    Back,
+    Item1,
+    Item2,
+    Item3,
+    Item4,
+    Item5,
+    Item6,
+    Item7,
+    Confirm
+};
+inline constexpr int kActionCount = 13;
 
-/// "up", "down", "left", "right", "back", "item1" ... "item7".
+/// Keys an action can have on the keyboard at once.
+inline constexpr int kKeysPerAction = 2;
+/// The keyboard keys of every action, by action: key codes (see Keys.h), 0 for none.
+using KeyMap = std::array<std::array<int, kKeysPerAction>, kActionCount>;
+
+/// "up", "down", "left", "right", "back", "item1" ... "item7", "confirm".
 std::string_view ActionName(Action a);
 /// The action of that name; false for anything else.
 bool ParseAction(std::string_view name, Action& out);
@@ -55,6 +75,23 @@ class Input {
     /// Lets go of everything the player holds (the window lost the focus);
     /// scripted presses stay.
     void ReleaseAll();
+
+    /// A keyboard key (its code, Keys.h) went down or up: the actions it is
+    /// bound to follow it, unless a capture waits for the key.
+    void Key(int code, bool down);
+    /// The keys of every action: the arrows and WASD, Escape, 1 to 7 on the
+    /// main row and the keypad, Enter on both.
+    static KeyMap DefaultKeys();
+    const KeyMap& keys() const { return keys_; }
+    /// New keys for the actions; what the keyboard holds is let go first.
+    void SetKeys(const KeyMap& keys);
+    /// The next key to go down is kept for TakeCapturedKey instead of driving
+    /// an action (the player is choosing a key for one).
+    void CaptureNextKey();
+    void CancelCapture();
+    bool capturing() const { return capturing_; }
+    /// The key the capture caught, once; 0 while none was.
+    int TakeCapturedKey();
 
     bool Held(Action a) const { return state(a).held; }
     bool PressedThisFrame(Action a) const { return state(a).pressed; }
@@ -95,6 +132,9 @@ class Input {
     Vec2 ToTouchSpace(Vec2 pixel) const { return {pixel.x, screenHeight_ - pixel.y}; }
 
     std::array<ActionState, kActionCount> actions_{};
+    KeyMap keys_ = DefaultKeys();
+    bool capturing_ = false;
+    int captured_ = 0;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextToken_ = 1;
     std::vector<Touch> touches_;

@@ -32,6 +32,7 @@ struct Host::Impl {
     std::unique_ptr<sdl::SdlAudio> sound;
     std::unique_ptr<sdl::SdlEvents> events;
     std::function<void(DrawContext&)> uiHook;
+    std::function<bool()> closeHandler;
     Screen* previousScreen = nullptr;
     Input* previousInput = nullptr;
     AudioSystem* previousAudio = nullptr;
@@ -102,6 +103,10 @@ void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook) {
     impl_->uiHook = std::move(hook);
 }
 
+void Host::SetCloseHandler(std::function<bool()> handler) {
+    impl_->closeHandler = std::move(handler);
+}
+
 void Host::RequestQuit() { impl_->quit = true; }
 
 void Host::DrawFrame(Scene& scene) {
@@ -129,6 +134,9 @@ int Host::Run(Scene& scene, ScriptRunner* script, int maxFrames) {
     if (windowed && !m.events) {
         sdl::SdlEvents::Handlers h;
         h.quit = [&m] { m.quit = true; };
+        h.closeWindow = [&m] {
+            if (!m.closeHandler || m.closeHandler()) m.quit = true;
+        };
         h.focus = [&m, &scene](bool focused) {
             log::Debug(focused ? "window: focus gained" : "window: focus lost");
             if (!focused) m.input.ReleaseAll();
@@ -162,7 +170,9 @@ int Host::Run(Scene& scene, ScriptRunner* script, int maxFrames) {
 
     int frames = 0;
     m.quit = false;
-    auto more = [&] { return !m.quit && (maxFrames < 0 || frames < maxFrames); };
+    auto more = [&] {
+        return !m.quit && !scene.quitRequested() && (maxFrames < 0 || frames < maxFrames);
+    };
     if (!windowed) {
         while (more()) {
             scene.Step(1.0 / std::max(1, m.screen.targetFrameRate));

@@ -54,6 +54,12 @@ class Host {
     /// Draws the UI over the world each drawn frame (the UI system plugs in here).
     void SetUiDrawHook(std::function<void(DrawContext&)> hook);
 
+    /// Asked when the player presses the window's close button (a quit from
+    /// the system, SIGTERM, ends the run at once): true closes it now; false
+    /// leaves it open (the game asks first and ends the run itself through
+    /// Scene::RequestQuit). Without one the window closes at once.
+    void SetCloseHandler(std::function<bool()> handler);
+
     /// Draws the scene as it is now (world, then UI) without showing it.
     void DrawFrame(Scene& scene);
     /// Draws the scene and reads the picture back.

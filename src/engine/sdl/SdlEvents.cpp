@@ -6,43 +6,6 @@
 namespace engine::sdl {
 namespace {
 
-bool KeyAction(SDL_Scancode code, Action& out) {
-    switch (code) {
-        case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W:
-            out = Action::Up;
-            return true;
-        case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S:
-            out = Action::Down;
-            return true;
-        case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A:
-            out = Action::Left;
-            return true;
-        case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D:
-            out = Action::Right;
-            return true;
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK:
-            out = Action::Back;
-            return true;
-        default:
-            break;
-    }
-    // The number keys 1 to 7, on the main row or the keypad, use the items.
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_7) {
-        out = static_cast<Action>(static_cast<int>(Action::Item1) + (code - SDL_SCANCODE_1));
-        return true;
-    }
-    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_7) {
-        out = static_cast<Action>(static_cast<int>(Action::Item1) + (code - SDL_SCANCODE_KP_1));
-        return true;
-    }
-    return false;
-}
-
 bool ButtonAction(Uint8 button, Action& out) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -61,7 +24,7 @@ bool ButtonAction(Uint8 button, Action& out) {
         case SDL_CONTROLLER_BUTTON_BACK:
             out = Action::Back;
             return true;
-        // The items: the pulse on A, the repair kit on X, the fuel pack on Y,
+        // The items: the pulse on A (which also confirms), the repair kit on X, the fuel pack on Y,
         // the speed boost and the teleport on the shoulders, the nukes on the
         // stick buttons.
         case SDL_CONTROLLER_BUTTON_A:
@@ -94,6 +57,8 @@ bool ButtonAction(Uint8 button, Action& out) {
 
 SdlEvents::SdlEvents(SdlVideo& video, Input& input, Handlers handlers)
     : video_(video), input_(input), handlers_(std::move(handlers)) {
+    // The close button reaches closeWindow only; SDL would also send a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         controllerStarted_ = true;
     } else {
@@ -120,6 +85,8 @@ void SdlEvents::Handle(const SDL_Event& e) {
             if (handlers_.quit) handlers_.quit();
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE && handlers_.closeWindow)
+                handlers_.closeWindow();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && handlers_.focus)
                 handlers_.focus(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && handlers_.focus)
@@ -140,9 +107,9 @@ void SdlEvents::Handle(const SDL_Event& e) {
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
                 if (e.type == SDL_KEYDOWN && handlers_.toggleFullscreen)
                     handlers_.toggleFullscreen();
-            } else if (KeyAction(e.key.keysym.scancode, action)) {
-                input_.Set(action, InputSource::Keyboard, e.key.keysym.scancode,
-                           e.type == SDL_KEYDOWN);
+            } else {
+                // SDL's scancodes are the keyboard usage numbers the input's keys use.
+                input_.Key(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             }
             break;
         case SDL_TEXTINPUT:
@@ -187,6 +154,12 @@ void SdlEvents::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             if (ButtonAction(e.cbutton.button, action)) {
                 input_.Set(action, InputSource::Gamepad, e.cbutton.which * 64 + e.cbutton.button,
+                           e.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            // A also presses the button on offer (a station's visit button).
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                input_.Set(Action::Confirm, InputSource::Gamepad,
+                           e.cbutton.which * 64 + e.cbutton.button,
                            e.type == SDL_CONTROLLERBUTTONDOWN);
             }
             break;

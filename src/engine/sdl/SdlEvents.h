@@ -2,7 +2,8 @@
 // Reads the window's events each frame and hands them on: keys, gamepad
 // buttons and the left stick become actions, the mouse and fingers become
 // pointers (in drawing pixels), and the window's own events (closing, focus,
-// resizing, F11) go to the host's handlers.
+// resizing, F11) go to the host's handlers. Closing the window is not quitting:
+// the host's handler decides (the game may ask first).
 
 #include <SDL.h>
 
@@ -19,7 +20,10 @@ class SdlVideo;
 class SdlEvents {
   public:
     struct Handlers {
+        /// The system asks the program to end (SIGTERM, logging out).
         std::function<void()> quit;
+        /// The player pressed the window's close button.
+        std::function<void()> closeWindow;
         std::function<void(bool focused)> focus;
         std::function<void()> toggleFullscreen;
         std::function<void()> resized;

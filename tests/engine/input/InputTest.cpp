@@ -118,5 +118,35 @@ TEST(Input, ActionNamesReadBack) {
     EXPECT_FALSE(ParseAction("Up", unused));
 }
 
+TEST(Input, KeysFollowTheirBindingsAndNewBindingsLetGoOfWhatIsHeld) {
+    Input in;
+    std::vector<std::string> heard;
+    in.Subscribe([&](Action a, bool down) {
+        heard.push_back(std::string(ActionName(a)) + (down ? "+" : "-"));
+    });
+    in.Key(26, true);  // W
+    EXPECT_TRUE(in.Held(Action::Up));
+    KeyMap keys = Input::DefaultKeys();
+    keys[static_cast<int>(Action::Up)] = {82, 0};
+    keys[static_cast<int>(Action::Down)] = {26, 81};
+    in.SetKeys(keys);  // W held through the change would drive on for ever
+    EXPECT_FALSE(in.Held(Action::Up));
+    in.Key(26, false);
+    in.Key(26, true);
+    EXPECT_TRUE(in.Held(Action::Down));
+    in.Key(26, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"up+", "up-", "down+", "down-"}));
+
+    // A capture takes the next key that goes down, once, and drives nothing with it.
+    in.CaptureNextKey();
+    in.Key(81, true);
+    EXPECT_FALSE(in.Held(Action::Down));
+    EXPECT_FALSE(in.capturing());
+    EXPECT_EQ(in.TakeCapturedKey(), 81);
+    EXPECT_EQ(in.TakeCapturedKey(), 0);
+    in.Key(81, false);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine
