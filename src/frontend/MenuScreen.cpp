@@ -44,24 +44,6 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, const std::strin
     return PlaceTopLeft(t, x, y);
 }
 
-// An on/off switch: its pair of looks (element 0 off, element 1 on) fills
-// the switch, and it starts on.
-Toggle& Switch(Transform& parent, const std::string& name, const std::string& handler,
-               SelectGame::Pair& pair) {
-    GameObject& g = CreateGroup(parent, name, {96, 48});
-    Toggle& t = g.AddComponent<Toggle>();
-    t.handler = handler;
-    t.transition = Selectable::Transition::None;
-    Image& off = CreateImage(g.transform(), "Off", {0, 0}, kWhite, "ui/toggle_off");
-    Image& on = CreateImage(g.transform(), "On", {0, 0}, kWhite, "ui/toggle_on");
-    RectOf(off.gameObject())->StretchToParent();
-    RectOf(on.gameObject())->StretchToParent();
-    off.gameObject().SetActive(false);
-    pair = {off.gameObject().id(), on.gameObject().id()};
-    t.SetIsOnWithoutNotify(true);
-    return t;
-}
-
 // [SECTION] the parts of the menu
 
 constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 500;

@@ -22,6 +22,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
+#include "engine/input/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -355,6 +356,8 @@ void GuiManage::HealthMeterShow(float remainHealth) {
 
 void GuiManage::DeepMeterShow(int deepMeter) {
     SetText(MeterTxt, std::to_string(deepMeter) + " M");
+    // Below the surface the full-screen controls can drive up again.
+    if (deepMeter > 1 && isFullScreen && !TopControllerImageEnabled()) SetTopControllerImage(true);
     if (deepMeter == 0) return;
     const int limit = CoolerLimit();
     const int step = HeatStep();
@@ -407,6 +410,7 @@ void GuiManage::StopOverheatMessage() {
 }
 
 void GuiManage::LowHealthWarningImageAnim() {
+    if (GamePlayManage::isVibration) engine::input().Vibrate();
     SetShown(lowHealthWarningImage, true);
     Pulse(lowHealthWarningImage, lowFuelwarnID);
 }
@@ -544,6 +548,7 @@ void GuiManage::RecoverMessageShow() {
 void GuiManage::PauseClick() {
     ClickSound();
     SetShown(pausePopUp, true);
+    SoundCheck();
     scene().clock().timeScale = 0;
 }
 
@@ -568,6 +573,7 @@ void GuiManage::QuitClick() {
     GamePlayManage::isPlayGame = false;
     ClickSound();
     SetShown(mainPanelObj, true);
+    engine::input().SetMultiTouchEnabled(false);
     BackGame();
     SetShown(pausePopUp, false);
 }

@@ -48,6 +48,7 @@
 #include "powers/specialPowerManage.h"
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
+#include "scene/BuildControls.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
@@ -461,6 +462,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildPowers(scene, hud);
     BuildMaze(scene, assets.maze, assets.mine, hud);
     BuildShop(scene, hud);
+    BuildControls(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);

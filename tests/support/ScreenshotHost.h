@@ -21,11 +21,15 @@ inline std::filesystem::path ShotDir() {
 
 /// Opens the host and registers every picture but the effects (and, unless
 /// `withTiles`, the mine's tiles, which screens do not show); `drawUi` draws
-/// the screen's UI over the world. nullptr with the reason in `error`.
+/// the screen's UI over the world, on a picture of `width` x `height` (the
+/// UI is to be laid out for that size too). nullptr with the reason in `error`.
 inline std::unique_ptr<engine::Host> OpenScreenshotHost(
-    std::function<void(engine::DrawContext&)> drawUi, std::string& error, bool withTiles = false) {
+    std::function<void(engine::DrawContext&)> drawUi, std::string& error, bool withTiles = false,
+    int width = 1280, int height = 720) {
     engine::HostSettings settings;
     settings.headless = true;
+    settings.width = width;
+    settings.height = height;
     std::unique_ptr<engine::Host> host = engine::Host::Open(settings, error);
     if (!host) return nullptr;
     for (const std::string& name : art::SpriteNames()) {

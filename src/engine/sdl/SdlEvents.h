@@ -2,7 +2,8 @@
 // Reads the window's events each frame and hands them on: keys, gamepad
 // buttons and the left stick become actions, the mouse and fingers become
 // pointers (in drawing pixels), and the window's own events (closing, focus,
-// resizing, F11) go to the host's handlers.
+// resizing, F11) go to the host's handlers. The input service's rumbles
+// shake every gamepad connected, for as long as this lives.
 
 #include <SDL.h>
 
@@ -11,12 +12,13 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/RumbleSink.h"
 
 namespace engine::sdl {
 
 class SdlVideo;
 
-class SdlEvents {
+class SdlEvents final : public RumbleSink {
   public:
     struct Handlers {
         std::function<void()> quit;
@@ -35,6 +37,8 @@ class SdlEvents {
 
     /// Handles every event waiting.
     void Pump();
+
+    void Rumble(float strength, int milliseconds) override;
 
   private:
     void Handle(const SDL_Event& e);
