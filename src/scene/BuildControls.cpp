@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -19,12 +20,14 @@
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
 #include "vehicle/PointerListener.h"
+#include "vehicle/SmokeParicleEffect.h"
 #include "vehicle/eMovementDirection.h"
 
 namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::SpriteRenderer;
 using engine::Transform;
 using engine::Vec2;
 using namespace engine::ui;
@@ -304,10 +307,39 @@ void PauseSettings(GameObject& pausePopUp, GuiManage& gui) {
     }
 }
 
+// [SECTION] the vehicle's exhaust
+
+// Three grey puffs from the pipe on the vehicle's roof, behind the body. The
+// holder is turned so that the puffs rise and drift back; it mirrors with the
+// vehicle's pictures.
+void Exhaust(engine::Scene& scene) {
+    GameObject* look = scene.FindByName("vehicleLook");
+    if (!look) return;
+    constexpr float kUnitsPerPixel = 1.f / 50.f;
+    GameObject& pipe = scene.CreateObject("exhaustSmoke", &look->transform());
+    pipe.transform().setLocalPosition({-27 * kUnitsPerPixel, 46 * kUnitsPerPixel, 0});
+    pipe.transform().setLocalEulerAngles({0, 0, 90});
+    pipe.transform().setLocalScale({0.8f, 0.8f, 1});
+    auto& smoke = pipe.AddComponent<SmokeParicleEffect>();
+    const SpriteRenderer* body = look->GetComponent<SpriteRenderer>();
+    for (std::size_t i = 0; i < smoke.smokes.size(); ++i) {
+        GameObject& puff = scene.CreateObject("smoke" + std::to_string(i), &pipe.transform());
+        puff.transform().setLocalScale({0.5f, 0.5f, 1});
+        auto& sprite = puff.AddComponent<SpriteRenderer>();
+        sprite.sprite = "fx/smoke_stone_2";
+        sprite.size = {0.6f, 0.6f};
+        sprite.color = {0.85f, 0.85f, 0.85f, 0.7f};
+        sprite.sortingOrder = (body ? body->sortingOrder : 0) - 2;
+        sprite.Refresh();
+        smoke.smokes[i] = puff.id();
+    }
+}
+
 }  // namespace
 
 void BuildControls(engine::Scene& scene, const HudScreen& hud) {
     GuiManage& gui = *hud.gui;
     DirectionControls(hud.playPanel->transform(), gui);
     PauseSettings(*scene.Find(gui.pausePopUp), gui);
+    Exhaust(scene);
 }

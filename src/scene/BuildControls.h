@@ -22,7 +22,10 @@
 // effects, vibration, the on-screen pad and its standard layout (the pad's
 // position controls), and the three control types.
 //
-// Needs the playing screen (BuildHudScreen) with its pause menu.
+// And the smoke from the vehicle's exhaust pipe.
+//
+// Needs the playing screen (BuildHudScreen) with its pause menu, and the
+// vehicle's pictures ("vehicleLook").
 
 namespace engine {
 class Scene;
