@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/input/WorldButton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -175,6 +176,7 @@ Button& Zone(Transform& area, D d, Vec2 from, Vec2 to) {
 GameObject& FullScreenArea(Transform& play, GuiManage& gui) {
     GameObject& area = CreateGroup(play, "fullScreenControll", {0, 0});
     RectOf(area)->StretchToParent();
+    area.AddComponent<engine::WorldButtonsFirst>();  // the osmium in the mine can still be tapped
     Transform& a = area.transform();
     constexpr float kThird = 1.f / 3, kTwoThirds = 2.f / 3;
     const struct {
@@ -204,6 +206,7 @@ GameObject& FullScreenArea(Transform& play, GuiManage& gui) {
 GameObject& DividedArea(Transform& play, GuiManage& gui) {
     GameObject& area = CreateGroup(play, "divideScreenControll", {0, 0});
     RectOf(area)->StretchToParent();
+    area.AddComponent<engine::WorldButtonsFirst>();
     Button& left = Zone(area.transform(), D::Left, {0, 0}, {0.5f, 1});
     ArrowOn(left.transform(), D::Left, {96, 96}, {1, 1, 1, 0.25f});
     Button& right = Zone(area.transform(), D::Right, {0.5f, 0}, {1, 1});

@@ -216,6 +216,26 @@ TEST_F(ControlsTest, FullScreenUpZoneFollowsTheDepth) {
     EXPECT_FALSE(gui.TopControllerImageEnabled()) << "back on the surface";
 }
 
+TEST_F(ControlsTest, TheOsmiumInTheMineIsTappedThroughTheTouchAreas) {
+    Settings(1, 0);  // full screen: its zones lie over the whole mine
+    game.prefs().SetInt("GamePopShow", 1);
+    game.prefs().SetInt("FirstTimeGame", 1);
+    SaveMaker save;
+    constexpr int kOsmium = 5;
+    save.Tile(0, save.startColumn(), kOsmium, 1).Upgrades(0, 0, 1, 0, 0, 0);
+    ASSERT_TRUE(game.LoadGame(save));
+    game.RunSeconds(3);
+    ASSERT_TRUE(game.CloseMessages());
+    TapDown();
+    ASSERT_TRUE(game.CloseMessages());  // the first osmium's message
+    ASSERT_TRUE(game.Shows("OnCollectClick")) << "the osmium's button lies in the up zone's middle";
+    const int before = game.Dump()["osmium"];
+    ASSERT_TRUE(game.Click("OnCollectClick"));
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Dump()["osmium"], before + 1);
+    EXPECT_FALSE(PlayerMovement::isUp) << "the press was the osmium's, not the zone's";
+}
+
 TEST_F(ControlsTest, PauseSettingsShowTheStoreAndActAtOnce) {
     Settings(0, 0);
     ASSERT_TRUE(Play());
