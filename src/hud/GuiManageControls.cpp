@@ -142,7 +142,14 @@ void GuiManage::ControllerTypeSet() {
 }
 
 void GuiManage::PlayerControllsSet() {
-    switch (Get(PrefKeys::ControllerType)) {
+    const int type = Get(PrefKeys::ControllerType);
+    // The flags follow the layout on screen: the pad switch turned back on
+    // over the full-screen layout must leave its up zone following the depth.
+    if (type >= 0 && type <= 2) {
+        isFullScreen = type == 1;
+        isDivideScreen = type == 2;
+    }
+    switch (type) {
         case 2:
             DivideControlActive();
             SetPlayController();

@@ -21,7 +21,8 @@ export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 fail() { echo "xvfb_pad: $*" >&2; echo "--- game log ---" >&2; tail -n 40 "$work/game.log" >&2 || true; exit 1; }
 
-# The script starts the game and clears the screen; the presses on the pad
+# The seed puts plain earth under the start: no first-find message covers the
+# pad. The script starts the game and clears the screen; the presses on the pad
 # come from the X server's mouse once the "ready" picture is there, and the
 # script looks again after each.
 cat > "$work/play.txt" <<SCRIPT
@@ -45,7 +46,7 @@ SCRIPT
 cat > "$work/inside.sh" <<INSIDE
 set -euo pipefail
 unset SDL_VIDEODRIVER
-"$game" --windowed --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
+"$game" --windowed --seed 1 --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
 pid=\$!
 wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
 for i in \$(seq 1800); do [ -s "$work/ready.png" ] && break; sleep 0.1; done
@@ -59,9 +60,9 @@ sleep 0.3
 xdotool mouseup 1
 for i in \$(seq 1800); do [ -s "$work/down.png" ] && break; sleep 0.1; done
 xdotool mousemove --sync --window "\$wid" 324 516 mousedown 1
-sleep 0.1
+sleep 0.3
 xdotool mousemove --sync --window "\$wid" 640 300
-sleep 0.2
+sleep 0.3
 xdotool mouseup 1
 wait "\$pid"
 INSIDE

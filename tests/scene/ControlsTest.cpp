@@ -216,6 +216,20 @@ TEST_F(ControlsTest, FullScreenUpZoneFollowsTheDepth) {
     EXPECT_FALSE(gui.TopControllerImageEnabled()) << "back on the surface";
 }
 
+TEST_F(ControlsTest, ThePadSwitchedOffAndOnAgainKeepsTheFullScreenUpZoneFollowingTheDepth) {
+    Settings(1, 0);
+    ASSERT_TRUE(Play());
+    ASSERT_TRUE(game.Click("PauseClick"));
+    ASSERT_TRUE(game.Click("ControllerTypeSet"));
+    EXPECT_EQ(Layouts(), (Shown{}));
+    ASSERT_TRUE(game.Click("ControllerTypeSet"));
+    EXPECT_EQ(Layouts(), (Shown{false, false, false, false, true, false}));
+    ASSERT_TRUE(game.Click("ResumeClick"));
+    game.RunSeconds(2);
+    TapDown();
+    EXPECT_TRUE(GuiManage::instance->TopControllerImageEnabled());
+}
+
 TEST_F(ControlsTest, TheOsmiumInTheMineIsTappedThroughTheTouchAreas) {
     Settings(1, 0);  // full screen: its zones lie over the whole mine
     game.prefs().SetInt("GamePopShow", 1);
