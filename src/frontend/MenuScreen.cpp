@@ -16,9 +16,11 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/ChangeLanguage.h"
+#include "frontend/DrillFrames.h"
 #include "frontend/LoadingTips.h"
 #include "frontend/SelectGame.h"
 #include "frontend/UiSkin.h"
+#include "vehicle/DrillAnimation.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ void Backdrop(Transform& root) {
     Image& station = CreateImage(root, "Station", {192, 160}, kWhite, "station/sell");
     PlaceTopLeft(station, 430, 500);
     station.raycastTarget = false;
+    // The vehicle's drill turns at its nose, behind the body, while the menu is up.
+    Image& drill = CreateImage(root, "VehicleDrill", {64, 48}, kWhite, "vehicle/drill_0_0");
+    PlaceTopLeft(drill, 150 + 150 - 32, 564 + 56 - 24);
+    drill.raycastTarget = false;
+    GameObject& spinner = CreateGroup(drill.transform(), "drillSpinner", {0, 0});
+    spinner.AddComponent<DrillAnimation>();
+    auto& frames = drill.gameObject().AddComponent<DrillFrames>();
+    frames.spinner = spinner.id();
+    for (int frame = 0; frame < 4; ++frame)
+        frames.frames.push_back("vehicle/drill_0_" + std::to_string(frame));
     Image& vehicle = CreateImage(root, "Vehicle", {160, 96}, kWhite, "vehicle/body_0");
     PlaceTopLeft(vehicle, 150, 564);
     vehicle.raycastTarget = false;
