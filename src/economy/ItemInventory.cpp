@@ -145,6 +145,7 @@ void ItemInventory::Nuke(int item, int range, int blastType) {
         if (AudioManager* sound = Sound()) sound->PlayerSound(sound->bombBlast);
     });
     if (!used) return;
+    if (GamePlayManage::isVibration) engine::input().Vibrate();
     if (CameraShake* shake = CameraShake::_instance) {
         shake->ShakingCamera();
     } else {

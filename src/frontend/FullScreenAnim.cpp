@@ -1,8 +1,10 @@
 #include "frontend/FullScreenAnim.h"
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/UiTweens.h"
+#include "hud/GuiManage.h"
 
 void FullScreenAnim::OnEnable() {
     if (engine::ui::Image* first = pictures[0].get()) first->setEnabled(true);
@@ -12,9 +14,18 @@ void FullScreenAnim::OnEnable() {
                 .SetEase(engine::Ease::Linear)
                 .SetIgnoreTimeScale();
     }
+    // Once the hints have gone, the up zone shows whether the vehicle can go up.
+    Invoke("EnableDisableTopController", kTopControllerDelay, [] {
+        if (GuiManage* gui = GuiManage::instance) {
+            gui->EnableDisableTopController();
+        } else {
+            engine::log::Error("FullScreenAnim: no playing screen for the top button");
+        }
+    });
 }
 
 void FullScreenAnim::OnDisable() {
+    CancelInvoke("EnableDisableTopController");
     engine::TweenSystem& tweens = scene().tweens();
     tweens.KillTarget(gameObject().id());
     for (const auto& ref : pictures) {

@@ -18,10 +18,12 @@
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/ChangeLanguage.h"
 #include "frontend/ControlsPanel.h"
+#include "frontend/DrillFrames.h"
 #include "frontend/LoadingTips.h"
 #include "frontend/PlayerStatistics.h"
 #include "frontend/SelectGame.h"
 #include "frontend/UiSkin.h"
+#include "vehicle/DrillAnimation.h"
 
 namespace {
 
@@ -45,24 +47,6 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, const std::strin
     Text& t = Label(parent, name, term, fontSize, size, Text::Align::MiddleLeft, color);
     t.bold = true;
     return PlaceTopLeft(t, x, y);
-}
-
-// An on/off switch: its pair of looks (element 0 off, element 1 on) fills
-// the switch, and it starts on.
-Toggle& Switch(Transform& parent, const std::string& name, const std::string& handler,
-               SelectGame::Pair& pair) {
-    GameObject& g = CreateGroup(parent, name, {96, 48});
-    Toggle& t = g.AddComponent<Toggle>();
-    t.handler = handler;
-    t.transition = Selectable::Transition::None;
-    Image& off = CreateImage(g.transform(), "Off", {0, 0}, kWhite, "ui/toggle_off");
-    Image& on = CreateImage(g.transform(), "On", {0, 0}, kWhite, "ui/toggle_on");
-    RectOf(off.gameObject())->StretchToParent();
-    RectOf(on.gameObject())->StretchToParent();
-    off.gameObject().SetActive(false);
-    pair = {off.gameObject().id(), on.gameObject().id()};
-    t.SetIsOnWithoutNotify(true);
-    return t;
 }
 
 // [SECTION] the parts of the menu
@@ -90,6 +74,16 @@ void Backdrop(Transform& root) {
     Image& station = CreateImage(root, "Station", {192, 160}, kWhite, "station/sell");
     PlaceTopLeft(station, 430, 500);
     station.raycastTarget = false;
+    // The vehicle's drill turns at its nose, behind the body, while the menu is up.
+    Image& drill = CreateImage(root, "VehicleDrill", {64, 48}, kWhite, "vehicle/drill_0_0");
+    PlaceTopLeft(drill, 150 + 150 - 32, 564 + 56 - 24);
+    drill.raycastTarget = false;
+    GameObject& spinner = CreateGroup(drill.transform(), "drillSpinner", {0, 0});
+    spinner.AddComponent<DrillAnimation>();
+    auto& frames = drill.gameObject().AddComponent<DrillFrames>();
+    frames.spinner = spinner.id();
+    for (int frame = 0; frame < 4; ++frame)
+        frames.frames.push_back("vehicle/drill_0_" + std::to_string(frame));
     Image& vehicle = CreateImage(root, "Vehicle", {160, 96}, kWhite, "vehicle/body_0");
     PlaceTopLeft(vehicle, 150, 564);
     vehicle.raycastTarget = false;

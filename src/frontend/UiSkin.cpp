@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 namespace skin {
 
@@ -76,6 +77,22 @@ Button& CornerCloseButton(engine::Transform& parent, const std::string& name,
     rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
     rt->anchoredPosition = {-16, -16};
     return close;
+}
+
+engine::ui::Toggle& Switch(engine::Transform& parent, const std::string& name,
+                           const std::string& handler, std::array<engine::ObjectId, 2>& looks) {
+    engine::GameObject& g = engine::ui::CreateGroup(parent, name, {96, 48});
+    auto& t = g.AddComponent<engine::ui::Toggle>();
+    t.handler = handler;
+    t.transition = engine::ui::Selectable::Transition::None;
+    Image& off = engine::ui::CreateImage(g.transform(), "Off", {0, 0}, kWhite, "ui/toggle_off");
+    Image& on = engine::ui::CreateImage(g.transform(), "On", {0, 0}, kWhite, "ui/toggle_on");
+    engine::ui::RectOf(off.gameObject())->StretchToParent();
+    engine::ui::RectOf(on.gameObject())->StretchToParent();
+    off.gameObject().SetActive(false);
+    looks = {off.gameObject().id(), on.gameObject().id()};
+    t.SetIsOnWithoutNotify(true);
+    return t;
 }
 
 }  // namespace skin

@@ -3,9 +3,11 @@
 // skinned pieces (sliced panels, buttons, localized labels) that the menu,
 // the playing screen, the messages and the stations all build the same way.
 
+#include <array>
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/ObjectId.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class Transform;
 namespace engine::ui {
 class Button;
 class Image;
+class Toggle;
 }  // namespace engine::ui
 
 namespace skin {
@@ -53,5 +56,10 @@ engine::ui::Button& SkinnedButton(engine::Transform& parent, const std::string& 
 /// The cross that closes a full panel, 56 units square in its upper-right corner.
 engine::ui::Button& CornerCloseButton(engine::Transform& parent, const std::string& name,
                                       const std::string& handler);
+
+/// An on/off switch of the settings, 96 x 48, that starts on: its two looks
+/// fill it and are handed back in `looks` (element 0 the off look, 1 the on look).
+engine::ui::Toggle& Switch(engine::Transform& parent, const std::string& name,
+                           const std::string& handler, std::array<engine::ObjectId, 2>& looks);
 
 }  // namespace skin

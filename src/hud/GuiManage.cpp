@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/Tween.h"
+#include "engine/input/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -361,6 +362,8 @@ void GuiManage::HealthMeterShow(float remainHealth) {
 
 void GuiManage::DeepMeterShow(int deepMeter) {
     SetText(MeterTxt, std::to_string(deepMeter) + " M");
+    // Below the surface the full-screen controls can drive up again.
+    if (deepMeter > 1 && isFullScreen && !TopControllerImageEnabled()) SetTopControllerImage(true);
     if (deepMeter == 0) return;
     const int limit = CoolerLimit();
     const int step = HeatStep();
@@ -413,6 +416,7 @@ void GuiManage::StopOverheatMessage() {
 }
 
 void GuiManage::LowHealthWarningImageAnim() {
+    if (GamePlayManage::isVibration) engine::input().Vibrate();
     SetShown(lowHealthWarningImage, true);
     Pulse(lowHealthWarningImage, lowFuelwarnID);
 }
@@ -550,6 +554,7 @@ void GuiManage::RecoverMessageShow() {
 void GuiManage::PauseClick() {
     ClickSound();
     SetShown(pausePopUp, true);
+    SoundCheck();
     scene().clock().timeScale = 0;
 }
 
@@ -579,6 +584,7 @@ void GuiManage::QuitClick() {
     GamePlayManage::isPlayGame = false;
     ClickSound();
     SetShown(mainPanelObj, true);
+    engine::input().SetMultiTouchEnabled(false);
     BackGame();
     SetShown(pausePopUp, false);
 }

@@ -14,11 +14,14 @@
 //   [SECTION] shop       the station bay's upgrade shop
 //   [SECTION] map        the minimap and item drawers, the minimap's zoom and
 //                        the whole-map view
+//   [SECTION] controls   the pause menu's settings and the on-screen direction
+//                        controls in their layouts (GuiManageControls.cpp)
 // and the osmium count of the game, the teleport marker and the fly-out button.
 //
 // Scene objects are held by handle; one that is missing (a test's bare scene)
 // is skipped, so every operation is safe on a partial screen.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentRef.h"
+#include "engine/ui/Toggle.h"
 #include "vehicle/VehicleGauges.h"
 
 struct playerDataStore;
@@ -142,6 +148,34 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// The whole-map camera (with its CameraPan) and the view's screen.
     engine::ObjectId wholeCamera, fullMapObj;
     static constexpr float kShowMapDelay = 0.3f;
+    // Pause menu settings. Each `..._bg` pair holds a switch's two looks:
+    // element 0 the off look, element 1 the on look.
+    using Pair = std::array<engine::ObjectId, 2>;
+    using ToggleRef = engine::ui::ComponentRef<engine::ui::Toggle>;
+    ToggleRef soundTgl;  // the tune ("Sound")
+    Pair sound_bg;
+    ToggleRef musicTgl;  // the effects and alarms ("Music")
+    Pair music_bg;
+    ToggleRef vibrationTgl;
+    Pair vibration_bg;
+    ToggleRef controllerTgl;  // on: pad 0 ("Controller" 0), off: pad 1
+    Pair controller_bg;
+    ToggleRef controllerTypeTgl;  // on: the on-screen pad is shown ("ControllerTypeSet" 0)
+    Pair controller_Type_bg;
+    ToggleRef defaultTgl, fullTgl, divideTgl;  // the three control types, one group
+    /// The pad's position controls: locked and faded in full-screen mode.
+    engine::ui::ComponentRef<engine::ui::CanvasGroup> posControllerGrp;
+
+    // The on-screen direction controls. The two alternative pads (positions
+    // 0 and 1) of the default layout and of the divided screen, the
+    // full-screen touch area and the divided-screen area.
+    std::array<engine::ObjectId, 2> playerController;
+    std::array<engine::ObjectId, 2> divideControllerSide;
+    engine::ObjectId fullScreenControll;
+    engine::ObjectId divideScreenControll;
+    /// The full-screen area's up zone (an object with a ui::Image): its image,
+    /// and with it the zone, is off while the vehicle is on the surface.
+    engine::ObjectId top_fullBtn;
 
     void Awake() override;
     /// Takes the flyers' starting positions (the screen is set up by then).
@@ -345,6 +379,40 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// later the whole map opens ("ShowMap"), its camera taking the overlay away.
     void WholeMapShow();
     void ShowMap();
+    // [SECTION] controls
+
+    /// The pause menu's switches and control type from the stored settings.
+    void SoundCheck();
+    /// The tune: "Sound" stored, the background source muted or not.
+    void SoundToggleClick();
+    /// The effects and alarms: "Music" stored, their four sources muted or not.
+    void MusicToggleClick();
+    /// "vibration" stored and GamePlayManage::isVibration set.
+    void VibarationToggleClick();
+    /// The pad switch: "Controller" stored, then the pad shown (SetPlayController).
+    void ControllerSet();
+    /// The first of the default, full-screen and divided toggles that is on
+    /// gives the control type, stored in "ControllerType", and the layout
+    /// follows; with none on nothing changes. `no` is not used.
+    void SelectControllerNo(int no);
+    /// The on-screen pad switch: "ControllerTypeSet" 0 on, 1 off (then no
+    /// direction control is shown: keys and gamepad drive); the layout follows.
+    void ControllerTypeSet();
+    /// The layout of "ControllerType": 0 one pad, 1 the full-screen area, 2
+    /// the divided area with one pad of its own. Also at the start of play.
+    void PlayerControllsSet();
+    /// Pad 1 of the layout's pair when "Controller" is 1, else pad 0.
+    void SetPlayController();
+    /// Hides every pad and both areas.
+    void DefaultController();
+    void FullScreenActive();
+    void DivideControlActive();
+    /// The full-screen up zone's image on below the surface, off on it.
+    void EnableDisableTopController();
+    /// Switches the full-screen up zone's image (the vehicle's depth, its
+    /// return to the surface).
+    void SetTopControllerImage(bool enabled);
+    bool TopControllerImageEnabled();
 
   private:
     /// Slides a drawer to local x `x` over the drawers' time (linear).

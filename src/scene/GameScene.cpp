@@ -47,6 +47,7 @@
 #include "scene/BuildAds.h"
 #include "scene/BuildMap.h"
 #include "scene/BuildDesktop.h"
+#include "scene/BuildControls.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
 #include "scene/BuildShop.h"
@@ -430,6 +431,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildMaze(scene, assets.maze, assets.mine, hud);
     BuildShop(scene, hud);
     BuildMap(scene, assets, hud);
+    BuildControls(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits
     // are the grid builder's menu overlay.
     const MessageScreen messages = BuildMessageScreen(scene);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "economy/UpgradeItemIndex.h"
+#include "engine/Log.h"
 #include "engine/Triggers.h"
 #include "frontend/GamePlayManage.h"
+#include "hud/GuiManage.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
@@ -35,9 +37,18 @@ void LastLayerTile::OnTriggerEnter2D(engine::TriggerZone& other) {
     vehicle->Setspeed(kTunnelSpeed);
     Invoke("PlayerSetDefault", RestDelay(), [] {
         PlayerMovement* vehicle = PlayerMovement::instance;
+        if (!vehicle || vehicle->currentRow != kSurfaceRow) return;
+        // On the surface the full-screen controls cannot drive up.
+        if (GuiManage::isFullScreen) {
+            if (GuiManage* gui = GuiManage::instance) {
+                gui->SetTopControllerImage(false);
+            } else {
+                engine::log::Error("LastLayerTile: no playing screen for the full-screen controls");
+            }
+        }
         // Set off again meanwhile: turning it now would swing the front zone
         // sideways in the middle of a move, into tiles it is not entering.
-        if (!vehicle || vehicle->isMove != 0 || vehicle->currentRow != kSurfaceRow) return;
+        if (vehicle->isMove != 0) return;
         vehicle->PlayerSetDefault();
     });
 }

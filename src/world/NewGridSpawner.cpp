@@ -15,7 +15,9 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/SelectGame.h"
+#include "engine/input/Input.h"
 #include "hud/GeneralMessagePopUp.h"
+#include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridRow.h"
@@ -223,6 +225,13 @@ void NewGridSpawner::PlacePlayer() {
         Invoke("ShowWelcomeMessage", 2.f, [] {
             if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
         });
+    }
+    // One finger drives: the direction controls follow a single pointer.
+    engine::input().SetMultiTouchEnabled(false);
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->PlayerControllsSet();
+    } else {
+        engine::log::Error("NewGridSpawner: no playing screen to lay the direction controls out on");
     }
     Invoke("DailyRewardCheck", 1.8f, [] {
         if (DailyRewardmanage::instance) {

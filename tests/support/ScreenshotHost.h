@@ -21,8 +21,8 @@ inline std::filesystem::path ShotDir() {
 
 /// Opens the host and registers every picture but the effects (and, unless
 /// `withTiles`, the mine's tiles, which screens do not show); `drawUi` draws
-/// the screen's UI over the world; the picture is `width` x `height` pixels.
-/// nullptr with the reason in `error`.
+/// the screen's UI over the world, on a picture of `width` x `height` (the
+/// UI is to be laid out for that size too). nullptr with the reason in `error`.
 inline std::unique_ptr<engine::Host> OpenScreenshotHost(
     std::function<void(engine::DrawContext&)> drawUi, std::string& error, bool withTiles = false,
     int width = 1280, int height = 720) {

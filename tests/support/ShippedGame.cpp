@@ -52,6 +52,7 @@ ShippedGame::ShippedGame(GameOptions options) : options_(options) {
 }
 
 ShippedGame::~ShippedGame() {
+    input_.SetPointerSink(nullptr);
     dump_.reset();
     pointer_.reset();
     world_.reset();
@@ -77,6 +78,8 @@ ShippedGame::~ShippedGame() {
         {static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
     world_ = std::make_unique<engine::WorldPointer>(*scene_);
     pointer_ = std::make_unique<engine::UiBridge<engine::ui::UiSystem>>(*ui_, world_.get());
+    // Pointers a test hands the input service reach the screen, as the window's do.
+    input_.SetPointerSink(pointer_.get());
     dump_ = std::make_unique<engine::ScriptRunner>(std::vector<engine::ScriptCommand>{},
                                                    "shipped game", input_);
     dump_->SetUi(pointer_.get());

@@ -288,11 +288,11 @@ TEST_F(PlayerMovementTest, DirectionButtonAndKeysSendOnePressAndOneRelease) {
     audio_.ClearRecord();
     auto& button = scene_->CreateObject("down").AddComponent<PointerListener>();
     button.Direction = eMovementDirection::Down;
-    button.OnPointerDown();
+    button.OnPointerDown({});
     EXPECT_TRUE(button._pressed);
     EXPECT_TRUE(PlayerMovement::isDown);
     EXPECT_EQ(pm->moveType, 1);
-    button.OnPointerUp();
+    button.OnPointerUp({});
     EXPECT_FALSE(PlayerMovement::isDown);
     EXPECT_EQ(pm->moveType, 0);
 

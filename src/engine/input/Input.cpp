@@ -161,8 +161,22 @@ Touch* Input::FindTouch(int pointerId) {
     return nullptr;
 }
 
+bool Input::Ignored(int pointerId) const {
+    return std::find(ignored_.begin(), ignored_.end(), pointerId) != ignored_.end();
+}
+
 void Input::PointerDown(int pointerId, Vec2 pixel) {
     log::Debug("input: pointer " + std::to_string(pointerId) + " down at " + Pixel(pixel));
+    if (!multiTouch_) {
+        const bool another = std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {
+            return t.pointerId != pointerId && t.phase != TouchPhase::Ended &&
+                   t.phase != TouchPhase::Canceled;
+        });
+        if (another || Ignored(pointerId)) {
+            if (!Ignored(pointerId)) ignored_.push_back(pointerId);
+            return;
+        }
+    }
     if (Touch* t = FindTouch(pointerId)) {
         // A press without the release before it (lost outside the window): start afresh.
         t->phase = TouchPhase::Canceled;
@@ -173,6 +187,10 @@ void Input::PointerDown(int pointerId, Vec2 pixel) {
 
 void Input::PointerUp(int pointerId, Vec2 pixel) {
     log::Debug("input: pointer " + std::to_string(pointerId) + " up at " + Pixel(pixel));
+    if (Ignored(pointerId)) {
+        std::erase(ignored_, pointerId);
+        return;
+    }
     if (Touch* t = FindTouch(pointerId)) {
         const Vec2 p = ToTouchSpace(pixel);
         t->deltaPosition = t->deltaPosition + (p - t->position);
@@ -183,6 +201,7 @@ void Input::PointerUp(int pointerId, Vec2 pixel) {
 }
 
 void Input::PointerMove(int pointerId, Vec2 pixel) {
+    if (Ignored(pointerId)) return;
     if (Touch* t = FindTouch(pointerId)) {
         const Vec2 p = ToTouchSpace(pixel);
         t->deltaPosition = t->deltaPosition + (p - t->position);
@@ -190,6 +209,15 @@ void Input::PointerMove(int pointerId, Vec2 pixel) {
         if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
     }
     if (sink_) sink_->PointerMove(pointerId, pixel);
+}
+
+void Input::Rumble(float strength, float seconds) {
+    strength = std::clamp(strength, 0.f, 1.f);
+    ++rumbleCount_;
+    lastRumble_ = {strength, seconds};
+    log::Debug("input: rumble " + std::to_string(strength) + " for " + std::to_string(seconds) +
+               " s");
+    if (rumbleSink_) rumbleSink_->Rumble(strength, static_cast<int>(seconds * 1000));
 }
 
 Input& input() {

@@ -14,6 +14,7 @@
 
 #include "engine/Math.h"
 #include "engine/input/PointerSink.h"
+#include "engine/input/RumbleSink.h"
 #include "engine/input/TextSink.h"
 
 namespace engine {
@@ -118,6 +119,26 @@ class Input {
     void SetTextSink(TextSink* sink) { textSink_ = sink; }
     TextSink* textSink() const { return textSink_; }
 
+    /// With multi-touch off only one pointer is followed: while one is down,
+    /// the others go unseen (neither counted nor handed to the sink) until
+    /// they come up. On by default.
+    void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+    bool multiTouchEnabled() const { return multiTouch_; }
+
+    /// Shakes the player's gamepads: `strength` 0..1 for `seconds`. Every
+    /// rumble asked for is counted (a run without a gamepad or a window
+    /// keeps the record, for tests) and handed to the rumble sink.
+    void Rumble(float strength, float seconds);
+    /// A phone's single buzz, as a rumble: full strength for 0.4 s.
+    void Vibrate() { Rumble(1.f, 0.4f); }
+    struct RumbleRecord {
+        float strength = 0, seconds = 0;
+    };
+    int rumbleCount() const { return rumbleCount_; }
+    RumbleRecord lastRumble() const { return lastRumble_; }
+    /// Where rumbles go (not owned; nullptr for none): the window's gamepads.
+    void SetRumbleSink(RumbleSink* sink) { rumbleSink_ = sink; }
+
     /// Height of the screen in pixels, to turn pointer pixels into touch positions.
     void SetScreenHeight(int pixels) { screenHeight_ = pixels; }
 
@@ -130,6 +151,8 @@ class Input {
     void Changed(Action a, bool down, InputSource source);
     Touch* FindTouch(int pointerId);
     Vec2 ToTouchSpace(Vec2 pixel) const { return {pixel.x, screenHeight_ - pixel.y}; }
+    /// Whether a pointer's events are passed over (multi-touch off, another is down).
+    bool Ignored(int pointerId) const;
 
     std::array<ActionState, kActionCount> actions_{};
     KeyMap keys_ = DefaultKeys();
@@ -141,6 +164,11 @@ class Input {
     PointerSink* sink_ = nullptr;
     TextSink* textSink_ = nullptr;
     int screenHeight_ = 720;
+    bool multiTouch_ = true;
+    std::vector<int> ignored_;  // pointers down while another was followed
+    RumbleSink* rumbleSink_ = nullptr;
+    int rumbleCount_ = 0;
+    RumbleRecord lastRumble_;
 };
 
 /// The input of this run (see prefs() for how slots work).

@@ -13,11 +13,12 @@
 //   host.SetUiDrawHook([&ui](engine::DrawContext& d) { ui.Draw(d); });
 //
 // With a WorldPointer, a press the UI has no control for (Ui::Raycast finds
-// nothing) goes to the world button under it, and scripts find world
-// buttons by handler after the UI's controls.
+// nothing, or an area marked WorldButtonsFirst) goes to the world button
+// under it, and scripts find world buttons by handler after the UI's controls.
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/input/PointerSink.h"
 #include "engine/input/TextSink.h"
 #include "engine/input/WorldButton.h"
@@ -31,7 +32,15 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
     explicit UiBridge(Ui& ui, WorldPointer* world = nullptr) : ui_(ui), world_(world) {}
 
     void PointerDown(int pointerId, Vec2 pixel) override {
-        if (world_ && !ui_.Raycast(pixel)) world_->PointerDown(pointerId, pixel, ui_.screenSize());
+        if (world_) {
+            const GameObject* hit = ui_.Raycast(pixel);
+            if (!hit) {
+                world_->PointerDown(pointerId, pixel, ui_.screenSize());
+            } else if (WorldButtonsFirst::Covers(*hit) && world_->Hit(pixel, ui_.screenSize())) {
+                world_->PointerDown(pointerId, pixel, ui_.screenSize());
+                return;  // the button, not the area over it
+            }
+        }
         ui_.PointerDown(pointerId, pixel);
     }
     void PointerUp(int pointerId, Vec2 pixel) override {
@@ -49,7 +58,7 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
         if (!at && world_) {
             // A world button counts only where no UI control lies over it.
             if (auto world = world_->Locate(handler, ui_.screenSize());
-                world && !ui_.Raycast(*world)) {
+                world && WorldReaches(*world)) {
                 why.clear();
                 return world;
             }
@@ -74,6 +83,11 @@ class UiBridge final : public PointerSink, public TextSink, public UiAutomation 
     }
 
   private:
+    bool WorldReaches(Vec2 pixel) {
+        const GameObject* hit = ui_.Raycast(pixel);
+        return !hit || WorldButtonsFirst::Covers(*hit);
+    }
+
     Ui& ui_;
     WorldPointer* world_;
 };

@@ -38,6 +38,13 @@ Vec2 ToWorld(const Camera& camera, Vec2 pixel, Vec2 screen) {
 
 }  // namespace
 
+bool WorldButtonsFirst::Covers(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<WorldButtonsFirst>()) return true;
+    }
+    return false;
+}
+
 Rect WorldButton::worldBox() const {
     const Vec3 c = transform().position();
     const Vec3 s = transform().lossyScale();

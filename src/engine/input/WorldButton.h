@@ -30,6 +30,15 @@ class WorldButton : public Component {
     void OnDisable() override;
 };
 
+/// Put on a UI area that lies over the world without hiding it (a touch area
+/// across the whole mine): a press there on a world button goes to the world
+/// button, elsewhere to the area.
+class WorldButtonsFirst : public Component {
+  public:
+    /// Whether `object` or a parent of it carries one.
+    static bool Covers(const GameObject& object);
+};
+
 /// The world buttons of one scene and the camera that shows them on screen.
 class WorldPointer {
   public:

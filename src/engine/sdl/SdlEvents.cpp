@@ -64,9 +64,11 @@ SdlEvents::SdlEvents(SdlVideo& video, Input& input, Handlers handlers)
     } else {
         log::Info(std::string("input: no gamepad support: ") + SDL_GetError());
     }
+    input_.SetRumbleSink(this);
 }
 
 SdlEvents::~SdlEvents() {
+    input_.SetRumbleSink(nullptr);
     for (auto& [id, pad] : controllers_) SDL_GameControllerClose(pad);
     if (controllerStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -171,6 +173,15 @@ void SdlEvents::Handle(const SDL_Event& e) {
             break;
         default:
             break;
+    }
+}
+
+void SdlEvents::Rumble(float strength, int milliseconds) {
+    const auto motor = static_cast<Uint16>(strength * 0xFFFF);
+    for (auto& [id, pad] : controllers_) {
+        // A pad without motors says so; that is no fault of the game's.
+        if (SDL_GameControllerRumble(pad, motor, motor, static_cast<Uint32>(milliseconds)) != 0)
+            log::Debug(std::string("input: this gamepad cannot rumble: ") + SDL_GetError());
     }
 }
 

@@ -3,7 +3,8 @@
 // buttons and the left stick become actions, the mouse and fingers become
 // pointers (in drawing pixels), and the window's own events (closing, focus,
 // resizing, F11) go to the host's handlers. Closing the window is not quitting:
-// the host's handler decides (the game may ask first).
+// the host's handler decides (the game may ask first). The input service's
+// rumbles shake every gamepad connected, for as long as this lives.
 
 #include <SDL.h>
 
@@ -12,12 +13,13 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/RumbleSink.h"
 
 namespace engine::sdl {
 
 class SdlVideo;
 
-class SdlEvents {
+class SdlEvents final : public RumbleSink {
   public:
     struct Handlers {
         /// The system asks the program to end (SIGTERM, logging out).
@@ -39,6 +41,8 @@ class SdlEvents {
 
     /// Handles every event waiting.
     void Pump();
+
+    void Rumble(float strength, int milliseconds) override;
 
   private:
     void Handle(const SDL_Event& e);

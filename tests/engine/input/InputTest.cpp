@@ -107,6 +107,43 @@ TEST(Input, PointersAreTouchesWithPhaseAndMovementAndReachTheSink) {
     log::SetLevel(log::Level::Warning);
 }
 
+TEST(Input, WithMultiTouchOffASecondPointerGoesUnseenUntilItLifts) {
+    Input in;
+    RecordingSink sink;
+    in.SetPointerSink(&sink);
+    in.SetMultiTouchEnabled(false);
+    in.PointerDown(1, {10, 10});
+    in.PointerDown(2, {20, 20});
+    in.PointerMove(2, {25, 25});
+    EXPECT_EQ(in.touchCount(), 1);
+    in.PointerUp(1, {10, 10});
+    // Still the same finger: it lifts unseen, and only a new press counts.
+    in.PointerUp(2, {25, 25});
+    in.BeginFrame();
+    in.PointerDown(2, {30, 30});
+    EXPECT_EQ(sink.events,
+              (std::vector<std::string>{"down 1 10,10", "up 1 10,10", "down 2 30,30"}));
+}
+
+struct RecordingRumble : RumbleSink {
+    std::vector<std::pair<float, int>> rumbles;
+    void Rumble(float strength, int milliseconds) override {
+        rumbles.emplace_back(strength, milliseconds);
+    }
+};
+
+TEST(Input, RumblesAreCountedAndReachTheGamepads) {
+    Input in;
+    in.Rumble(0.5f, 0.2f);  // no gamepads: still counted
+    RecordingRumble pads;
+    in.SetRumbleSink(&pads);
+    in.Vibrate();
+    in.Rumble(3, 0.1f);
+    EXPECT_EQ(in.rumbleCount(), 3);
+    EXPECT_EQ(in.lastRumble().strength, 1.f) << "kept within the motors' range";
+    EXPECT_EQ(pads.rumbles, (std::vector<std::pair<float, int>>{{1.f, 400}, {1.f, 100}}));
+}
+
 TEST(Input, ActionNamesReadBack) {
     for (Action a : {Action::Up, Action::Down, Action::Left, Action::Right, Action::Back}) {
         Action back;
