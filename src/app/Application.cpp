@@ -136,6 +136,9 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    // The desktop has no notch; --safe-area makes one, for trying the layout.
+    host->screen().insets = options.safeArea;
+    host->screen().Resize(host->screen().width, host->screen().height);
 
     // Made after the host and gone before it: the scene's components use its input and sound.
     engine::Scene scene(seed);
@@ -193,7 +196,8 @@ int Run(const Options& options) {
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();
-        ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea);
+        ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea,
+                     s.orientation());
         ui.Draw(draw);
         if (showPictures) pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
     });

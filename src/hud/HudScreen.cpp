@@ -241,7 +241,7 @@ void Flyers(Transform& root, GuiManage& gui) {
     gui.mineralNameTxt = mineral.gameObject().id();
     Text& money =
         Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
-    Place(money, Corner::Center, 470, 220);
+    Place(money, Corner::Center, 400, 220);
     gui.addlMoneyTxt = money.gameObject().id();
 }
 

@@ -50,6 +50,7 @@
 #include "scene/BuildAds.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
+#include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "vehicle/ActionEvents.h"
@@ -481,6 +482,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
     BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
+    BuildSafeArea(scene, hud);  // the last to build on the playing screen
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
