@@ -26,6 +26,7 @@
 #include "engine/render/Textures.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/sdl/DesktopClipboard.h"
 #include "engine/sdl/DesktopOpenAddress.h"
 #include "engine/sdl/Host.h"
 #include "engine/sdl/SystemWallClock.h"
@@ -149,6 +150,9 @@ int Run(const Options& options) {
     // Outside web pages open in the desktop's browser; headless they are only logged.
     engine::sdl::DesktopOpenAddress opener(!options.headless);
     engine::ScopedCurrent<engine::OpenAddress> installedOpener(opener);
+    // The share text goes on the desktop's clipboard; headless it is only kept.
+    engine::sdl::DesktopClipboard clipboard(!options.headless);
+    engine::ScopedCurrent<engine::Clipboard> installedClipboard(clipboard);
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.script.empty()) {

@@ -50,6 +50,7 @@
 #include "scene/BuildAds.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
+#include "scene/BuildOutreach.h"
 #include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
@@ -482,6 +483,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
     BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
+    BuildOutreach(scene, assets.ads, hud, menu);
     BuildSafeArea(scene, hud);  // the last to build on the playing screen
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
@@ -562,6 +564,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddShopDumpFields(script);
     AddMazeDumpFields(script);
     AddAdsDumpFields(script);
+    AddOutreachDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());
