@@ -66,12 +66,12 @@ void LoginBanner(const MenuScreen& menu, GuiManage& gui) {
                               Text::Align::MiddleLeft, skin::kGold);
     title.bold = true;
     PlaceTopLeft(title, 96, 12);
-    Text& text = skin::Label(p, "loginBannerText", "login_banner_text", 17, {380, 72},
+    Text& text = skin::Label(p, "loginBannerText", "login_banner_text", 17, {356, 72},
                              Text::Align::UpperLeft, skin::kInk);
     PlaceTopLeft(text, 96, 48);
     Button& login = skin::SkinnedButton(p, "loginBannerButton", "account_log_in",
-                                        "LoginMessageLoginClick", {160, 60}, 24);
-    PlaceTopLeft(login, 480, 50);
+                                        "LoginMessageLoginClick", {196, 60}, 22);
+    PlaceTopLeft(login, 466, 52);
     login.onClick.AddListener(LoginFromBanner);
     Button& close = skin::CornerCloseButton(p, "loginBannerClose", "DisableLoginMessage");
     close.onClick.AddListener([] {
@@ -96,35 +96,45 @@ void SupportMailButton(GuiManage& gui) {
     });
 }
 
-// The picture a share carries: the fully upgraded vehicle on the surface's sky.
-engine::Image SharePicture() {
-    constexpr int kWidth = 512, kHeight = 320;
-    engine::Image card(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            std::uint8_t* px = card.pixel(x, y);
-            const bool ground = y >= 236;
-            const float t = static_cast<float>(y) / kHeight;
-            px[0] = ground ? 122 : static_cast<std::uint8_t>(96 + 60 * t);
-            px[1] = ground ? 84 : static_cast<std::uint8_t>(150 + 50 * t);
-            px[2] = ground ? 48 : static_cast<std::uint8_t>(222 + 20 * t);
-            px[3] = 255;
-        }
-    }
-    // The vehicle twice its size, standing on the ground.
-    const engine::Image& body = art::VehicleBody(art::kVehicleLooks - 1);
-    const int left = (kWidth - body.width * 2) / 2, top = 236 - body.height * 2 + 8;
-    for (int y = 0; y < body.height * 2; ++y) {
-        for (int x = 0; x < body.width * 2; ++x) {
-            const std::uint8_t* src = body.pixel(x / 2, y / 2);
-            const int cx = left + x, cy = top + y;
-            if (cx < 0 || cy < 0 || cx >= kWidth || cy >= kHeight) continue;
+// Draws `picture` twice its size with its top-left corner at (x, y) of `card`.
+void Blit(engine::Image& card, const engine::Image& picture, int x, int y) {
+    for (int py = 0; py < picture.height * 2; ++py) {
+        for (int px = 0; px < picture.width * 2; ++px) {
+            const int cx = x + px, cy = y + py;
+            if (cx < 0 || cy < 0 || cx >= card.width || cy >= card.height) continue;
+            const std::uint8_t* src = picture.pixel(px / 2, py / 2);
             std::uint8_t* dst = card.pixel(cx, cy);
             const int a = src[3];
             for (int c = 0; c < 3; ++c)
                 dst[c] = static_cast<std::uint8_t>((src[c] * a + dst[c] * (255 - a)) / 255);
         }
     }
+}
+
+// The picture a share carries: the fully upgraded vehicle on the surface,
+// under the sky, as the game draws them.
+engine::Image SharePicture() {
+    constexpr int kWidth = 512, kHeight = 320, kGround = 236;
+    engine::Image card(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const float t = static_cast<float>(y) / kHeight;
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* px = card.pixel(x, y);
+            const bool grass = y >= kGround && y < kGround + 12, earth = y >= kGround + 12;
+            px[0] = grass ? 86 : earth ? 122 : static_cast<std::uint8_t>(96 + 60 * t);
+            px[1] = grass ? 170 : earth ? 84 : static_cast<std::uint8_t>(150 + 50 * t);
+            px[2] = grass ? 64 : earth ? 48 : static_cast<std::uint8_t>(222 + 20 * t);
+            px[3] = 255;
+        }
+    }
+    // The parts where the vehicle's rig puts them, in the body's pixels: the
+    // drill behind the body at its nose, the two tyres in front in its arches.
+    const int look = art::kVehicleLooks - 1;
+    const engine::Image& body = art::VehicleBody(look);
+    const int x = 48, y = kGround - 196;  // the tyres stand on the grass
+    Blit(card, art::VehicleDrill(look, 0), x + 2 * 144, y + 2 * 36);
+    Blit(card, body, x, y);
+    for (int tyreX : {26, 96}) Blit(card, art::VehicleTyre(look), x + 2 * tyreX, y + 2 * 62);
     return card;
 }
 
