@@ -1,6 +1,7 @@
 #include "scene/BuildOutreach.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "account/RegisterData.h"
 #include "ads/Custom_Sharing.h"
@@ -29,8 +30,15 @@ using namespace engine::ui;
 
 constexpr engine::Vec2 kBannerHidden{0, 1050};
 
+// The owner a button calls; a missing one is a broken scene, said in the log.
+template <class Owner>
+Owner* Required(Owner* owner, const char* what) {
+    if (!owner) engine::log::Error(std::string("no ") + what + " in the scene");
+    return owner;
+}
+
 void LoginFromBanner() {
-    GuiManage::instance->DisableLoginMessage();
+    if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->DisableLoginMessage();
     if (RegisterData* pages = RegisterData::instance) {
         pages->OpenLoginClick();
     } else {
@@ -76,7 +84,7 @@ void LoginBanner(const MenuScreen& menu, GuiManage& gui) {
     Button& close = skin::CornerCloseButton(p, "loginBannerClose", "DisableLoginMessage");
     close.onClick.AddListener([] {
         if (AudioManager* a = AudioManager::instance) a->CloseClickSound();
-        GuiManage::instance->DisableLoginMessage();
+        if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->DisableLoginMessage();
     });
 }
 
@@ -92,7 +100,7 @@ void SupportMailButton(GuiManage& gui) {
     rt->anchoredPosition = {0, -10};
     mail.onClick.AddListener([] {
         if (AudioManager* a = AudioManager::instance) a->ClickEvent();
-        GuiManage::instance->MailOpen();
+        if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->MailOpen();
     });
 }
 
@@ -151,7 +159,9 @@ void ShareButton(engine::Scene& scene, const AdsConfig& config, const MenuScreen
         if (child->gameObject().name() == "accountButton")
             share.transform().SetSiblingIndex(child->GetSiblingIndex() + 1);
     }
-    share.onClick.AddListener([] { Custom_Sharing::instance->Share(); });
+    share.onClick.AddListener([] {
+        if (Custom_Sharing* s = Required(Custom_Sharing::instance, "Custom_Sharing")) s->Share();
+    });
 }
 
 }  // namespace
