@@ -1,23 +1,19 @@
 #include "ads/RateManage.h"
 
-#include <cctype>
-#include <cstdio>
-
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 
 RateManage* RateManage::_instance = nullptr;
 
 namespace {
-
-// The product name in the mail's subject.
-constexpr std::string_view kProductName = "Moltrax";
 
 void ClickSound() {
     if (AudioManager* a = AudioManager::instance) a->ClickEvent();
@@ -53,23 +49,10 @@ void RateManage::RateApplicationOpen() {
 
 void RateManage::MailOpen() {
     ClickSound();
-    engine::openAddress().Open("mailto:" + supportMail + "?subject=" + MyEscapeURL(kProductName) +
-                               "&body=" + MyEscapeURL(" "));
-    SetShown(false);
-}
-
-std::string RateManage::MyEscapeURL(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += "%20";  // a form's "+", written out for mail programs
-        } else {
-            char escape[4];
-            std::snprintf(escape, sizeof escape, "%%%02X", c);
-            out += escape;
-        }
+    if (GuiManage* gui = GuiManage::instance) {
+        gui->MailOpen();
+    } else {
+        engine::log::Error("RateManage: no GuiManage in the scene, no support mail opened");
     }
-    return out;
+    SetShown(false);
 }

@@ -5,7 +5,6 @@
 // instance reached through `_instance`, on the pop-up.
 
 #include <string>
-#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"
@@ -15,9 +14,8 @@ class RateManage : public engine::Component {
     static RateManage* _instance;
 
     engine::ObjectId ratePopUp;
-    /// The game's store page and the support mail address (configuration).
+    /// The game's store page (configuration).
     std::string storePage;
-    std::string supportMail;
 
     void Awake() override;
     void OnDestroy() override;
@@ -25,12 +23,10 @@ class RateManage : public engine::Component {
     void OpenRatePopUp();
     /// The pop-up's store button.
     void RateApplicationOpen();
-    /// The pop-up's mail button.
+    /// The pop-up's mail button: the playing screen's support mail.
     void MailOpen();
     /// The pop-up's close button.
     void CloseRatePopUp();
-    /// `text` escaped as a web form does, with every blank as "%20".
-    static std::string MyEscapeURL(std::string_view text);
 
   private:
     void SetShown(bool shown);

@@ -25,6 +25,7 @@
 #include "engine/render/Textures.h"
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/sdl/DesktopClipboard.h"
 #include "engine/sdl/DesktopOpenAddress.h"
 #include "engine/sdl/Host.h"
 #include "engine/sdl/SystemWallClock.h"
@@ -138,6 +139,9 @@ int Run(const Options& options) {
         }
         return 1;
     }
+    // The desktop has no notch; --safe-area makes one, for trying the layout.
+    host->screen().insets = options.safeArea;
+    host->screen().Resize(host->screen().width, host->screen().height);
 
     // Made after the host and gone before it: the scene's components use its input and sound.
     engine::Scene scene(seed);
@@ -148,6 +152,9 @@ int Run(const Options& options) {
     // Outside web pages open in the desktop's browser; headless they are only logged.
     engine::sdl::DesktopOpenAddress opener(!options.headless);
     engine::ScopedCurrent<engine::OpenAddress> installedOpener(opener);
+    // The share text goes on the desktop's clipboard; headless it is only kept.
+    engine::sdl::DesktopClipboard clipboard(!options.headless);
+    engine::ScopedCurrent<engine::Clipboard> installedClipboard(clipboard);
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (!options.script.empty()) {
@@ -203,7 +210,8 @@ int Run(const Options& options) {
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();
-        ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea);
+        ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea,
+                     s.orientation());
         ui.Draw(draw);
         if (showPictures)
             pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -36,7 +37,9 @@ std::string Usage() {
            "  --windowed           start in a window (the default)\n"
            "  --gallery            show every picture of the game with its name\n"
            "  --server URL         the account service to use (https, or http on this machine)\n"
-           "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n";
+           "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n"
+           "  --safe-area L,T,R,B  keep L, T, R and B pixels clear at the left, top, right\n"
+           "                       and bottom edges, as a phone's notch does (default none)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -93,6 +96,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 16 ||
                 o.screenHeight < 16 || o.screenWidth > 8192 || o.screenHeight > 8192)
                 return fail("--screenshot-size: '" + v + "' is not a size like 1280x720 (16 to 8192)");
+        } else if (a == "--safe-area") {
+            if (!value(v)) return fail("--safe-area needs four pixel counts like 60,0,60,20");
+            int* edges[] = {&o.safeArea.left, &o.safeArea.top, &o.safeArea.right,
+                            &o.safeArea.bottom};
+            std::size_t from = 0, parsed = 0;
+            for (int* edge : edges) {
+                if (from > v.size()) break;
+                const std::size_t comma = std::min(v.find(',', from), v.size());
+                if (!ParseNumber(v.substr(from, comma - from), *edge) || *edge < 0 || *edge > 4096)
+                    break;
+                ++parsed;
+                from = comma + 1;
+            }
+            if (parsed != 4 || from != v.size() + 1)
+                return fail("--safe-area: '" + v + "' is not four pixel counts like 60,0,60,20");
         } else if (a == "--log-level") {
             if (!value(v)) return fail("--log-level needs a level");
             if (!engine::log::ParseLevel(v, o.logLevel))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/render/Screen.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ struct Options {
     std::string server;             // empty: the account service of assets/config/account.json           // show every registered picture instead of the game
     int screenWidth = 1280;         // the headless picture, and the window's first size
     int screenHeight = 720;
+    engine::ScreenInsets safeArea;  // pixels kept clear at each edge, as by a notch
     engine::log::Level logLevel = engine::log::Level::Warning;
 };
 

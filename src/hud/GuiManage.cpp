@@ -1,7 +1,9 @@
 #include "hud/GuiManage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,12 +20,13 @@
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
+#include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/Tween.h"
-#include "engine/input/Input.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -38,8 +41,8 @@
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
 #include "frontend/PanelManager.h"
-#include "hud/GameMessagesManage.h"
 #include "frontend/PlayerStatistics.h"
+#include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
 #include "missions/MissionManage.h"
@@ -232,6 +235,36 @@ engine::Tween* GuiManage::Slide(engine::ObjectId panel, engine::Vec2 to, float s
     scene().tweens().KillTarget(g->id());  // a slide still under way would fight this one
     return &engine::ui::AnchorMove(scene().tweens(), *rt, to, seconds)
                 .SetEase(engine::Ease::Linear);
+}
+
+void GuiManage::ShowLoginMessage() {
+    Invoke("ShowLoginMessage", 0.7f, [this] { Slide(loginMessageObj, {0, 0}, 0.3f); });
+}
+
+void GuiManage::DisableLoginMessage() { Slide(loginMessageObj, {0, 1050}, 0.2f); }
+
+void GuiManage::MailOpen() {
+    engine::openAddress().Open("mailto:" + supportMail + "?subject=" + MyEscapeURL("Moltrax") +
+                               "&body=" + MyEscapeURL(" "));
+}
+
+std::string GuiManage::MyEscapeURL(std::string_view url) {
+    std::string escaped;
+    for (unsigned char c : url) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+            escaped += static_cast<char>(c);
+        } else if (c == ' ') {
+            escaped += '+';
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            escaped += code;
+        }
+    }
+    // The form's blanks: a "+" left now can only be one ("+" itself is %2B).
+    std::string out;
+    for (char c : escaped) out += c == '+' ? std::string("%20") : std::string(1, c);
+    return out;
 }
 
 void GuiManage::ShowOsmiumPopUp() {
@@ -765,12 +798,19 @@ void GuiManage::IsPurchase(int index) {
     if (!owned || !offer) return;
     bool interactable = true;
     std::string_view label = "buy_button";
+    std::string reason;
+    engine::Localization& texts = engine::localization();
     if (*owned >= buyIndex) {
         interactable = false;
         label = "equipped_button";
+        reason = texts.Get(*owned == buyIndex ? "bay_level_owned" : "bay_level_below_owned");
     } else if (MoneyManage::totalMoney() < offer->price) {
         interactable = false;
+        reason = texts.Get("bay_level_coins_missing") + " $ " +
+                 std::to_string(offer->price - MoneyManage::totalMoney());
     }
+    SetText(buyReasonTxt, reason);
+    MarkOwnedLevels();
     if (engine::GameObject* b = scene().Find(buyBtn)) {
         if (auto* button = b->GetComponent<engine::ui::Button>())
             button->interactable = interactable;
@@ -783,6 +823,14 @@ void GuiManage::IsPurchase(int index) {
             SetText(btnTxt, engine::localization().Get(label));
     }
     SetPriceAndDetail(offer->price, offer->detail, offer->animIndex);
+}
+
+void GuiManage::MarkOwnedLevels() {
+    for (std::size_t row = 0; row < ownedLevelMarks.size(); ++row) {
+        const int* owned = OwnedLevel(static_cast<int>(row) + 1);
+        for (std::size_t box = 0; box < ownedLevelMarks[row].size(); ++box)
+            SetShown(ownedLevelMarks[row][box], owned && static_cast<int>(box) < *owned);
+    }
 }
 
 void GuiManage::SetPriceAndDetail(int price, std::string_view detail, int animIndex) {
@@ -886,8 +934,15 @@ void GuiManage::SlideDrawer(engine::ObjectId drawer, float x) {
         return;
     }
     scene().tweens().KillTarget(g->id());  // a drawer turning back mid-slide
+    // Put away, a drawer is switched off: on a screen inset by a notch its
+    // away place would still peek in from the edge.
+    const bool away = x == kDrawerHiddenX;
+    g->SetActive(true);
     engine::ui::AnchorMoveX(scene().tweens(), *rt, x, kDrawerSlideSeconds)
-        .SetEase(engine::Ease::Linear);
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([g, away] {
+            if (away) g->SetActive(false);
+        });
 }
 
 void GuiManage::MinimapClick() {

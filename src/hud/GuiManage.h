@@ -125,6 +125,17 @@ class GuiManage : public engine::Component, public VehicleGauges {
     engine::ObjectId itemdetailTxt;  // the selected level's description
     /// PanelManager object with the 34 level pictures, by the tables' animIndex.
     engine::ObjectId upgradeItemAnim;
+    /// Per part row, per level box (level 1 first): the mark shown on the
+    /// boxes of the levels the vehicle has.
+    std::vector<std::vector<engine::ObjectId>> ownedLevelMarks;
+    /// Under the buy button: why the picked level cannot be bought (ui::Text).
+    engine::ObjectId buyReasonTxt;
+
+    /// The one-time banner that invites the player to log in (RectTransform;
+    /// slid in to (0, 0), out to (0, 1050)).
+    engine::ObjectId loginMessageObj;
+    /// The address the support mail goes to (configuration).
+    std::string supportMail;
 
     // Pause menu.
     engine::ObjectId pausePopUp;
@@ -314,6 +325,17 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// and heat, overheating and radiation, warnings...).
     void BackGame();
 
+    /// 0.7 s later the login banner slides in over 0.3 s; the grid builder
+    /// calls it once, when the mine is built for the first time.
+    void ShowLoginMessage();
+    /// The banner slides out over 0.2 s (its close button, and its Log in).
+    void DisableLoginMessage();
+    /// Opens a mail to `supportMail`, subject "Moltrax", body a blank.
+    void MailOpen();
+    /// `url` escaped as a web form does (UTF-8 bytes, a blank as "+"), then
+    /// every "+" written "%20", which mail programs read as a blank.
+    static std::string MyEscapeURL(std::string_view url);
+
     // [SECTION] visits. Each plays the visit click first and brings in its
     // station's panel.
 
@@ -345,9 +367,12 @@ class GuiManage : public engine::Component, public VehicleGauges {
     /// The buy button, price and description of level `buyIndex` of shop
     /// index `index`: "equipped_button" and disabled at or below the owned
     /// level, "buy_button" and disabled when the balance is short, else
-    /// enabled. An index outside 1..6 changes nothing.
+    /// enabled, with the reason of a disabled one under it; the owned levels
+    /// marked. An index outside 1..6 changes nothing.
     void IsPurchase(int index);
     void SetPriceAndDetail(int price, std::string_view detail, int animIndex);
+    /// Marks every row's boxes up to its owned level.
+    void MarkOwnedLevels();
     /// The buy button: the interstitial, then the buy event for the picked
     /// part and level (this screen charges, the vehicle takes the new value).
     void BuyItems();

@@ -41,6 +41,7 @@ using namespace skin;
 const Color kPlate{1, 1, 1, 0.88f};               // the panels behind the gauges
 const Color kSocket{0.02f, 0.02f, 0.05f, 0.55f};  // an unlit heat layer's place
 const Color kFuelBar{1.f, 0.62f, 0.16f, 1};       // the station's fuel bar (the hull's is green)
+const Color kOwnedLevel{0.42f, 0.82f, 0.40f, 1};  // a level box of a level the vehicle has
 
 // Warning texts start faded out; their pulse brings them in.
 const Color kLowFuelInk{1.f, 0.78f, 0.20f, 0};
@@ -245,7 +246,7 @@ void Flyers(Transform& root, GuiManage& gui) {
     gui.mineralNameTxt = mineral.gameObject().id();
     Text& money =
         Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
-    Place(money, Corner::Center, 470, 220);
+    Place(money, Corner::Center, 400, 220);
     gui.addlMoneyTxt = money.gameObject().id();
 }
 
@@ -433,10 +434,18 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     Text& title = Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     Place(title, Corner::TopLeft, 640, 22);
+    // What the green level boxes mean.
+    Image& legendBox = CreateImage(s, "ownedLegendBox", {22, 22}, kOwnedLevel);
+    legendBox.raycastTarget = false;
+    Place(legendBox, Corner::TopLeft, 860, 38);
+    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 18, {240, 44},
+                         Text::Align::MiddleLeft, kDimInk);
+    Place(legend, Corner::TopLeft, 890, 27);
 
     gui.upgradeBtns.clear();
     gui.itemLevelTglGrp.clear();
     gui.firstItemLevelTgl.clear();
+    gui.ownedLevelMarks.clear();
     float y = 90;
     int index = 0;
     for (const ShopPart& part : ShopParts()) {
@@ -457,6 +466,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
         GameObject& levels = CreateGroup(row.transform(), "itemLevelTglGrp" + suffix, {280, 72});
         Place(levels, Corner::TopLeft, 320, 0);
         auto& group = levels.AddComponent<ToggleGroup>();
+        std::vector<engine::ObjectId> marks;
         group.allowSwitchOff = true;  // the shop switches a row off and on itself
         for (int level = 1; level <= part.levels; ++level) {
             Toggle& t = CreateToggle(levels.transform(), "level" + std::to_string(level),
@@ -474,9 +484,17 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
             t.onValueChanged.AddListener([pick, level](bool on) {
                 if (on && GuiManage::instance) (GuiManage::instance->*pick)(level);
             });
+            // The vehicle has this level: the box turns green, under the pick's mark.
+            Image& mark = CreateImage(*t.transform().GetChild(0), "ownedMark", {0, 0}, kOwnedLevel);
+            RectOf(mark.gameObject())->StretchToParent();
+            mark.raycastTarget = false;
+            mark.transform().SetSiblingIndex(0);
+            mark.gameObject().SetActive(false);
+            marks.push_back(mark.gameObject().id());
             if (level == 1) gui.firstItemLevelTgl.push_back(t.gameObject().id());
         }
         gui.itemLevelTglGrp.push_back(levels.id());
+        gui.ownedLevelMarks.push_back(std::move(marks));
         y += 84;
         ++index;
     }
@@ -496,6 +514,10 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     Place(buy, Corner::TopLeft, 180, 540);
     gui.buyBtn = buy.gameObject().id();
     gui.btnTxt = buy.gameObject().GetComponentInChildren<Text>(true)->gameObject().id();
+    Text& reason = Readout(s, "buyReasonTxt", "", 18, {410, 46}, Text::Align::UpperLeft, kDimInk);
+    reason.bold = false;
+    Place(reason, Corner::TopLeft, 180, 608);
+    gui.buyReasonTxt = reason.gameObject().id();
 
     // The bay's close control: the next visit opens on the fuel tank, and the
     // playing screen comes back.

@@ -74,7 +74,6 @@ void RatePopUp(Transform& root, const AdsConfig& config) {
     auto& rateManage = dim.gameObject().AddComponent<RateManage>();
     rateManage.ratePopUp = dim.gameObject().id();
     rateManage.storePage = config.storePage;
-    rateManage.supportMail = config.supportMail;
     dim.gameObject().SetActive(false);
     NewGridSpawner::instance->feedAndRatePopUp = dim.gameObject().id();
 }

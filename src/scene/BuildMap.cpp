@@ -179,12 +179,14 @@ void Drawers(engine::Scene& scene, const HudScreen& hud, GuiManage& gui) {
     whole.onClick.AddListener([] { GuiManage::instance->WholeMapShow(); });
     PlaceTopLeft(whole, 140, row);
     gui.minimapObj = drawer.gameObject().id();
+    drawer.gameObject().SetActive(false);  // put away
 
     // The item bar BuildShop made, now in its drawer.
     if (GameObject* items = scene.FindByName("inventoryItmObj")) {
         items->transform().SetParent(&holder.transform(), false);
         AtRightEdge(*items, GuiManage::kDrawerHiddenX, kDrawersTop);
         gui.inventoryItmObj = items->id();
+        items->SetActive(false);  // put away
     } else {
         engine::log::Error("BuildMap: no item bar for its drawer");
     }

@@ -167,9 +167,11 @@ void ShopPanel(GameObject& holder) {
 
 void ItemBar(engine::Scene& scene, Transform& play) {
     auto& bar = scene.CreateObject("ItemInventory").AddComponent<ItemInventory>();
-    GameObject& column = CreateGroup(play, "inventoryItmObj", {84, 7 * 84});
-    PlaceTopRight(column, 12, 92);
-    constexpr float kButton = 76, kStep = 84;
+    // Seven slots under the pause button, short enough for a phone's safe
+    // area (40 pixels of 720 kept clear at the bottom) to hold them.
+    constexpr float kButton = 76, kStep = 80;
+    GameObject& column = CreateGroup(play, "inventoryItmObj", {84, 7 * kStep});
+    PlaceTopRight(column, 12, 88);
     for (std::size_t i = 0; i < kItems.size(); ++i) {
         const Item& item = kItems[i];
         Button& b = PictureButton(column.transform(), std::string("itemSlot") + std::to_string(i),

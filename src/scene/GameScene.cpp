@@ -45,11 +45,13 @@
 #include "powers/playerTravelPosition.h"
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
-#include "scene/BuildMap.h"
-#include "scene/BuildDesktop.h"
 #include "scene/BuildControls.h"
+#include "scene/BuildDesktop.h"
+#include "scene/BuildMap.h"
 #include "scene/BuildMaze.h"
 #include "scene/BuildMissions.h"
+#include "scene/BuildOutreach.h"
+#include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
 #include "scene/FollowCameraX.h"
 #include "scene/GameStatics.h"
@@ -452,7 +454,9 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
     BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
+    BuildOutreach(scene, assets.ads, hud, menu);
     BuildDesktop(scene, menu);
+    BuildSafeArea(scene, hud);  // the last to build on the playing screen
     player.GetComponent<PlayerMovement>()->mineGrid =
         scene.FindByName("gridRowsContainer")->GetComponent<NewGridRowContainer>();
     NewGridSpawner::instance->playerObj = player.id();
@@ -535,6 +539,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddMapDumpFields(script);
     AddAdsDumpFields(script);
     AddDesktopDumpFields(script);
+    AddOutreachDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -153,6 +153,16 @@ void NewGridSpawner::BuildStep() {
             AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
         }
         Invoke("LaunchCount", 1.f, [this] { LaunchCount(); });
+        // The first mine built on this installation invites the player to log in.
+        engine::Prefs& prefs = engine::prefs();
+        if (prefs.GetInt(PrefKeys::LoginMessage.key) == 0) {
+            prefs.SetInt(PrefKeys::LoginMessage.key, 1);
+            if (GuiManage* gui = GuiManage::instance) {
+                gui->ShowLoginMessage();
+            } else {
+                engine::log::Error("NewGridSpawner: no GuiManage, no login invitation shown");
+            }
+        }
     } else {
         limit = rowCount + kRowsPerStep;
     }

@@ -14,11 +14,13 @@
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
 #include "frontend/GamePlayManage.h"
+#include "hud/GuiManage.h"
 #include "scene/GameScene.h"
 #include "scene/GameStatics.h"
 
 namespace {
 
+// The mail's subject and body, escaped by the playing screen's support mail.
 TEST(RateManageTest, EscapingWritesBlanksAsPercentTwentyNeverPlus) {
     const std::pair<const char*, const char*> cases[] = {
         {"Moltrax", "Moltrax"},
@@ -27,7 +29,7 @@ TEST(RateManageTest, EscapingWritesBlanksAsPercentTwentyNeverPlus) {
         {"a+b&c=d?", "a%2Bb%26c%3Dd%3F"},
         {"caf\xc3\xa9", "caf%C3%A9"},  // the bytes of UTF-8
     };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(RateManage::MyEscapeURL(text), escaped);
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(GuiManage::MyEscapeURL(text), escaped);
 }
 
 class RateButtonsTest : public ::testing::Test {
@@ -38,7 +40,9 @@ class RateButtonsTest : public ::testing::Test {
         rate = &popUp.AddComponent<RateManage>();
         rate->ratePopUp = popUp.id();
         rate->storePage = "https://moltrax.example.com/store";
-        rate->supportMail = "support@moltrax.example.com";
+        // The support mail is the playing screen's.
+        scene->CreateObject("GuiManage").AddComponent<GuiManage>().supportMail =
+            "support@moltrax.example.com";
     }
     ~RateButtonsTest() override {
         scene.reset();

@@ -65,3 +65,16 @@ TEST(CommandLine, ReadsTheWindowAndScriptOptions) {
     EXPECT_NE(ParseCommandLine({"--script"}).error.find("--script needs a file"),
               std::string::npos);
 }
+
+TEST(CommandLine, ReadsTheSafeAreaInsets) {
+    const auto r = ParseCommandLine({"--safe-area", "60,0,48,20"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->safeArea, (engine::ScreenInsets{60, 0, 48, 20}));
+    EXPECT_EQ(ParseCommandLine({}).options->safeArea, engine::ScreenInsets{});
+    for (const char* bad :
+         {"60,0,48", "60,0,48,20,1", "60,,48,20", "60,0,48,-1", "a,b,c,d", "60,0,48,20,"}) {
+        const auto b = ParseCommandLine({"--safe-area", bad});
+        EXPECT_FALSE(b.options) << bad;
+        EXPECT_NE(b.error.find("is not four pixel counts"), std::string::npos) << b.error;
+    }
+}

@@ -14,15 +14,18 @@
 
 #include "../support/ScreenshotHost.h"
 #include "ads/HouseAdvertisement.h"
+#include "ads/PrimaryAdvertise.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/ui/Image.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleGrid.h"
+#include "world/Minerals.h"
 
 namespace {
 
@@ -40,20 +43,23 @@ class AdsSceneTest : public ShippedGameTest {
   protected:
     // Along the surface to the metallurgy site, 8 columns right of the
     // start, and into its panel.
-    void DriveToTheSellStation() {
+    void DriveToTheSellStation() { DriveToStation(8, "SellVisitClick", "sell"); }
+    // Along the surface `offset` columns from the start, and into the
+    // station's panel through its visit button.
+    void DriveToStation(int offset, const char* visit, const char* panel) {
         PlayerMovement& vehicle = *PlayerMovement::instance;
-        const int column = vehicle.mineGrid->GridCollumns() / 2 + 8;
+        const int column = vehicle.mineGrid->GridCollumns() / 2 + offset;
         const float x = vehicle.mineGrid->TilePosition(0, column).x;
         ASSERT_TRUE(game.DriveUntil(
-            Action::Right,
+            offset > 0 ? Action::Right : Action::Left,
             [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - x) < 0.01f; },
             30));
         ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
         game.RunSeconds(1);
         ASSERT_TRUE(game.CloseMessages());
-        ASSERT_TRUE(game.Click("SellVisitClick"));
+        ASSERT_TRUE(game.Click(visit));
         game.RunSeconds(0.5);
-        ASSERT_EQ(game.Dump()["panel"], "sell");
+        ASSERT_EQ(game.Dump()["panel"], panel);
     }
     // The screen as the window draws it, into the screenshot folder.
     void Screenshot(const char* name) {
@@ -126,6 +132,67 @@ TEST_F(AdsSceneTest, TheSaleBonusDoublesOneSaleAndEndsWithIt) {
     EXPECT_EQ(game.Dump()["money"].get<int>() - before, 4 * 2 * price);
     EXPECT_TRUE(game.Dump()["saleBonus"].is_null());
     EXPECT_TRUE(game.Shows("RewardAd1"));
+}
+
+TEST_F(AdsSceneTest, EveryFifthPayingSaleIsFollowedByAnInterstitial) {
+    ASSERT_TRUE(game.LoadGame(SaveMaker()));
+    ASSERT_TRUE(game.CloseMessages());
+    DriveToTheSellStation();
+    // A sale pays when it brings more than 5 coins.
+    const int lumps = 6 / game.assets().mine.mineObj[0].itemSellPrice + 1;
+    for (int sale = 1; sale <= 10; ++sale) {
+        SCOPED_TRACE("sale " + std::to_string(sale));
+        if (sale == 3) {  // an empty hold sold pays nothing and does not count
+            ASSERT_TRUE(game.Click("SellClick"));
+            game.RunSeconds(2);
+            EXPECT_TRUE(game.Dump()["ad"].is_null());
+        }
+        // Ore as the drill brings it in, and a fresh visit to count it.
+        for (int lump = 0; lump < lumps; ++lump) PlayerData::instance->CargoStore(Minerals::Coal);
+        ASSERT_TRUE(game.Click("CloseStationPanel"));
+        ASSERT_TRUE(game.Click("SellVisitClick"));
+        const int before = game.Dump()["money"];
+        ASSERT_TRUE(game.Click("SellClick"));
+        game.RunSeconds(0.1);
+        const nlohmann::json ad = game.Dump()["ad"];
+        ASSERT_GT(game.Dump()["money"].get<int>(), before + 5) << "a paying sale";
+        if (sale % 5 == 0) {
+            ASSERT_FALSE(ad.is_null());
+            EXPECT_EQ(ad["kind"], "interstitial");
+            game.RunSeconds(3.2);  // it can be closed after 3 s
+            ASSERT_TRUE(game.Click("CloseAdClick"));
+        } else {
+            EXPECT_TRUE(ad.is_null());
+        }
+        game.RunSeconds(2);  // the saving overlay goes
+    }
+}
+
+TEST_F(AdsSceneTest, TheResourceShopsRandomRewardPaysWhatItsButtonShows) {
+    ASSERT_TRUE(game.LoadGame(SaveMaker().Money(100)));
+    ASSERT_TRUE(game.CloseMessages());
+    DriveToStation(12, "BazarVisitClick", "bazar");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ShowRewardedVideo"); }, 5))
+        << "offered once a video is cached";
+    const nlohmann::json before = game.Dump();
+    const PrimaryAdvertise& primary = *PrimaryAdvertise::instance;
+    const int reward = primary.rewardNumber;
+    const engine::GameObject* picture = game.scene().Find(primary.itemImg);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->GetComponent<engine::ui::Image>()->sprite,
+              primary.itemImages[static_cast<std::size_t>(reward)]);
+    ASSERT_TRUE(game.Click("ShowRewardedVideo"));
+    EXPECT_EQ(game.Dump()["ad"]["kind"], "rewarded");
+    WatchFor(5.2);
+    const nlohmann::json after = game.Dump();
+    if (reward == PrimaryAdvertise::kMoneyReward) {
+        EXPECT_EQ(after["money"].get<int>() - before["money"].get<int>(), 300) << "at the surface";
+        EXPECT_EQ(after["items"], before["items"]);
+    } else {
+        EXPECT_EQ(after["money"], before["money"]);
+        EXPECT_GT(after["items"][reward].get<int>(), before["items"][reward].get<int>())
+            << "item " << reward;
+    }
 }
 
 TEST_F(AdsSceneTest, WithNoFillTheOffersSayTheVideoDidNotLoad) {

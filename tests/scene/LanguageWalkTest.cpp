@@ -179,7 +179,7 @@ TEST_P(LanguageWalkTest, TheMenuAndItsPages) {
 // they are pressed, and back.
 TEST_P(LanguageWalkTest, SwitchingTheLanguageInTheMenuChangesEveryTextAtOnce) {
     ASSERT_TRUE(game.Start());
-    game.RunSeconds(0.6);
+    game.RunSeconds(1.5);  // the login invitation slides in on a first launch
     const std::vector<std::string> english = DrawnTexts(game.ui());
     const ScreenTexts audit(engine::localization(), GetParam().name, kAllowed);
     EXPECT_FALSE(audit.Faults(english).empty()) << "the English menu is what the audit catches";

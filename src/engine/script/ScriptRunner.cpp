@@ -23,8 +23,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sour
             {"width", s.width},
             {"height", s.height},
             {"safeArea", {s.safeArea.x, s.safeArea.y, s.safeArea.width, s.safeArea.height}},
-            {"orientation",
-             s.orientation() == ScreenOrientation::Landscape ? "landscape" : "portrait"}};
+            {"orientation", IsLandscape(s.orientation()) ? "landscape" : "portrait"}};
     });
     AddDumpField("panel", [] { return nlohmann::json(nullptr); });
     AddDumpField("buttons", [this] {

@@ -19,7 +19,7 @@ std::vector<Canvas*>& Registry() {
 
 void Canvas::Awake() {
     Registry().push_back(this);
-    SetScreen(screen_, safeArea_);
+    SetScreen(screen_, safeArea_, orientation_);
 }
 
 void Canvas::OnDestroy() { std::erase(Registry(), this); }
@@ -35,9 +35,10 @@ std::vector<Canvas*> Canvas::InScene(const Scene& scene) {
     return out;
 }
 
-void Canvas::SetScreen(Vec2 pixels, Rect safeArea) {
+void Canvas::SetScreen(Vec2 pixels, Rect safeArea, ScreenOrientation orientation) {
     screen_ = {std::max(pixels.x, 1.f), std::max(pixels.y, 1.f)};
     safeArea_ = safeArea;
+    orientation_ = orientation;
     const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
     scaleFactor_ = scaler && scaler->enabled() ? scaler->ScaleFor(screen_) : 1.f;
     if (RectTransform* rt = RectOf(gameObject())) {

@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 class Scene;
@@ -35,12 +36,14 @@ class Canvas : public Component {
     Vec2 screenSize() const { return screen_; }
     /// The safe area in pixels, lower-left origin (y up), as the platform gives it.
     Rect safeArea() const { return safeArea_; }
+    /// How the device is held.
+    ScreenOrientation orientation() const { return orientation_; }
     /// The canvas's size in canvas units.
     Vec2 size() const { return {screen_.x / scaleFactor_, screen_.y / scaleFactor_}; }
 
     /// The screen this canvas covers: recomputes the scale and places the
     /// canvas's rectangle. The UI system calls it before every layout.
-    void SetScreen(Vec2 pixels, Rect safeArea);
+    void SetScreen(Vec2 pixels, Rect safeArea, ScreenOrientation orientation);
 
     Vec2 ScreenToCanvas(Vec2 pixel) const {
         return {pixel.x / scaleFactor_, (screen_.y - pixel.y) / scaleFactor_};
@@ -55,6 +58,7 @@ class Canvas : public Component {
   private:
     Vec2 screen_{1280, 720};
     Rect safeArea_{0, 0, 1280, 720};
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     float scaleFactor_ = 1;
 };
 

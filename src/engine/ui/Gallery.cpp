@@ -13,7 +13,6 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTweens.h"
@@ -192,10 +191,8 @@ GameObject& BuildGallery(Scene& scene) {
     RectOf(backdrop.gameObject())->StretchToParent();
     backdrop.raycastTarget = false;
 
-    GameObject& safe = CreateUiObject(scene, "Safe", &background.transform(), {0, 0});
-    safe.AddComponent<SafeArea>();
     // The page keeps the reference size, centred, whatever the screen's shape.
-    GameObject& page = CreateUiObject(scene, "Page", &safe.transform(), {1280, 720});
+    GameObject& page = CreateUiObject(scene, "Page", &background.transform(), {1280, 720});
     Transform& root = page.transform();
     Text& title = PlaceTopLeft(
         CreateText(root, "Title", "Moltrax UI gallery", 34, {800, 50}, Text::Align::MiddleLeft), 40,

@@ -74,9 +74,10 @@ ObjectId IdOf(const GameObject* g) { return g ? g->id() : ObjectId{}; }
 
 UiSystem::UiSystem(Scene& scene) : scene_(&scene) {}
 
-void UiSystem::SetScreen(Vec2 pixels, Rect safeArea) {
+void UiSystem::SetScreen(Vec2 pixels, Rect safeArea, ScreenOrientation orientation) {
     screen_ = {std::max(pixels.x, 1.f), std::max(pixels.y, 1.f)};
     safeArea_ = safeArea;
+    orientation_ = orientation;
 }
 
 GameObject* UiSystem::Resolve(ObjectId id) const { return id.valid() ? scene_->Find(id) : nullptr; }
@@ -95,7 +96,7 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 void UiSystem::Layout() {
     for (Canvas* c : SortedCanvases()) {
-        c->SetScreen(screen_, safeArea_);
+        c->SetScreen(screen_, safeArea_, orientation_);
         LayoutNode(c->gameObject());
     }
 }

@@ -25,6 +25,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
 #include "engine/input/PointerSink.h"
+#include "engine/render/Screen.h"
 #include "engine/script/UiAutomation.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGeometry.h"
@@ -47,8 +48,12 @@ class UiSystem : public PointerSink, public UiAutomation {
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// The screen in pixels and its safe area (pixels, lower-left origin, y up).
-    void SetScreen(Vec2 pixels, Rect safeArea);
+    /// The screen in pixels, its safe area (pixels, lower-left origin, y up)
+    /// and how the device is held (by default as the screen's shape has it).
+    void SetScreen(Vec2 pixels, Rect safeArea, ScreenOrientation orientation);
+    void SetScreen(Vec2 pixels, Rect safeArea) {
+        SetScreen(pixels, safeArea, OrientationOfShape(pixels.x, pixels.y));
+    }
     void SetScreen(Vec2 pixels) { SetScreen(pixels, {0, 0, pixels.x, pixels.y}); }
     Vec2 screenSize() const { return screen_; }
 
@@ -131,6 +136,7 @@ class UiSystem : public PointerSink, public UiAutomation {
     Scene* scene_;
     Vec2 screen_{1280, 720};
     Rect safeArea_{0, 0, 1280, 720};
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::map<int, PointerState> pointers_;
     ObjectId focused_;
 };

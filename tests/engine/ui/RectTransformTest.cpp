@@ -2,7 +2,6 @@
 
 #include "UiTestKit.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/SafeArea.h"
 
 namespace engine::ui {
 namespace {
@@ -134,25 +133,6 @@ TEST_F(RectTransformTest, TheCanvasConvertsPixelsAndUnits) {
     GameObject& g = scene.CreateObject("Box", &canvas->transform());
     g.AddComponent<RectTransform>();
     EXPECT_EQ(RectOf(g)->ScreenRect(), (Rect{540, 260, 200, 200}));
-}
-
-TEST_F(RectTransformTest, ASafeAreaFitsTheNotchedScreen) {
-    auto& scaler = canvas->gameObject().AddComponent<CanvasScaler>();
-    scaler.referenceResolution = {1218, 562.5f};
-    ui.SetScreen({2436, 1125}, {132, 63, 2172, 1062});  // landscape with a notch
-    GameObject& safe = scene.CreateObject("Safe", &canvas->transform());
-    safe.AddComponent<RectTransform>();
-    auto& fit = safe.AddComponent<SafeArea>();
-    ui.Layout();
-    EXPECT_EQ(RectOf(safe)->ScreenRect(), (Rect{132, 0, 2172, 1062}));
-
-    fit.ignoreLeft = true;
-    ui.Layout();
-    EXPECT_EQ(RectOf(safe)->ScreenRect(), (Rect{0, 0, 2304, 1062}));
-
-    ui.SetScreen({1280, 720});  // no notch: the whole screen
-    ui.Layout();
-    EXPECT_EQ(RectOf(safe)->ScreenRect(), (Rect{0, 0, 1280, 720}));
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+// The playing screen of the shipped game on a screen with a notch: every
+// gauge, counter and button stays inside the safe area, the pause menu's shade
+// still dims the whole screen, and the notch's strip follows the device's turn.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/ScreenshotHost.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "support/ShippedGame.h"
+
+namespace {
+
+using engine::Rect;
+using engine::ScreenOrientation;
+using testsupport::ShippedGameTest;
+
+constexpr engine::Vec2 kScreen{1280, 720};
+// 80 pixels clear on either side, 30 at the top and 40 at the bottom (y up).
+constexpr Rect kSafe{80, 40, 1120, 650};
+// The same rectangle in screen pixels, y down.
+constexpr Rect kSafePixels{80, 30, 1120, 650};
+
+bool Inside(Rect r, Rect outer) {
+    constexpr float kSlack = 0.5f;
+    return r.x >= outer.x - kSlack && r.y >= outer.y - kSlack &&
+           r.xMax() <= outer.xMax() + kSlack && r.yMax() <= outer.yMax() + kSlack;
+}
+
+// Every shown picture and text below `g`, with its place on screen.
+void Shown(engine::GameObject& g, std::vector<std::pair<std::string, Rect>>& out) {
+    if (!g.activeInHierarchy()) return;
+    if (g.GetComponent<engine::ui::Graphic>())
+        out.emplace_back(g.name(), engine::ui::RectOf(g)->ScreenRect());
+    for (engine::Transform* child : g.transform().children()) Shown(child->gameObject(), out);
+}
+
+class SafeAreaSceneTest : public ShippedGameTest {
+  protected:
+    Rect OnScreen(const char* name) {
+        engine::GameObject* g = game.scene().FindByName(name);
+        return g ? engine::ui::RectOf(*g)->ScreenRect() : Rect{};
+    }
+};
+
+TEST_F(SafeAreaSceneTest, ThePlayingScreenStaysInsideANotchedScreensSafeArea) {
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.CloseMessages());
+    // The window lays out the screen before each frame is drawn; the notch's
+    // strip is placed at the end of the frame.
+    game.ui().SetScreen(kScreen, kSafe);
+    game.ui().Layout();
+    game.RunFrames(1);
+
+    std::vector<std::pair<std::string, Rect>> shown;
+    Shown(*game.scene().FindByName("playPanel"), shown);
+    ASSERT_GT(shown.size(), 10u);
+    for (const auto& [name, rect] : shown)
+        EXPECT_TRUE(Inside(rect, kSafePixels))
+            << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    EXPECT_EQ(OnScreen("notchRect"), (Rect{0, 0, 80, 720})) << "landscape: the notch on the left";
+    {
+        std::string error;
+        auto host =
+            OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+        if (host) {
+            EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / "safe-area-notch.png", error))
+                << error;
+            host->SetUiDrawHook(nullptr);
+        }
+    }
+
+    // The pause menu's buttons inside, its shade over everything.
+    ASSERT_TRUE(game.Click("PauseClick"));
+    game.ui().Layout();
+    EXPECT_EQ(OnScreen("pausePopUp"), (Rect{0, 0, 1280, 720}));
+    EXPECT_TRUE(Inside(OnScreen("resumeButton"), kSafePixels));
+    ASSERT_TRUE(game.Click("ResumeClick"));
+
+    // Turned the other way round: the same rectangle, the notch now on the right.
+    game.ui().SetScreen(kScreen, kSafe, ScreenOrientation::LandscapeRight);
+    game.ui().Layout();
+    game.RunFrames(1);
+    EXPECT_EQ(OnScreen("notchRect"), (Rect{1200, 0, 80, 720}));
+
+    // No notch: the screen is all safe again.
+    game.ui().SetScreen(kScreen);
+    game.ui().Layout();
+    game.RunFrames(1);
+    EXPECT_EQ(OnScreen("safeArea"), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(OnScreen("notchRect").width, 0);
+}
+
+}  // namespace
