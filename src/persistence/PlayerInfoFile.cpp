@@ -6,6 +6,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <type_traits>
 
@@ -880,18 +881,29 @@ struct KnownSave {
     std::uint64_t digest = 0;
 };
 
+/// Guards the save known good and the read ahead: saves are written on a
+/// thread of their own (SaveFileWriter) while the main thread reads.
+std::mutex& KnownSaveMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 KnownSave& LastGoodSave() {
     static KnownSave known;
     return known;
 }
 
 void RememberGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    LastGoodSave() = {file, bytes.size(), Digest(bytes)};
+    KnownSave known{file, bytes.size(), Digest(bytes)};
+    std::lock_guard lock(KnownSaveMutex());
+    LastGoodSave() = std::move(known);
 }
 
 bool IsKnownGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::uint64_t digest = Digest(bytes);
+    std::lock_guard lock(KnownSaveMutex());
     const KnownSave& known = LastGoodSave();
-    return known.file == file && known.size == bytes.size() && known.digest == Digest(bytes);
+    return known.file == file && known.size == bytes.size() && known.digest == digest;
 }
 
 /// What a worker made of a save read ahead: the bytes it read (by digest)
@@ -906,8 +918,8 @@ struct PendingReadAhead {
     std::future<ReadAhead> result;
 };
 
-// Only the main thread starts and takes a read ahead; the worker hands its
-// result over through the future alone.
+// The worker hands its result over through the future alone; who starts and
+// who takes a read ahead holds KnownSaveMutex.
 std::optional<PendingReadAhead>& PendingRead() {
     static std::optional<PendingReadAhead> pending;
     return pending;
@@ -917,6 +929,7 @@ std::optional<PendingReadAhead>& PendingRead() {
 /// read (nullopt otherwise); the read ahead is used up either way.
 std::optional<playerDataStore> TakeReadAhead(const std::filesystem::path& file,
                                              std::span<const std::uint8_t> bytes) {
+    std::lock_guard lock(KnownSaveMutex());
     std::optional<PendingReadAhead>& pending = PendingRead();
     if (!pending || pending->file != file) return std::nullopt;
     ReadAhead ahead = pending->result.get();
@@ -976,6 +989,7 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
 void ReadPlayerInfoAhead(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
+    std::lock_guard lock(KnownSaveMutex());
     PendingRead() = PendingReadAhead{file, engine::workers().Submit([file] {
                                          ReadAhead ahead;
                                          const auto bytes = engine::storage::ReadFile(file);
@@ -989,7 +1003,11 @@ void ReadPlayerInfoAhead(const std::filesystem::path& file) {
 
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
                      std::string& error) {
-    const std::vector<std::uint8_t> bytes = EncodePlayerInfo(record);
+    return WritePlayerInfo(file, EncodePlayerInfo(record), error);
+}
+
+bool WritePlayerInfo(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string& error) {
     const std::filesystem::path backup = PlayerInfoBackupPath(file);
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(backup, ec))) {

@@ -52,9 +52,7 @@ class MoneyTest : public ::testing::Test {
         gui_->ttlMoneyTxt = playing_->gameObject().id();
         gui_->ttlMoneyAtStationBayTxt = stationBay_->gameObject().id();
     }
-    ~MoneyTest() override {
-        MoneyManage::Reset();
-    }
+    ~MoneyTest() override { MoneyManage::Reset(); }
 
     engine::ui::Text& Counter(const char* name) {
         return scene_.CreateObject(name).AddComponent<engine::ui::Text>();
@@ -134,7 +132,10 @@ TEST_F(MoneyTest, ReloadingTheCoinsShowsTheOverlayAndSavesAFifthOfASecondLater) 
     save.saveFile = dir / "PlayerInfo.dat";
     save.gridIndex.Add(0, 0);
     save.gridColor.Add(0, 1);
-    const auto saved = [&] { return std::filesystem::exists(save.saveFile); };
+    const auto saved = [&] {
+        save.FinishSaving();
+        return std::filesystem::exists(save.saveFile);
+    };
     MoneyManage::totalMoney(40);
     prefs_.SetInt("SaveMoney", 2500);
 
