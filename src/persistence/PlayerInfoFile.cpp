@@ -382,11 +382,13 @@ class LayoutReader {
         pos_ = at;
         return length >= 0;
     }
+    static std::int32_t Load(const std::uint8_t* p) {
+        return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+    }
     bool I32(std::int32_t& v) {
         if (Remaining() < 4) return false;
-        v = static_cast<std::int32_t>(std::uint32_t(in_[pos_]) | std::uint32_t(in_[pos_ + 1]) << 8 |
-                                      std::uint32_t(in_[pos_ + 2]) << 16 |
-                                      std::uint32_t(in_[pos_ + 3]) << 24);
+        v = Load(in_.data() + pos_);
         pos_ += 4;
         return true;
     }
@@ -486,26 +488,35 @@ class LayoutReader {
             return false;
         }
         d.pairs.resize(static_cast<std::size_t>(length));
-        std::int32_t previousKey = std::numeric_limits<std::int32_t>::min();
-        for (std::size_t i = 0; i < d.pairs.size(); ++i) {
+        std::size_t i = 0;
+        if (pairMetaId_ == 0 && !d.pairs.empty()) {
+            // The first pair of the file carries the pairs' metadata.
             const std::int32_t pairId = ids_.ValueTypeId();
-            if (pairMetaId_ == 0) {
-                if (!Expect([&](nrbf::Writer& w) {
-                        w.SystemClassWithMembersAndTypes(pairId, kPairClass, PairMembers());
-                    })) {
-                    return false;
-                }
-                pairMetaId_ = pairId;
-            } else if (!ExpectByte(nrbf::RecordType::ClassWithId) || !ExpectI32(pairId) ||
-                       !ExpectI32(pairMetaId_)) {
+            if (!Expect([&](nrbf::Writer& w) {
+                    w.SystemClassWithMembersAndTypes(pairId, kPairClass, PairMembers());
+                }) ||
+                !I32(d.pairs[0].first) || !I32(d.pairs[0].second)) {
+                return false;
+            }
+            pairMetaId_ = pairId;
+            i = 1;
+        }
+        // Every other pair is a ClassWithId of the same size: the bytes left
+        // are checked once for all of them.
+        if (Remaining() / kSmallestPair < d.pairs.size() - i) return false;
+        const std::uint8_t* p = in_.data() + pos_;
+        for (; i < d.pairs.size(); ++i, p += kSmallestPair) {
+            if (p[0] != static_cast<std::uint8_t>(nrbf::RecordType::ClassWithId) ||
+                Load(p + 1) != ids_.ValueTypeId() || Load(p + 5) != pairMetaId_) {
                 return false;
             }
             auto& [key, value] = d.pairs[i];
-            if (!I32(key) || !I32(value)) return false;
+            key = Load(p + 9);
+            value = Load(p + 13);
             // Saves keep their keys ascending; the general reader checks other orders.
-            if (i > 0 && key <= previousKey) return false;
-            previousKey = key;
+            if (i > 0 && key <= d.pairs[i - 1].first) return false;
         }
+        pos_ = static_cast<std::size_t>(p - in_.data());
         return true;
     }
 
