@@ -173,14 +173,16 @@ std::unique_ptr<ShippedGame> RestartedOverASave(int rows) {
     return game;
 }
 
-// The worst drawn frame from pressing `handler` on the menu to the game
-// playing, and the worst of the game's own part of them (the save's work).
-void MenuToPlay(benchmark::State& state, const char* handler) {
+// The worst drawn frame from pressing `handler` on the menu (and `confirm`,
+// when the menu asks first) to the game playing, and the worst of the game's
+// own part of them (the save's work).
+void MenuToPlay(benchmark::State& state, const char* handler, const char* confirm = nullptr) {
     double worst = 0, worstStep = 0;
     for (auto _ : state) {
         auto game = RestartedOverASave(static_cast<int>(state.range(0)));
         const auto start = Clock::now();
         game->Click(handler);
+        if (confirm) game->Click(confirm);
         int frames = 0;
         while (!GamePlayManage::isPlayGame) {
             worst = std::max(worst, game->Frame());
@@ -304,7 +306,9 @@ void BM_PopUpFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PopUpFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-void BM_NewGameOverASave(benchmark::State& state) { MenuToPlay(state, "NewGameClick"); }
+void BM_NewGameOverASave(benchmark::State& state) {
+    MenuToPlay(state, "NewGameClick", "NewGameConfirmClick");
+}
 BENCHMARK(BM_NewGameOverASave)
     ->Arg(500)
     ->Arg(2000)
