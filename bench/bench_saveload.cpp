@@ -1,10 +1,11 @@
 // Saving and loading the full game at 500, 1,000 and 2,000 rows of 100 tiles
-// (the shipped mine is 500): SaveData (every owner's values
-// into the record, the file written whole, the previous save checked and
-// kept as the backup) and LoadData (the file read, every value handed to its
-// owner, the mine lists and dictionaries rebuilt). Aim: a load at most twice a
-// save, and growing no faster than the file. Also the file read alone, and a
-// new game's saved state (TileListData, ending in its save).
+// (the shipped mine is 500): SaveData (every owner's values into the record
+// and encoded on the frame; the file written whole, the previous save checked
+// and kept as the backup, on the writer thread) and LoadData (the file read,
+// every value handed to its owner, the mine lists and dictionaries rebuilt).
+// Aim: a load at most twice a save, and growing no faster than the file.
+// Also the file read alone, and a new game's saved state (TileListData,
+// ending in its save).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -83,6 +84,7 @@ struct Game {
         mine->GameStartAndLoad();  // a new game, saved
         engine::log::SetLevel(engine::log::Level::Warning);
         save->SaveData();  // and a backup of it
+        save->FinishSaving();
     }
     ~Game() {
         fs::remove_all(dir);
@@ -91,13 +93,31 @@ struct Game {
     }
 };
 
+// What a save costs the frame it is made in: the record filled and encoded,
+// and handed to the writer thread (the write itself is not timed).
 void BM_SaveData(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
-    for (auto _ : state) game.save->SaveData();
+    for (auto _ : state) {
+        game.save->SaveData();
+        state.PauseTiming();
+        game.save->FinishSaving();
+        state.ResumeTiming();
+    }
     state.counters["bytes"] = static_cast<double>(fs::file_size(game.save->saveFile));
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SaveData)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A save until it is on the disk: the frame's part and the writer thread's
+// (the previous save kept as the backup, the file written, synced, renamed).
+void BM_SaveDataWritten(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.save->SaveData();
+        game.save->FinishSaving();
+    }
+}
+BENCHMARK(BM_SaveDataWritten)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadData(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
@@ -125,7 +145,12 @@ BENCHMARK(BM_ReadSaveFile)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMil
 
 void BM_NewGameSavedState(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
-    for (auto _ : state) game.save->TileListData();
+    for (auto _ : state) {
+        game.save->TileListData();
+        state.PauseTiming();
+        game.save->FinishSaving();
+        state.ResumeTiming();
+    }
 }
 BENCHMARK(BM_NewGameSavedState)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,8 @@
 //   LaunchToMenu          the art started, the scene built, its first frame drawn
 //                         (the first in the process only: the art is kept after it)
 //   GridBuild/rows        the mine built behind the loading screen: time per
-//                         building step, the worst frame of it
+//                         building step, the worst frame of it, the heap per
+//                         tile and the process's peak memory
 //   MenuFrame             a drawn frame of the menu
 //   NewGameToFirstMove    New game pressed, drawn frames up to the vehicle's first
 //                         move; the worst frame of them
@@ -17,6 +18,8 @@
 // Each prints its figures as counters (milliseconds unless named otherwise).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -176,14 +179,16 @@ std::unique_ptr<ShippedGame> RestartedOverASave(int rows) {
     return game;
 }
 
-// The worst drawn frame from pressing `handler` on the menu to the game
-// playing, and the worst of the game's own part of them (the save's work).
-void MenuToPlay(benchmark::State& state, const char* handler) {
+// The worst drawn frame from pressing `handler` on the menu (and `confirm`,
+// when the menu asks first) to the game playing, and the worst of the game's
+// own part of them (the save's work).
+void MenuToPlay(benchmark::State& state, const char* handler, const char* confirm = nullptr) {
     double worst = 0, worstStep = 0;
     for (auto _ : state) {
         auto game = RestartedOverASave(static_cast<int>(state.range(0)));
         const auto start = Clock::now();
         game->Click(handler);
+        if (confirm) game->Click(confirm);
         int frames = 0;
         while (!GamePlayManage::isPlayGame) {
             worst = std::max(worst, game->Frame());
@@ -214,16 +219,26 @@ BENCHMARK(BM_LaunchToMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GridBuild(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    double perStep = 0, worst = 0;
+    double perStep = 0, worst = 0, perTile = 0;
     for (auto _ : state) {
         ShippedGame game(rows);
+        const std::size_t before = ::mallinfo2().uordblks;
         const auto start = Clock::now();
         while (!NewGridSpawner::instance->isGridBuilt()) worst = std::max(worst, game.Frame(false));
         state.SetIterationTime(MsSince(start) / 1000);
         perStep = MsSince(start) / (rows / 10.0);
+        const NewGridSpawner& grid = *NewGridSpawner::instance;
+        perTile = static_cast<double>(::mallinfo2().uordblks - before) /
+                  (static_cast<double>(grid.GridRows) * grid.GridCollumns);
     }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
     state.counters["step_ms"] = perStep;
     state.counters["worst_frame_ms"] = worst;
+    // The heap the mine's tiles took, by the allocator's figures, and the
+    // process's peak so far.
+    state.counters["kb_per_tile"] = perTile / 1024;
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_GridBuild)
     ->Arg(500)
@@ -297,7 +312,9 @@ void BM_PopUpFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PopUpFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 
-void BM_NewGameOverASave(benchmark::State& state) { MenuToPlay(state, "NewGameClick"); }
+void BM_NewGameOverASave(benchmark::State& state) {
+    MenuToPlay(state, "NewGameClick", "NewGameConfirmClick");
+}
 BENCHMARK(BM_NewGameOverASave)
     ->Arg(500)
     ->Arg(2000)

@@ -102,6 +102,7 @@ int Save(const fs::path& dir) {
     for (int coins = 0;; ++coins) {
         s.prefs.SetInt(PrefKeys::SaveMoney.key, coins);
         s.save->SaveData();
+        s.save->FinishSaving();
         std::printf("%d\n", coins);
         std::fflush(stdout);
     }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <future>
+#include <limits>
+#include <mutex>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/Storage.h"
@@ -306,6 +310,291 @@ std::vector<std::uint8_t> EncodePlayerInfo(const playerDataStore& record) {
     return out;
 }
 
+// [SECTION] Reading the writer's own layout
+
+namespace {
+
+/// Reads a save laid out exactly as SaveWriter (and so the phone) writes it, in
+/// one pass from the bytes straight into the record: each record is checked
+/// against the bytes the writer makes for it, the ids against the formatter's
+/// sequence, and the pairs go into dictionaries sized from their arrays'
+/// lengths before the first is read. Nothing is allocated per pair. At the
+/// first byte that differs from that layout it gives up (nullopt), and the
+/// general reader decides what the file holds and what is wrong with it.
+class LayoutReader {
+  public:
+    explicit LayoutReader(std::span<const std::uint8_t> in) : in_(in) {}
+
+    std::optional<playerDataStore> Read() {
+        bool isNew = false;
+        const std::int32_t rootId = ids_.Lookup(kRoot, isNew);
+        if (!Expect([&](nrbf::Writer& w) { w.Header(rootId); })) return std::nullopt;
+        const std::int32_t libraryId = ids_.Lookup(kLibrary, isNew);
+        if (!Expect([&](nrbf::Writer& w) {
+                w.Library(libraryId, kPlayerInfoLibrary);
+                w.ClassWithMembersAndTypes(rootId, kRecordClass, RecordMembers(), libraryId);
+            })) {
+            return std::nullopt;
+        }
+        bool ok = Reference(kGridData) && Reference(kGridColorData);
+        if (ok && Peek() == static_cast<std::uint8_t>(nrbf::RecordType::ObjectNull)) {
+            ++pos_;
+        } else {
+            ok = ok && Reference(kMineStore);
+            r_.MineStoreValue.emplace();
+        }
+        ok = ok && I32(r_.storeMoney) && I32(r_.fuelCapacityStr) && I32(r_.cargoCapacityStr) &&
+             F32(r_.healthCapacityStr) && I32(r_.fuel_UGIndex) && I32(r_.cargo_UGIndex) &&
+             I32(r_.drill_UGIndex) && I32(r_.speed_UGIndex) && I32(r_.health_UGIndex) &&
+             I32(r_.cooler_UGIndex) && Reference(kMissionList) && Reference(kInventory) &&
+             Reference(kTelePos) && I32(r_.isTeleportUse) && I32(r_.currentMazeNo) &&
+             I32(r_.totalOsmiumCollect);
+        for (std::size_t i = 0; ok && i < queue_.size(); ++i) ok = ReadObject(queue_[i]);
+        if (!ok || Peek() != static_cast<std::uint8_t>(nrbf::RecordType::MessageEnd) ||
+            pos_ + 1 != in_.size()) {
+            return std::nullopt;
+        }
+        return std::move(r_);
+    }
+
+  private:
+    /// Whether the next bytes are what `write` writes.
+    template <typename Write>
+    bool Expect(Write write) {
+        scratch_.clear();
+        nrbf::Writer w(scratch_);
+        write(w);
+        if (Remaining() < scratch_.size() ||
+            std::memcmp(in_.data() + pos_, scratch_.data(), scratch_.size()) != 0) {
+            return false;
+        }
+        pos_ += scratch_.size();
+        return true;
+    }
+    std::uint8_t Peek() const { return pos_ < in_.size() ? in_[pos_] : 0xff; }
+    std::size_t Remaining() const { return in_.size() - pos_; }
+    /// A count `offset` bytes into the next record, not consumed.
+    bool LengthAt(std::size_t offset, std::int32_t& length) {
+        if (Remaining() < offset + 4) return false;
+        const std::size_t at = pos_;
+        pos_ += offset;
+        I32(length);
+        pos_ = at;
+        return length >= 0;
+    }
+    static std::int32_t Load(const std::uint8_t* p) {
+        return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+    }
+    bool I32(std::int32_t& v) {
+        if (Remaining() < 4) return false;
+        v = Load(in_.data() + pos_);
+        pos_ += 4;
+        return true;
+    }
+    bool F32(float& v) {
+        std::int32_t bits = 0;
+        if (!I32(bits)) return false;
+        v = std::bit_cast<float>(bits);
+        return true;
+    }
+    bool ExpectI32(std::int32_t v) {
+        std::int32_t read = 0;
+        return I32(read) && read == v;
+    }
+    bool ExpectByte(nrbf::RecordType type) {
+        if (Peek() != static_cast<std::uint8_t>(type)) return false;
+        ++pos_;
+        return true;
+    }
+
+    bool Reference(Token token) {
+        bool isNew = false;
+        const std::int32_t id = ids_.Lookup(token, isNew);
+        if (isNew) {
+            queue_.push_back(token);
+            objectIds_[token] = id;
+        }
+        return ExpectByte(nrbf::RecordType::MemberReference) && ExpectI32(id);
+    }
+
+    bool ReadObject(Token token) {
+        const std::int32_t id = objectIds_[token];
+        switch (token) {
+            case kGridData:
+                return Dictionary(id, r_.gridData, kGridPairs);
+            case kGridColorData:
+                return Dictionary(id, r_.gridColorData, kColorPairs);
+            case kMineStore:
+                return Int32Array(id, *r_.MineStoreValue);
+            case kMissionList:
+                return List(id);
+            case kInventory:
+                return FixedArray(id, PrimitiveType::Int32, r_.inventoryItemData);
+            case kTelePos:
+                return FixedArray(id, PrimitiveType::Single, r_.telePos);
+            case kComparer:
+                return Expect([&](nrbf::Writer& w) {
+                    w.SystemClassWithMembersAndTypes(id, kComparerClass, {});
+                });
+            case kGridPairs:
+                return Pairs(id, r_.gridData);
+            case kColorPairs:
+                return Pairs(id, r_.gridColorData);
+            case kMissionItems:
+                return MissionItems(id);
+            default:
+                return false;
+        }
+    }
+
+    bool Dictionary(std::int32_t id, IntDictionary& d, Token pairs) {
+        bool withPairs = false;
+        if (dictionaryMetaId_ != 0 &&
+            Expect([&](nrbf::Writer& w) { w.ClassWithId(id, dictionaryMetaId_); })) {
+            withPairs = dictionaryMetaPairs_;
+        } else {
+            // A new full record: with the pairs' member or without.
+            withPairs = Expect([&](nrbf::Writer& w) {
+                w.SystemClassWithMembersAndTypes(id, kDictionaryClass, DictionaryMembers(true));
+            });
+            if (!withPairs && !Expect([&](nrbf::Writer& w) {
+                    w.SystemClassWithMembersAndTypes(id, kDictionaryClass,
+                                                     DictionaryMembers(false));
+                })) {
+                return false;
+            }
+            dictionaryMetaId_ = id;
+            dictionaryMetaPairs_ = withPairs;
+        }
+        if (!I32(d.version) || !Reference(kComparer) || !I32(d.hashSize)) return false;
+        if (withPairs != (d.hashSize > 0)) return false;
+        return !withPairs || Reference(pairs);
+    }
+
+    bool Pairs(std::int32_t id, IntDictionary& d) {
+        // The length is read ahead of the head's check, to size the dictionary.
+        constexpr std::size_t kLengthAt = 1 + 4 + 1 + 4;
+        constexpr std::size_t kSmallestPair = 9 + 8;
+        std::int32_t length = 0;
+        if (!LengthAt(kLengthAt, length) ||
+            static_cast<std::size_t>(length) > Remaining() / kSmallestPair) {
+            return false;
+        }
+        const std::array<std::int32_t, 1> lengths = {length};
+        if (!Expect([&](nrbf::Writer& w) {
+                w.BinaryArray(id, nrbf::BinaryArrayType::Single, lengths, {}, pairType_);
+            })) {
+            return false;
+        }
+        d.pairs.resize(static_cast<std::size_t>(length));
+        std::size_t i = 0;
+        if (pairMetaId_ == 0 && !d.pairs.empty()) {
+            // The first pair of the file carries the pairs' metadata.
+            const std::int32_t pairId = ids_.ValueTypeId();
+            if (!Expect([&](nrbf::Writer& w) {
+                    w.SystemClassWithMembersAndTypes(pairId, kPairClass, PairMembers());
+                }) ||
+                !I32(d.pairs[0].first) || !I32(d.pairs[0].second)) {
+                return false;
+            }
+            pairMetaId_ = pairId;
+            i = 1;
+        }
+        // Every other pair is a ClassWithId of the same size: the bytes left
+        // are checked once for all of them.
+        if (Remaining() / kSmallestPair < d.pairs.size() - i) return false;
+        const std::uint8_t* p = in_.data() + pos_;
+        for (; i < d.pairs.size(); ++i, p += kSmallestPair) {
+            if (p[0] != static_cast<std::uint8_t>(nrbf::RecordType::ClassWithId) ||
+                Load(p + 1) != ids_.ValueTypeId() || Load(p + 5) != pairMetaId_) {
+                return false;
+            }
+            auto& [key, value] = d.pairs[i];
+            key = Load(p + 9);
+            value = Load(p + 13);
+            // Saves keep their keys ascending; the general reader checks other orders.
+            if (i > 0 && key <= d.pairs[i - 1].first) return false;
+        }
+        pos_ = static_cast<std::size_t>(p - in_.data());
+        return true;
+    }
+
+    bool Int32Array(std::int32_t id, std::vector<std::int32_t>& out) {
+        // The length is read ahead of the head's check, to size the vector.
+        constexpr std::size_t kLengthAt = 1 + 4;
+        std::int32_t length = 0;
+        if (!LengthAt(kLengthAt, length) || static_cast<std::size_t>(length) > Remaining() / 4 ||
+            !Expect([&](nrbf::Writer& w) {
+                w.ArraySinglePrimitiveHead(id, PrimitiveType::Int32, length);
+            })) {
+            return false;
+        }
+        out.resize(static_cast<std::size_t>(length));
+        for (std::int32_t& v : out) I32(v);
+        return true;
+    }
+
+    template <typename T, std::size_t N>
+    bool FixedArray(std::int32_t id, PrimitiveType type, std::array<T, N>& out) {
+        if (!Expect([&](nrbf::Writer& w) {
+                w.ArraySinglePrimitiveHead(id, type, static_cast<std::int32_t>(out.size()));
+            })) {
+            return false;
+        }
+        for (T& v : out) {
+            if constexpr (std::is_same_v<T, float>) {
+                if (!F32(v)) return false;
+            } else if (!I32(v)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool List(std::int32_t id) {
+        std::int32_t size = 0;
+        if (!Expect([&](nrbf::Writer& w) {
+                w.SystemClassWithMembersAndTypes(id, kListClass, ListMembers());
+            }) ||
+            !Reference(kMissionItems) || !I32(size) || !I32(r_.missionList.version) || size < 0) {
+            return false;
+        }
+        listSize_ = size;
+        return true;
+    }
+
+    bool MissionItems(std::int32_t id) {
+        IntList& list = r_.missionList;
+        if (!Int32Array(id, list.items)) return false;
+        const auto size = static_cast<std::size_t>(listSize_);
+        if (size > list.items.size()) return false;
+        // The writer fills the backing array past the entries with zeros.
+        if (std::any_of(list.items.begin() + static_cast<std::ptrdiff_t>(size), list.items.end(),
+                        [](std::int32_t v) { return v != 0; })) {
+            return false;
+        }
+        list.capacity = static_cast<std::int32_t>(list.items.size());
+        list.items.resize(size);
+        return true;
+    }
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    std::vector<std::uint8_t> scratch_;
+    playerDataStore r_;
+    IdSequence ids_;
+    std::vector<Token> queue_;
+    std::array<std::int32_t, kTokenCount> objectIds_{};
+    std::int32_t dictionaryMetaId_ = 0;
+    bool dictionaryMetaPairs_ = false;
+    std::int32_t pairMetaId_ = 0;
+    std::int32_t listSize_ = 0;
+    const TypeInfo pairType_ = TypeInfo::SystemClass(std::string(kPairClass));
+};
+
+}  // namespace
+
 // [SECTION] Reading
 
 namespace {
@@ -603,18 +892,29 @@ struct KnownSave {
     std::uint64_t digest = 0;
 };
 
+/// Guards the save known good and the read ahead: saves are written on a
+/// thread of their own (SaveFileWriter) while the main thread reads.
+std::mutex& KnownSaveMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 KnownSave& LastGoodSave() {
     static KnownSave known;
     return known;
 }
 
 void RememberGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-    LastGoodSave() = {file, bytes.size(), Digest(bytes)};
+    KnownSave known{file, bytes.size(), Digest(bytes)};
+    std::lock_guard lock(KnownSaveMutex());
+    LastGoodSave() = std::move(known);
 }
 
 bool IsKnownGoodSave(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    const std::uint64_t digest = Digest(bytes);
+    std::lock_guard lock(KnownSaveMutex());
     const KnownSave& known = LastGoodSave();
-    return known.file == file && known.size == bytes.size() && known.digest == Digest(bytes);
+    return known.file == file && known.size == bytes.size() && known.digest == digest;
 }
 
 /// What a worker made of a save read ahead: the bytes it read (by digest)
@@ -629,8 +929,8 @@ struct PendingReadAhead {
     std::future<ReadAhead> result;
 };
 
-// Only the main thread starts and takes a read ahead; the worker hands its
-// result over through the future alone.
+// The worker hands its result over through the future alone; who starts and
+// who takes a read ahead holds KnownSaveMutex.
 std::optional<PendingReadAhead>& PendingRead() {
     static std::optional<PendingReadAhead> pending;
     return pending;
@@ -640,6 +940,7 @@ std::optional<PendingReadAhead>& PendingRead() {
 /// read (nullopt otherwise); the read ahead is used up either way.
 std::optional<playerDataStore> TakeReadAhead(const std::filesystem::path& file,
                                              std::span<const std::uint8_t> bytes) {
+    std::lock_guard lock(KnownSaveMutex());
     std::optional<PendingReadAhead>& pending = PendingRead();
     if (!pending || pending->file != file) return std::nullopt;
     ReadAhead ahead = pending->result.get();
@@ -653,6 +954,7 @@ std::optional<playerDataStore> TakeReadAhead(const std::filesystem::path& file,
 
 std::optional<playerDataStore> DecodePlayerInfo(std::span<const std::uint8_t> bytes,
                                                 std::string& error) {
+    if (std::optional<playerDataStore> record = LayoutReader(bytes).Read()) return record;
     nrbf::Error readError;
     const std::optional<Document> doc = nrbf::Read(bytes, readError);
     if (!doc) {
@@ -698,6 +1000,7 @@ std::optional<playerDataStore> ReadPlayerInfo(const std::filesystem::path& file,
 void ReadPlayerInfoAhead(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
+    std::lock_guard lock(KnownSaveMutex());
     PendingRead() = PendingReadAhead{file, engine::workers().Submit([file] {
                                          ReadAhead ahead;
                                          const auto bytes = engine::storage::ReadFile(file);
@@ -711,7 +1014,11 @@ void ReadPlayerInfoAhead(const std::filesystem::path& file) {
 
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
                      std::string& error) {
-    const std::vector<std::uint8_t> bytes = EncodePlayerInfo(record);
+    return WritePlayerInfo(file, EncodePlayerInfo(record), error);
+}
+
+bool WritePlayerInfo(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string& error) {
     const std::filesystem::path backup = PlayerInfoBackupPath(file);
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(backup, ec))) {

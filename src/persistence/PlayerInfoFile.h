@@ -59,3 +59,7 @@ void ReadPlayerInfoAhead(const std::filesystem::path& file);
 /// untouched.
 bool WritePlayerInfo(const std::filesystem::path& file, const playerDataStore& record,
                      std::string& error);
+/// The same for a record already encoded. Safe on a thread of its own while
+/// the main thread reads saves.
+bool WritePlayerInfo(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string& error);

@@ -19,6 +19,7 @@
 #include "missions/MissionManage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveFileWriter.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
@@ -53,9 +54,28 @@ bool InRange(int index, const std::vector<int>& list) {
 
 }  // namespace
 
+SaveAndLoadData::SaveAndLoadData()
+    : writer_(std::make_unique<SaveFileWriter>(
+          [this](const fs::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
+              return Write(file, bytes, error);
+          })) {}
+
+SaveAndLoadData::~SaveAndLoadData() = default;
+
 void SaveAndLoadData::Awake() { engine::ClaimInstance(instance, this); }
 
-void SaveAndLoadData::OnDestroy() { engine::ReleaseInstance(instance, this); }
+void SaveAndLoadData::Update() { ReportSaves(); }
+
+void SaveAndLoadData::OnDestroy() {
+    // Quitting or leaving the scene: the last save reaches the disk first.
+    writer_->Finish();
+    for (const SaveFileWriter::Outcome& outcome : writer_->TakeOutcomes()) {
+        if (!outcome.written) {
+            engine::log::Error("SaveAndLoadData: the game could not be saved: " + outcome.error);
+        }
+    }
+    engine::ReleaseInstance(instance, this);
+}
 
 fs::path SaveAndLoadData::File() const { return saveFile.empty() ? PlayerInfoPath() : saveFile; }
 
@@ -137,12 +157,23 @@ void SaveAndLoadData::SaveData() {
     playerTravelPosition::Store(r);
     specialPowerManage::Store(r);
 
-    std::string error;
-    if (!Write(File(), r, error)) {
-        ReportFailedSave(error);
-        return;
+    // Encoded here, written by the writer thread: the frame goes on meanwhile.
+    writer_->Write(File(), EncodePlayerInfo(r));
+}
+
+void SaveAndLoadData::FinishSaving() {
+    writer_->Finish();
+    ReportSaves();
+}
+
+void SaveAndLoadData::ReportSaves() {
+    for (const SaveFileWriter::Outcome& outcome : writer_->TakeOutcomes()) {
+        if (outcome.written) {
+            engine::log::Info("SaveData");
+        } else {
+            ReportFailedSave(outcome.error);
+        }
     }
-    engine::log::Info("SaveData");
 }
 
 void SaveAndLoadData::ReportFailedSave(const std::string& error) const {
@@ -158,6 +189,7 @@ void SaveAndLoadData::ReportFailedSave(const std::string& error) const {
 
 bool SaveAndLoadData::SavedGameExists() {
     const fs::path file = instance ? instance->File() : PlayerInfoPath();
+    if (instance && instance->writer_->Busy()) return true;  // a save on its way to the disk
     std::error_code ec;
     return fs::exists(fs::symlink_status(file, ec)) ||
            fs::exists(fs::symlink_status(PlayerInfoBackupPath(file), ec));
@@ -188,7 +220,7 @@ bool SaveAndLoadData::LinkAsBackup(const fs::path& file) {
     return fs::exists(backup, ec);
 }
 
-bool SaveAndLoadData::Write(const fs::path& file, const playerDataStore& record,
+bool SaveAndLoadData::Write(const fs::path& file, std::span<const std::uint8_t> bytes,
                             std::string& error) {
     // The full check reads and decodes the old save before it may become the
     // backup. A save this run wrote or read, unchanged since, is known to be
@@ -196,9 +228,9 @@ bool SaveAndLoadData::Write(const fs::path& file, const playerDataStore& record,
     const std::optional<FileStamp> now = StampOf(file);
     bool written = false;
     if (now && goodFile_ && *now == *goodFile_ && LinkAsBackup(file)) {
-        written = engine::storage::ReplaceFile(file, EncodePlayerInfo(record), &error);
+        written = engine::storage::ReplaceFile(file, bytes, &error);
     } else {
-        written = WritePlayerInfo(file, record, error);
+        written = WritePlayerInfo(file, bytes, error);
     }
     goodFile_ = written ? StampOf(file) : std::nullopt;
     return written;
@@ -242,6 +274,7 @@ void SaveAndLoadData::LoadData() {
 }
 
 std::optional<playerDataStore> SaveAndLoadData::ReadSave(const fs::path& file) {
+    FinishSaving();  // the newest save is the one to read
     goodFile_.reset();
     std::error_code ec;
     const bool hasFile = fs::exists(fs::symlink_status(file, ec));

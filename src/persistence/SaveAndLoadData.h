@@ -16,12 +16,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/Component.h"
 #include "persistence/IntDictionary.h"
 #include "persistence/playerDataStore.h"
+
+class SaveFileWriter;
 
 class SaveAndLoadData : public engine::Component {
   public:
@@ -52,9 +56,15 @@ class SaveAndLoadData : public engine::Component {
     /// Where the unreadable save was moved (empty when none was, or the move failed).
     std::filesystem::path keptAsideFile;
 
+    SaveAndLoadData();
+    ~SaveAndLoadData() override;
+
     void Awake() override;
+    /// Tells the player of a save that could not be written.
+    void Update() override;
     /// Tells the player on the menu when the data directory cannot be written.
     void Start() override;
+    /// Waits for the save being written (quitting, leaving the scene).
     void OnDestroy() override;
 
     /// A tile's content changed (drilled out, blasted): dictionary and mine list.
@@ -62,10 +72,15 @@ class SaveAndLoadData : public engine::Component {
     /// A tile's colour index changed (revealed, drilled): dictionary and mine list.
     void TileColorChange(int Tindex, int Cindex);
 
-    /// Writes the save file from every owner's values. Does nothing (logged)
-    /// while no game has been started or loaded, so that an empty mine never
-    /// replaces a save.
+    /// Saves every owner's values: the record is encoded at once and written
+    /// by the writer thread (see SaveFileWriter), so the frame never waits for
+    /// the disk; a write that fails is told to the player at the next Update.
+    /// Does nothing (logged) while no game has been started or loaded, so
+    /// that an empty mine never replaces a save.
     void SaveData();
+    /// Waits until the saves handed to the writer are on the disk, and tells
+    /// the player of one that failed. Reading the save waits the same way.
+    void FinishSaving();
     /// SaveData on the scene's save; with none in the scene the save is
     /// logged as not written. For the game's save moments (a sale, game over,
     /// the pause menu, coins from the account).
@@ -108,9 +123,12 @@ class SaveAndLoadData : public engine::Component {
     static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
     std::filesystem::path File() const;
-    /// Writes the record; false (with the reason) when the file could not be written.
-    bool Write(const std::filesystem::path& file, const playerDataStore& record,
+    /// Writes an encoded record, on the writer thread; false (with the
+    /// reason) when the file could not be written.
+    bool Write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                std::string& error);
+    /// Logs the saves the writer finished and tells the player of a failed one.
+    void ReportSaves();
     /// Makes the save at `file`, known to be good, the backup without reading it.
     static bool LinkAsBackup(const std::filesystem::path& file);
     /// The record of the save file; when the file is missing or unreadable
@@ -124,5 +142,9 @@ class SaveAndLoadData : public engine::Component {
 
     /// The save file as this run last wrote or read it whole; a file that
     /// still matches needs no second reading before it becomes the backup.
+    /// The writer thread's while a save is pending; the main thread touches
+    /// it only after the writer has finished.
     std::optional<FileStamp> goodFile_;
+    /// Last, so that it goes first: its thread uses the members above.
+    std::unique_ptr<SaveFileWriter> writer_;
 };

@@ -59,8 +59,8 @@ void SetUpTile(NewGridTile& tile, int row, int colom, bool wall) {
     tile.isMine = false;
     tile.colorIndex = kRevealed;
     const auto content = static_cast<std::size_t>(tile.mineValue);
-    if (tile.spriteRenderer && content < tile.mineSp.size())
-        tile.spriteRenderer->sprite = tile.mineSp[content];
+    if (tile.spriteRenderer && content < tile.mineSp().size())
+        tile.spriteRenderer->sprite = tile.mineSp()[content];
     tile.SaveMazeData();
     tile.LoadMazeData();
 }

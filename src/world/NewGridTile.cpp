@@ -56,29 +56,7 @@ void PlaySound(const engine::AudioClip* AudioManager::*clip) {
 
 }  // namespace
 
-void NewGridTile::SetArt(std::shared_ptr<const Art> look) {
-    art = std::move(look);
-    if (!art) {
-        topTileSprite = {};
-        mineSp = {};
-        spColors = miniSpColors = mineralClr = {};
-        drillMineSmoke = drilStoneSmoke = drilMine = drilStone = {};
-        sonarPulseParti = blastExploParti = laserBlastParti = {};
-        return;
-    }
-    topTileSprite = art->topTileSprite;
-    mineSp = art->mineSp;
-    spColors = art->spColors;
-    miniSpColors = art->miniSpColors;
-    mineralClr = art->mineralClr;
-    drillMineSmoke = art->drillMineSmoke;
-    drilStoneSmoke = art->drilStoneSmoke;
-    drilMine = art->drilMine;
-    drilStone = art->drilStone;
-    sonarPulseParti = art->sonarPulseParti;
-    blastExploParti = art->blastExploParti;
-    laserBlastParti = art->laserBlastParti;
-}
+void NewGridTile::SetArt(std::shared_ptr<const Art> look) { art = std::move(look); }
 
 void NewGridTile::Awake() {
     spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -140,11 +118,11 @@ void NewGridTile::TileSet() {
     if (spriteRenderer) {
         const int shown = isOsmium ? static_cast<int>(Minerals::Stone) : m;
         if (rowIndex == 0) {
-            spriteRenderer->sprite = std::string(topTileSprite);
-        } else if (shown >= 0 && static_cast<std::size_t>(shown) < mineSp.size()) {
-            spriteRenderer->sprite = mineSp[static_cast<std::size_t>(shown)];
-        } else if (!mineSp.empty()) {
-            spriteRenderer->sprite = mineSp[0];  // an unknown content is drawn and dug as earth
+            spriteRenderer->sprite = std::string(topTileSprite());
+        } else if (shown >= 0 && static_cast<std::size_t>(shown) < mineSp().size()) {
+            spriteRenderer->sprite = mineSp()[static_cast<std::size_t>(shown)];
+        } else if (!mineSp().empty()) {
+            spriteRenderer->sprite = mineSp()[0];  // an unknown content is drawn and dug as earth
         }
     }
     Tint(k);
@@ -152,8 +130,9 @@ void NewGridTile::TileSet() {
 }
 
 void NewGridTile::Tint(int index) {
-    if (!spriteRenderer || index < 0 || static_cast<std::size_t>(index) >= spColors.size()) return;
-    spriteRenderer->color = spColors[static_cast<std::size_t>(index)];
+    if (!spriteRenderer || index < 0 || static_cast<std::size_t>(index) >= spColors().size())
+        return;
+    spriteRenderer->color = spColors()[static_cast<std::size_t>(index)];
 }
 
 void NewGridTile::SetTileSprite(int index) {
@@ -185,7 +164,7 @@ void NewGridTile::TilecolorChange(int index) {
 
 void NewGridTile::MinimapColorSet(int index) {
     if (!minimapSPRenderer) return;
-    const std::span<const engine::Color> colors = index == 1 ? mineralClr : miniSpColors;
+    const std::span<const engine::Color> colors = index == 1 ? mineralClr() : miniSpColors();
     const int entry = index == 1 ? mineValue : index;
     if (entry >= 0 && static_cast<std::size_t>(entry) < colors.size()) {
         minimapSPRenderer->color = colors[static_cast<std::size_t>(entry)];
@@ -350,8 +329,8 @@ void NewGridTile::UseSpecialPower() {
 void NewGridTile::OsmiumSetAndSpawn() {
     Tint(kRevealed);
     RecordColor(kRevealed);
-    if (spriteRenderer && static_cast<std::size_t>(Minerals::Osmium) < mineSp.size()) {
-        spriteRenderer->sprite = mineSp[Minerals::Osmium];
+    if (spriteRenderer && static_cast<std::size_t>(Minerals::Osmium) < mineSp().size()) {
+        spriteRenderer->sprite = mineSp()[Minerals::Osmium];
     }
     RecordContent(Minerals::Osmium);
     isStone = false;
@@ -403,8 +382,8 @@ void NewGridTile::SaveMazeData() {
     mazeColorIndex = colorIndex;
     mazeIsStone = isStone;
     if (minimapSPRenderer && mineValue >= 0 &&
-        static_cast<std::size_t>(mineValue) < mineralClr.size()) {
-        minimapSPRenderer->color = mineralClr[static_cast<std::size_t>(mineValue)];
+        static_cast<std::size_t>(mineValue) < mineralClr().size()) {
+        minimapSPRenderer->color = mineralClr()[static_cast<std::size_t>(mineValue)];
     }
 }
 
@@ -471,28 +450,28 @@ void NewGridTile::UpgradeResources() {
     if (!isMine || mineValue < Minerals::Coal || mineValue > Minerals::Epitaxite) return;
     // Osmium is no mineral of the hold: silver goes straight to gold.
     mineValue = mineValue == Minerals::Silver ? Minerals::Gold : mineValue + 1;
-    if (spriteRenderer && rowIndex != 0 && static_cast<std::size_t>(mineValue) < mineSp.size()) {
-        spriteRenderer->sprite = mineSp[static_cast<std::size_t>(mineValue)];
+    if (spriteRenderer && rowIndex != 0 && static_cast<std::size_t>(mineValue) < mineSp().size()) {
+        spriteRenderer->sprite = mineSp()[static_cast<std::size_t>(mineValue)];
     }
     RecordContent(mineValue);
 }
 
 // [SECTION] Effects
 
-void NewGridTile::Effect(std::string_view templateName) {
-    if (templateName.empty()) return;
+void NewGridTile::Effect(std::string Art::*templateName) {
+    if (!art || (*art.*templateName).empty()) return;
     engine::GameObject* effect =
-        Spawner::Spawn(scene(), std::string(templateName), transform().position(), {0, 0, 0});
+        Spawner::Spawn(scene(), *art.*templateName, transform().position(), {0, 0, 0});
     if (!effect) return;
     effect->transform().SetParent(&transform());
     effect->transform().setLocalPosition({0, 0, 0});
     effect->transform().setLocalScale({1, 1, 1});
 }
 
-void NewGridTile::DrillMine() { Effect(drilMine); }
-void NewGridTile::DrillStone() { Effect(drilStone); }
-void NewGridTile::SmokeDrillMine() { Effect(drillMineSmoke); }
-void NewGridTile::SmokeDrillStone() { Effect(drilStoneSmoke); }
-void NewGridTile::SonarParticle() { Effect(sonarPulseParti); }
-void NewGridTile::BlastExplositionParicle() { Effect(blastExploParti); }
-void NewGridTile::LaserParticle() { Effect(laserBlastParti); }
+void NewGridTile::DrillMine() { Effect(&Art::drilMine); }
+void NewGridTile::DrillStone() { Effect(&Art::drilStone); }
+void NewGridTile::SmokeDrillMine() { Effect(&Art::drillMineSmoke); }
+void NewGridTile::SmokeDrillStone() { Effect(&Art::drilStoneSmoke); }
+void NewGridTile::SonarParticle() { Effect(&Art::sonarPulseParti); }
+void NewGridTile::BlastExplositionParicle() { Effect(&Art::blastExploParti); }
+void NewGridTile::LaserParticle() { Effect(&Art::laserBlastParti); }

@@ -60,19 +60,21 @@ class NewGridTile : public engine::Component {
     bool isSpecialPower = false;
     bool isOsmium = false;  // osmium not collected yet
 
-    // Views into `art` (set them only through SetArt).
-    std::string_view topTileSprite;
-    std::span<const std::string> mineSp;
-    std::span<const engine::Color> spColors;
-    std::span<const engine::Color> miniSpColors;
-    std::span<const engine::Color> mineralClr;
+    // Parts of the shared `art`; empty while the tile has none. Read from it
+    // rather than copied: a mine has ~50,000 tiles.
+    std::string_view topTileSprite() const {
+        return art ? std::string_view(art->topTileSprite) : std::string_view();
+    }
+    std::span<const std::string> mineSp() const {
+        return art ? std::span<const std::string>(art->mineSp) : std::span<const std::string>();
+    }
+    std::span<const engine::Color> spColors() const { return Colors(&Art::spColors); }
+    std::span<const engine::Color> miniSpColors() const { return Colors(&Art::miniSpColors); }
+    std::span<const engine::Color> mineralClr() const { return Colors(&Art::mineralClr); }
 
     /// The tile's own sprite and its minimap dot, found when the tile is made.
     engine::SpriteRenderer* spriteRenderer = nullptr;
     engine::SpriteRenderer* minimapSPRenderer = nullptr;
-
-    std::string_view drillMineSmoke, drilStoneSmoke, drilMine, drilStone;
-    std::string_view sonarPulseParti, blastExploParti, laserBlastParti;
 
     bool mazeTile = false;  // belongs to a maze level's grid
     int mazeMineValue = 0, mazeColorIndex = 0;
@@ -174,7 +176,13 @@ class NewGridTile : public engine::Component {
     void BodyZoneEnter();
     /// Clears what a drilled tile no longer holds.
     void EndStep();
-    void Effect(std::string_view templateName);
+    /// The effect template the art names in `templateName` ("" for none).
+    void Effect(std::string Art::*templateName);
+    template <std::size_t N>
+    std::span<const engine::Color> Colors(std::array<engine::Color, N> Art::*colors) const {
+        return art ? std::span<const engine::Color>(art.get()->*colors)
+                   : std::span<const engine::Color>();
+    }
     /// A copy of `templateName` placed on the tile at `localPosition`; nullptr
     /// for a template nobody registered.
     engine::GameObject* SpawnButton(const char* templateName, engine::Vec3 localPosition);

@@ -133,7 +133,10 @@ TEST_F(MoneyTest, ReloadingTheCoinsShowsTheOverlayAndSavesAFifthOfASecondLater) 
     save.saveFile = dir / "PlayerInfo.dat";
     save.gridIndex.Add(0, 0);
     save.gridColor.Add(0, 1);
-    const auto saved = [&] { return std::filesystem::exists(save.saveFile); };
+    const auto saved = [&] {
+        save.FinishSaving();
+        return std::filesystem::exists(save.saveFile);
+    };
     MoneyManage::totalMoney(40);
     prefs_.SetInt("SaveMoney", 2500);
 

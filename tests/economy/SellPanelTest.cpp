@@ -57,7 +57,7 @@ TEST_F(SellPanelTest, TheMineralsAreNamedInTheLanguageOfTheGame) {
 }
 
 TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverlay) {
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     MoneyManage::totalMoney(1000);
     OpenWithHold({3, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     ASSERT_TRUE(Click("SellClick"));
@@ -72,20 +72,23 @@ TEST_F(SellPanelTest, SellingCreditsTheTotalEmptiesTheHoldAndSavesBehindTheOverl
 
     EXPECT_TRUE(Active(gui->savingLoadObj));
     RunFor(0.19);
+    save.FinishSaving();
     EXPECT_FALSE(std::filesystem::exists(save.saveFile));
     RunFor(0.02);
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     RunFor(1.55);
     EXPECT_FALSE(Active(gui->savingLoadObj));
 }
 
 TEST_F(SellPanelTest, AnEmptyHoldIsSoldForNothingAndStillSaved) {
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     MoneyManage::totalMoney(40);
     OpenWithHold({});
     Sell().SellClick();
     RunFor(0.25);
     EXPECT_EQ(MoneyManage::totalMoney(), 40);
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
 }
 

@@ -67,15 +67,17 @@ TEST_F(PauseTest, PauseStopsGameTimeUntilResumed) {
 }
 
 TEST_F(PauseTest, SavingResumesTheGameAndSavesBehindTheOverlay) {
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     ASSERT_TRUE(Click("PauseClick"));
     ASSERT_TRUE(Click("SaveVisitClick"));
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(Active(gui->pausePopUp));
     EXPECT_TRUE(Active(gui->savingLoadObj));
     RunFor(0.19);
+    save.FinishSaving();
     EXPECT_FALSE(std::filesystem::exists(save.saveFile));
     RunFor(0.02);
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     RunFor(1.5);
     EXPECT_TRUE(Active(gui->savingLoadObj));

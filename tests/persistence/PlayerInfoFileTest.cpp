@@ -175,6 +175,25 @@ TEST(PlayerInfoFile, DictionariesOfEitherShapeRoundTrip) {
     }
 }
 
+TEST(PlayerInfoFile, ReadsSavesLaidOutOtherwiseThanItsOwn) {
+    // Saves the game never writes itself, but which hold a valid record: keys
+    // out of their ascending order, and a list whose spare slots are not zero.
+    playerDataStore shuffled = savefixtures::Tiny();
+    std::swap(shuffled.gridData.pairs[1], shuffled.gridData.pairs[7]);
+    std::string error;
+    auto back = DecodePlayerInfo(EncodePlayerInfo(shuffled), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, shuffled);
+
+    std::vector<std::uint8_t> bytes = Bytes("a_tiny.dat");
+    // The list's backing array is the last record: its last slot (past its
+    // five entries) made 1.
+    bytes[bytes.size() - 5] = 1;
+    back = DecodePlayerInfo(bytes, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, savefixtures::Tiny());
+}
+
 TEST(PlayerInfoFile, FuelIsTruncatedTowardZero) {
     const struct {
         float fuel;

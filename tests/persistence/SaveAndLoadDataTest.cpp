@@ -135,11 +135,17 @@ class SaveGameTest : public ::testing::Test {
     }
 
     fs::path File() const { return dir_ / kPlayerInfoFileName; }
+    /// The files as the saves so far left them (the writer thread done).
+    void Written() const {
+        if (save_) save_->FinishSaving();
+    }
     std::vector<std::uint8_t> Bytes(const fs::path& p) const {
+        Written();
         auto b = engine::storage::ReadFile(p);
         return b ? *b : std::vector<std::uint8_t>{};
     }
     playerDataStore OnDisk() const {
+        Written();
         std::string error;
         auto r = ReadPlayerInfo(File(), error);
         EXPECT_TRUE(r) << error;
@@ -205,7 +211,8 @@ TEST_F(SaveGameTest, LoadWithoutAFileStartsANewGameAndSavesItAtOnce) {
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_EQ(save_->lastLoadProblem, SaveAndLoadData::LoadProblem::None);
 
-    // Written at once, before any frame: rows 0-2 (flat indexes 0-29) revealed.
+    // Saved at once, before any frame: rows 0-2 (flat indexes 0-29) revealed.
+    Written();
     ASSERT_TRUE(fs::exists(File()));
     const playerDataStore r = OnDisk();
     ASSERT_EQ(r.gridColorData.size(), 120u);
@@ -608,6 +615,7 @@ TEST_F(SaveGameTest, AnUnreadableSaveIsKeptAsideAndANewGameOffered) {
         LoadGame();
         RunFor(3);
         save_->SaveData();
+        Written();
         EXPECT_TRUE(fs::exists(File())) << c.what;
         EXPECT_EQ(Bytes(save_->keptAsideFile), c.bytes) << c.what;
     }
@@ -721,16 +729,19 @@ TEST_F(SaveGameTest, AFailedSaveSaysWhetherAnEarlierSaveIsLeft) {
     NewRun(12, 10, false);
     rlimit before = limitFiles(16);
     NewGame();
+    Written();
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_TRUE(Told("save_failed_first"));
     EXPECT_FALSE(Told("save_failed"));
 
     save_->SaveData();
+    Written();
     ASSERT_TRUE(fs::exists(File()));
     popup_->requestedMessages.clear();
     before = limitFiles(16);
     save_->SaveData();
+    Written();
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_TRUE(Told("save_failed"));
     EXPECT_EQ(OnDisk().storeMoney, 200);
@@ -758,9 +769,30 @@ TEST_F(SaveGameTest, ADirectoryWhereTheBackupGoesIsMovedAsideAndTheGameSaved) {
     EXPECT_EQ(save_->lastLoadProblem, SaveAndLoadData::LoadProblem::None);
     popup_->requestedMessages.clear();
     save_->SaveData();
+    Written();
     EXPECT_FALSE(Told("save_failed"));
     EXPECT_TRUE(fs::is_regular_file(PlayerInfoBackupPath(File())));
     EXPECT_TRUE(fs::is_directory(PlayerInfoBackupPath(File()).string() + ".bad-1"));
+}
+
+TEST_F(SaveGameTest, TheLastSaveIsOnTheDiskWhenTheGameGoes) {
+    NewRun(12, 10, false);
+    NewGame();
+    Written();
+    for (int coins = 1; coins <= 3; ++coins) {
+        gui_->AddMoney(1);
+        save_->SaveData();  // one after another, without a frame between
+    }
+    // Quitting or closing the window takes the scene down with the save in it.
+    scene_.reset();
+    save_ = nullptr;
+    std::string error;
+    const auto saved = ReadPlayerInfo(File(), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->storeMoney, 203);
+    const auto backup = ReadPlayerInfo(PlayerInfoBackupPath(File()), error);
+    ASSERT_TRUE(backup) << error;
+    EXPECT_LT(backup->storeMoney, 203);  // an earlier game, whole
 }
 
 TEST_F(SaveGameTest, EachSaveKeepsThePreviousOneAndNeverAChangedFile) {

@@ -25,6 +25,7 @@
 #include "hud/LeaveGamePrompt.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
+#include "persistence/SaveAndLoadData.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
@@ -226,6 +227,7 @@ TEST_F(DesktopTest, ClosingTheWindowDuringAGameWaitsForTheSave) {
     ASSERT_TRUE(game.Click("SaveAndLeaveClick"));
     game.RunSeconds(1);
     EXPECT_FALSE(game.scene().quitRequested());
+    SaveAndLoadData::instance->FinishSaving();  // the writer thread's part
     EXPECT_GT(fs::last_write_time(file), before) << "saved before the window closes";
     game.RunSeconds(1);
     EXPECT_TRUE(game.scene().quitRequested());

@@ -67,8 +67,8 @@ class FlyOutTest : public VehicleTest {
 
     MenuScreen menu_;
     GuiManage* gui_ = nullptr;
-    const std::filesystem::path dataDir_ = std::filesystem::path(::testing::TempDir()) /
-                                           ("flyout-data-" + std::to_string(::getpid()));
+    const std::filesystem::path dataDir_ =
+        std::filesystem::path(::testing::TempDir()) / ("flyout-data-" + std::to_string(::getpid()));
 };
 
 TEST_F(FlyOutTest, EachStepAtItsTimeEndingOnAMenuThatCannotLoadTheGame) {
@@ -137,9 +137,10 @@ TEST_F(FlyOutTest, NoGameOverDuringTheFlyOut) {
 }
 
 TEST_F(FlyOutTest, GameOverFreezesRecoversAtTheSpawnPointAndLiftsTheOverlayAfterThreeSeconds) {
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     std::vector<std::string> steps;
     const auto placed = [&] {
+        save.FinishSaving();
         steps.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
     };
     DrillAll();

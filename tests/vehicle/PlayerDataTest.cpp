@@ -162,7 +162,7 @@ TEST_F(PlayerDataTest, SuperchargeBlocksStonesButNotRadiation) {
 }
 
 TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     AddGridBuilder();
     pd->totalHealth = 1;
     pd->CargoStore(9);
@@ -172,6 +172,7 @@ TEST_F(PlayerDataTest, RadiationBreakingTheHullEndsTheTripOnce) {
     EXPECT_FALSE(pd->isActiveRadiation);
     pd->DecreaseHealth(5);  // a second loss before the recovery recovers nothing more
     EXPECT_EQ(StepCountingPlacings(static_cast<int>(1.1 / kFrame)), 1);
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     EXPECT_EQ(pd->totalItemStore, 0);
 }

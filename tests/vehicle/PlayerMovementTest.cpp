@@ -150,10 +150,11 @@ TEST_F(PlayerMovementTest, HoldingDriveTileAfterTileWithoutAPause) {
 
 TEST_F(PlayerMovementTest, EmptyTankEndsTheTripOnArrivalNotBefore) {
     std::vector<std::string> recovery;
-    const SaveAndLoadData& save = MakeSave();
+    SaveAndLoadData& save = MakeSave();
     // The game is saved before the vehicle goes back to the surface.
     AddGridBuilder();
     const auto placed = [&] {
+        save.FinishSaving();
         recovery.push_back(std::filesystem::exists(save.saveFile) ? "saved, spawn" : "spawn");
     };
     pd->fuelCapacity = 4;

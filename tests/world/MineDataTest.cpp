@@ -114,6 +114,7 @@ TEST_F(MineDataTest, ThePlacementHandsTheListsToTheSave) {
     int coal = 0;
     for (const auto& [tile, content] : save.gridIndex.pairs) coal += content == Minerals::Coal;
     EXPECT_EQ(coal, 5);
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
 }
 
@@ -144,6 +145,7 @@ TEST_F(GameStartTest, ANewGameGetsStartingMoneyMissionsAndPlacement) {
     data_->GameStartAndLoad();
     EXPECT_EQ(missions_->missionData, (std::vector<int>{0, 0}));
     EXPECT_FALSE(missions_->missionObj[0].isComplete);
+    save_->FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save_->saveFile));  // the placement was saved
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 200);
@@ -212,6 +214,7 @@ TEST_F(MineFixture, AnOldSaveGrowsByTheDeeperRowsAndOnlyTheirBandsArePlaced) {
 
     data.NewUpdateTiles();
     EXPECT_EQ(save.gridColor.size(), 610u);  // the save took every tile
+    save.FinishSaving();
     EXPECT_TRUE(std::filesystem::exists(save.saveFile));
     ASSERT_EQ(data.mineTileNo.size(), 610u);
     ASSERT_EQ(data.mineColorIndex.size(), 610u);

@@ -45,6 +45,8 @@ class MineFixture : public ::testing::Test {
                                    MineTileTemplate::StandardArt());
     }
     ~MineFixture() override {
+        if (madeSave_)
+            madeSave_->FinishSaving();  // the writer thread done before its directory goes
         GameStatics::Reset();
         if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
     }
@@ -82,6 +84,7 @@ class MineFixture : public ::testing::Test {
         std::filesystem::create_directories(saveDir_);
         auto& save = scene_.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
         save.saveFile = saveDir_ / "PlayerInfo.dat";
+        madeSave_ = &save;
         return save;
     }
 
@@ -101,4 +104,5 @@ class MineFixture : public ::testing::Test {
     engine::Scene scene_{7};
     NewGridRowContainer* container_ = nullptr;
     std::filesystem::path saveDir_;
+    SaveAndLoadData* madeSave_ = nullptr;
 };

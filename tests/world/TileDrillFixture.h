@@ -126,6 +126,7 @@ class TileDrillTest : public ::testing::Test {
     }
 
     ~TileDrillTest() override {
+        if (save) save->FinishSaving();  // the writer thread done before its directory goes
         std::filesystem::remove_all(saveDir_);
         GameStatics::Reset();
     }

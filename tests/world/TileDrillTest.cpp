@@ -135,7 +135,7 @@ TEST_F(TileDrillTest, ADrilledStoneOfAnEarlierGameIsATunnel) {
     StartGame();
     const NewGridTile& tile = Tile(0, kStartColumn);
     EXPECT_FALSE(tile.isStone);
-    EXPECT_EQ(tile.spriteRenderer->color, tile.spColors[2]);
+    EXPECT_EQ(tile.spriteRenderer->color, tile.spColors()[2]);
     const float hull = pd->totalHealth, fuel = pd->fuelCapacity;
     Drive(kDown);  // drill level 0 would refuse a stone
     EXPECT_FLOAT_EQ(pd->totalHealth, hull);
