@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "art/Sprites.h"
-#include "scene/GameScene.h"
+#include "engine/Host.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -27,10 +27,10 @@
 #include "engine/script/Script.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sdl/DesktopOpenAddress.h"
-#include "engine/sdl/Host.h"
 #include "engine/sdl/SystemWallClock.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
+#include "scene/GameScene.h"
 
 namespace app {
 namespace {
@@ -41,9 +41,10 @@ constexpr const char* kLanguageKey = "Language";
 
 // Installs the texts in the stored (or asked-for) language. Returns the exit
 // status to stop with, or 0 to go on.
-int SetUpTexts(const Options& options, engine::Localization& texts, engine::Prefs& settings) {
+int SetUpTexts(const Options& options, const std::filesystem::path& assets,
+               engine::Localization& texts, engine::Prefs& settings) {
     std::string error;
-    if (!texts.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) {
+    if (!texts.LoadDirectory(assets / "i18n", &error)) {
         std::fprintf(stderr, "moltrax: cannot read the game's texts: %s\n", error.c_str());
         return 1;
     }
@@ -86,6 +87,13 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine:
 
 int Run(const Options& options) {
     engine::log::SetLevel(options.logLevel);
+    std::string assetsError;
+    const std::filesystem::path assets =
+        !options.assets.empty() ? options.assets : FindAssets(ProgramDirectory(), assetsError);
+    if (assets.empty()) {
+        std::fprintf(stderr, "moltrax: cannot start: %s\n", assetsError.c_str());
+        return 1;
+    }
     engine::storage::SetDataDirectory(options.dataDir.empty() ? engine::storage::DefaultDataDirectory()
                                                               : options.dataDir);
     // One game at a time on a data directory: a second would write the same
@@ -105,7 +113,7 @@ int Run(const Options& options) {
         std::printf("moltrax: every stored setting was reset\n");
     }
     engine::Localization texts;
-    if (const int status = SetUpTexts(options, texts, prefs)) return status;
+    if (const int status = SetUpTexts(options, assets, texts, prefs)) return status;
     engine::ScopedCurrent<engine::Localization> installedTexts(texts);
     // Achievements and best scores are kept on this machine.
     engine::LocalGameServices services(engine::storage::DataDirectory() /
@@ -119,7 +127,7 @@ int Run(const Options& options) {
     const std::uint64_t seed =
         options.seedGiven ? options.seed : options.headless ? 1 : std::random_device{}();
     engine::HostSettings settings;
-    settings.headless = options.headless;
+    settings.headless = options.headless || options.listHandlers;
     settings.fullscreen = options.fullscreen;
     settings.width = options.screenWidth;
     settings.height = options.screenHeight;
@@ -183,13 +191,19 @@ int Run(const Options& options) {
     }
     if (!options.gallery) {
         GameScene::RegisterArt();
-        auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
-        if (!assets || (!options.server.empty() && !assets->account.UseServer(options.server, &error))) {
+        auto loaded = GameScene::LoadAssets(assets, &error);
+        if (!loaded ||
+            (!options.server.empty() && !loaded->account.UseServer(options.server, &error))) {
             std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
             return 1;
         }
-        GameScene::Build(scene, *assets);
+        GameScene::Build(scene, *loaded);
         if (script) GameScene::AddDumpFields(*script);
+    }
+    if (options.listHandlers) {
+        host->Run(scene, nullptr, 1);  // the first frame's starts build what is left
+        for (const std::string& handler : ui.Handlers()) std::printf("%s\n", handler.c_str());
+        return 0;
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/UiBridge.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/sdl/Host.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"

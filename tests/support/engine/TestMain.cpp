@@ -1,0 +1,12 @@
+// The main of the engine's test executables: GoogleTest with the log capture
+// (they link the engine alone, without the game's state checks).
+
+#include <gtest/gtest.h>
+
+#include "support/LogCaptureListener.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::LogCaptureListener);
+    return RUN_ALL_TESTS();
+}
