@@ -1,7 +1,8 @@
 # Installing the game: the programs under PREFIX/bin, the assets under
 # PREFIX/share/moltrax/assets (where an installed `moltrax` looks for them),
 # and the desktop's launcher, icon and AppStream metainfo. CPack makes a
-# Debian package of the same:  cpack --config build/release/CPackConfig.cmake
+# Debian package of the same in build/<preset>/packages/:
+#   cpack --config build/release/CPackConfig.cmake
 include(GNUInstallDirs)
 
 set(MOLTRAX_APP_ID "com.example.moltrax.Moltrax")
@@ -27,6 +28,7 @@ set(CPACK_PACKAGE_VENDOR "The Moltrax developers")
 set(CPACK_PACKAGE_CONTACT "The Moltrax developers <support@moltrax.example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
