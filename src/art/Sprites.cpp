@@ -150,7 +150,9 @@ class Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
+    // Never destroyed: a worker thread may still be drawing a picture while
+    // the program exits, after the statics made later than the pool are gone.
+    static Registry& registry = *new Registry;
     return registry;
 }
 
