@@ -24,7 +24,7 @@ void Blast(benchmark::State& state, bool pooled) {
     TileEffect::Register(scene.prefabs(), 1);
     if (pooled) {
         auto& pool = scene.CreateObject("Spawner").AddComponent<Spawner>();
-        pool.caches.push_back({"fx/explosion", 16});
+        pool.caches.push_back({"fx/explosion", 16, {}, 0});
     }
     scene.Step(0);
     std::vector<engine::GameObject*> shown;

@@ -20,7 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 
 // The services a benchmark does not install itself.
 engine::StandInServices standIns;

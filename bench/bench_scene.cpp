@@ -41,7 +41,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Textures.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/SelectGame.h"

@@ -1,9 +1,11 @@
 // Writes the game's procedural art out for people to look at: a contact sheet of
 // every sprite with its name (all.png, plus one sheet per family such as
 // tile.png), a mock-up of the mine and the surface (scene.png), and with --wav
-// every sound clip as a WAV file.
+// every sound clip as a WAV file. With --icon it writes only the game's icon:
+// the vehicle in a tunnel of the mine, 256 pixels square.
 //
 //   art-sheet OUTPUT_DIR [--wav]
+//   art-sheet --icon FILE.png
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -141,6 +143,18 @@ void Sheet(const std::vector<std::string>& names, const fs::path& path, TTF_Font
         std::fprintf(stderr, "could not write %s\n", path.string().c_str());
 }
 
+/// The vehicle assembled from its parts at the mounting points of Sprites.h,
+/// its body's top-left corner at (x, y), `s` times its size.
+void PasteVehicle(Image& img, int look, int x, int y, float s) {
+    const std::string l = std::to_string(look);
+    Paste(img, art::Sprite("vehicle/drill_" + l + "_0"), x + static_cast<int>((150 - 6) * s),
+          y + static_cast<int>((60 - 24) * s), s);
+    Paste(img, art::Sprite("vehicle/body_" + l), x, y, s);
+    for (int tx : {44, 114})
+        Paste(img, art::Sprite("vehicle/tyre_" + l), x + static_cast<int>((tx - 18) * s),
+              y + static_cast<int>((80 - 18) * s), s);
+}
+
 /// A mock-up of the game screen: the surface base above a slice of the mine, with tiles
 /// in all three visibility states and the vehicle in a tunnel.
 void Scene(const fs::path& path) {
@@ -184,19 +198,31 @@ void Scene(const fs::path& path) {
             Paste(img, Tinted(t, art::TileTint(colour)), c * tiles, surfaceH + r * tiles, 1.f);
         }
     }
-    // The vehicle assembled from its parts at the mounting points of Sprites.h.
-    const auto vehicle = [&](int look, int x, int y, float s) {
-        const std::string l = std::to_string(look);
-        Paste(img, art::Sprite("vehicle/drill_" + l + "_0"), x + static_cast<int>((150 - 6) * s),
-              y + static_cast<int>((60 - 24) * s), s);
-        Paste(img, art::Sprite("vehicle/body_" + l), x, y, s);
-        for (int tx : {44, 114})
-            Paste(img, art::Sprite("vehicle/tyre_" + l), x + static_cast<int>((tx - 18) * s),
-                  y + static_cast<int>((80 - 18) * s), s);
-    };
-    vehicle(1, 3 * tiles - 4, surfaceH + 4 * tiles + 4, 0.62f);
-    vehicle(0, 440, surfaceH - 40 - 62, 0.62f);
+    PasteVehicle(img, 1, 3 * tiles - 4, surfaceH + 4 * tiles + 4, 0.62f);
+    PasteVehicle(img, 0, 440, surfaceH - 40 - 62, 0.62f);
     SavePng(img, path, nullptr, {});
+}
+
+/// The game's icon: the top vehicle in a tunnel dug through the mine's earth,
+/// in a square with rounded corners. False if it could not be written.
+bool Icon(const fs::path& path) {
+    constexpr int kSize = 256, kCorner = 40;
+    const int tiles = art::kTileSize;
+    Image img(kSize, kSize);
+    for (int y = 0; y < kSize; y += tiles)
+        for (int x = 0; x < kSize; x += tiles)
+            Paste(img,
+                  y >= tiles && y < 3 * tiles ? art::Sprite("tile/tunnel") : art::TileSprite(0), x,
+                  y, 1.f);
+    PasteVehicle(img, art::kVehicleLooks - 1, 12, 70, 1.45f);
+    // Transparent outside the rounded corners.
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const int dx = std::max({kCorner - x, x - (kSize - 1 - kCorner), 0});
+            const int dy = std::max({kCorner - y, y - (kSize - 1 - kCorner), 0});
+            if (dx * dx + dy * dy > kCorner * kCorner) img.pixel(x, y)[3] = 0;
+        }
+    return SavePng(img, path, nullptr, {});
 }
 
 void WriteWav(const engine::AudioClip& clip, const fs::path& path) {
@@ -223,8 +249,15 @@ void WriteWav(const engine::AudioClip& clip, const fs::path& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [--wav]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [--wav]\n       %s --icon FILE.png\n", argv[0],
+                     argv[0]);
         return 2;
+    }
+    if (std::string(argv[1]) == "--icon") {
+        if (argc == 3 && Icon(argv[2])) return 0;
+        std::fprintf(stderr, "could not write the icon%s%s\n", argc == 3 ? " to " : "",
+                     argc == 3 ? argv[2] : " (give the file)");
+        return 1;
     }
     const fs::path out = argv[1];
     const bool wav = argc > 2 && std::string(argv[2]) == "--wav";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "art/Sprites.h"
+#include "engine/Host.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -27,7 +28,6 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/sdl/DesktopClipboard.h"
 #include "engine/sdl/DesktopOpenAddress.h"
-#include "engine/sdl/Host.h"
 #include "engine/sdl/SystemWallClock.h"
 #include "engine/ui/Gallery.h"
 #include "engine/ui/UiSystem.h"
@@ -42,9 +42,10 @@ constexpr int kDefaultHeadlessFrames = 300;
 
 // Installs the texts in the stored (or asked-for) language. Returns the exit
 // status to stop with, or 0 to go on.
-int SetUpTexts(const Options& options, engine::Localization& texts, engine::Prefs& settings) {
+int SetUpTexts(const Options& options, const std::filesystem::path& assets,
+               engine::Localization& texts, engine::Prefs& settings) {
     std::string error;
-    if (!texts.LoadDirectory(std::filesystem::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) {
+    if (!texts.LoadDirectory(assets / "i18n", &error)) {
         std::fprintf(stderr, "moltrax: cannot read the game's texts: %s\n", error.c_str());
         return 1;
     }
@@ -88,8 +89,15 @@ std::unique_ptr<engine::ScriptRunner> LoadScript(const Options& options, engine:
 
 int Run(const Options& options) {
     engine::log::SetLevel(options.logLevel);
-    engine::storage::SetDataDirectory(
-        options.dataDir.empty() ? engine::storage::DefaultDataDirectory() : options.dataDir);
+    std::string assetsError;
+    const std::filesystem::path assets =
+        !options.assets.empty() ? options.assets : FindAssets(ProgramDirectory(), assetsError);
+    if (assets.empty()) {
+        std::fprintf(stderr, "moltrax: cannot start: %s\n", assetsError.c_str());
+        return 1;
+    }
+    engine::storage::SetDataDirectory(options.dataDir.empty() ? engine::storage::DefaultDataDirectory()
+                                                              : options.dataDir);
     // One game at a time on a data directory: a second would write the same
     // saves and settings between this one's reads and writes.
     std::string lockError;
@@ -107,7 +115,7 @@ int Run(const Options& options) {
         std::printf("moltrax: every stored setting was reset\n");
     }
     engine::Localization texts;
-    if (const int status = SetUpTexts(options, texts, prefs)) return status;
+    if (const int status = SetUpTexts(options, assets, texts, prefs)) return status;
     engine::ScopedCurrent<engine::Localization> installedTexts(texts);
     // Achievements and best scores are kept on this machine.
     engine::LocalGameServices services(engine::storage::DataDirectory() /
@@ -122,7 +130,7 @@ int Run(const Options& options) {
                                : options.headless ? 1
                                                   : std::random_device{}();
     engine::HostSettings settings;
-    settings.headless = options.headless;
+    settings.headless = options.headless || options.listHandlers;
     settings.fullscreen = options.fullscreen;
     settings.width = options.screenWidth;
     settings.height = options.screenHeight;
@@ -193,13 +201,13 @@ int Run(const Options& options) {
     }
     if (!options.gallery) {
         GameScene::RegisterArt();
-        auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
-        if (!assets ||
-            (!options.server.empty() && !assets->account.UseServer(options.server, &error))) {
+        auto loaded = GameScene::LoadAssets(assets, &error);
+        if (!loaded ||
+            (!options.server.empty() && !loaded->account.UseServer(options.server, &error))) {
             std::fprintf(stderr, "moltrax: cannot start: %s\n", error.c_str());
             return 1;
         }
-        GameScene::Build(scene, *assets);
+        GameScene::Build(scene, *loaded);
         if (script) GameScene::AddDumpFields(*script);
         // The window's close button during a game asks whether to save first.
         host->SetCloseHandler([] {
@@ -207,6 +215,11 @@ int Run(const Options& options) {
             engine::log::Error("no question before leaving in the scene: the window closes");
             return true;
         });
+    }
+    if (options.listHandlers) {
+        host->Run(scene, nullptr, 1);  // the first frame's starts build what is left
+        for (const std::string& handler : ui.Handlers()) std::printf("%s\n", handler.c_str());
+        return 0;
     }
     host->SetUiDrawHook([&](engine::DrawContext& draw) {
         const engine::Screen& s = host->screen();

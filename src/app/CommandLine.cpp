@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -36,6 +37,9 @@ std::string Usage() {
            "  --fullscreen         start in fullscreen (F11 switches)\n"
            "  --windowed           start in a window (the default)\n"
            "  --gallery            show every picture of the game with its name\n"
+           "  --assets DIR         read the game's configuration and texts from DIR\n"
+           "                       (default: found beside the program)\n"
+           "  --list-handlers      print the names a script's click accepts and exit\n"
            "  --server URL         the account service to use (https, or http on this machine)\n"
            "  --screenshot-size WxH  size of the headless picture and of the window (1280x720)\n"
            "  --safe-area L,T,R,B  keep L, T, R and B pixels clear at the left, top, right\n"
@@ -87,6 +91,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--server") {
             if (!value(v) || v.empty()) return fail("--server needs an address");
             o.server = v;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a directory");
+            o.assets = v;
+        } else if (a == "--list-handlers") {
+            o.listHandlers = true;
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--screenshot-size") {
@@ -121,6 +130,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.frames >= 0 && !o.headless) return fail("--frames works only with --headless");
     return {o, {}};
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : program.parent_path();
+}
+
+std::filesystem::path FindAssets(const std::filesystem::path& programDir, std::string& why) {
+    const std::filesystem::path inBuildTree = programDir / "assets";
+    const std::filesystem::path installed =
+        (programDir / MOLTRAX_INSTALLED_ASSETS).lexically_normal();
+    for (const std::filesystem::path& place : {inBuildTree, installed}) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(place / "config", ec) &&
+            std::filesystem::is_directory(place / "i18n", ec))
+            return place;
+    }
+    why = "the game's assets are neither in " + inBuildTree.string() + " nor in " +
+          installed.string() + " (give --assets DIR)";
+    return {};
 }
 
 }  // namespace app

@@ -398,7 +398,9 @@ Buffer LowFuelAlarm() {
 }  // namespace
 
 Buffer SynthesizeEffect(std::string_view name) {
-    static const std::map<std::string_view, std::function<Buffer()>> kEffects = {
+    // Never destroyed: a worker thread may still be synthesizing a clip while
+    // the program exits, after the statics made later than the pool are gone.
+    static const auto& kEffects = *new std::map<std::string_view, std::function<Buffer()>>{
         {clip::drilling, Drilling},
         {clip::gemsCollect, GemsCollect},
         {clip::oilBarrel, OilBarrel},

@@ -153,7 +153,9 @@ class Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
+    // Never destroyed: a worker thread may still be drawing a picture while
+    // the program exits, after the statics made later than the pool are gone.
+    static Registry& registry = *new Registry;
     return registry;
 }
 

@@ -61,8 +61,11 @@ void Write(Level level, std::string_view message) {
         s.capture->text_.append(Name(level)).append(": ").append(message).push_back('\n');
     }
     if (level < s.level || level == Level::Off) return;
-    std::fprintf(stderr, "moltrax %s: %.*s\n", Name(level), static_cast<int>(message.size()),
-                 message.data());
+    // A captured line is expected by its test: it goes to the file, not to stderr.
+    if (!s.capture) {
+        std::fprintf(stderr, "moltrax %s: %.*s\n", Name(level), static_cast<int>(message.size()),
+                     message.data());
+    }
     if (s.file.is_open()) {
         s.file << Name(level) << ": " << message << '\n';
         s.file.flush();

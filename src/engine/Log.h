@@ -30,7 +30,8 @@ inline void Error(std::string_view m) { Write(Level::Error, m); }
 /// Writes a warning only the first time this exact key is seen in the process.
 void WarningOnce(std::string_view key, std::string_view message);
 
-/// Tests capture the lines written while a Capture is alive.
+/// Tests capture the lines written while a Capture is alive; those lines are
+/// not written to stderr (the file still gets them).
 class Capture {
 public:
     Capture();

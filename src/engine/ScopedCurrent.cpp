@@ -1,5 +1,6 @@
 #include "engine/ScopedCurrent.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -8,8 +9,12 @@
 namespace engine {
 
 void NoCurrentService(std::string_view service) {
-    log::Error("no " + std::string(service) +
-               " is installed: install one with ScopedCurrent before it is used");
+    const std::string message = "no " + std::string(service) +
+                                " is installed: install one with ScopedCurrent before it is used";
+    log::Error(message);
+    // The program stops here: the reason reaches stderr even when a test
+    // captures the log.
+    std::fprintf(stderr, "moltrax fatal: %s\n", message.c_str());
     std::abort();
 }
 

@@ -35,6 +35,7 @@ class AccountScriptTest : public ::testing::Test {
         app::Options options;
         options.headless = true;
         options.dataDir = dir / "data";
+        options.assets = MOLTRAX_ASSET_DIR;
         options.script = dir / "play.txt";
         options.server = server;
         return app::Run(options);
@@ -69,7 +70,11 @@ TEST_F(AccountScriptTest, APlayerRegistersFromTheMenuAndIsLoggedIn) {
 }
 
 TEST_F(AccountScriptTest, AServerAddressInTheClearOffThisMachineIsRefusedAtStart) {
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Play("http://accounts.example.org/", "quit\n"), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "moltrax: cannot start: --server: expected an https address"),
+              std::string::npos);
 }
 
 }  // namespace

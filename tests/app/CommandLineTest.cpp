@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
+#include "support/TempDataDir.h"
 
 using app::ParseCommandLine;
 
@@ -77,4 +80,38 @@ TEST(CommandLine, ReadsTheSafeAreaInsets) {
         EXPECT_FALSE(b.options) << bad;
         EXPECT_NE(b.error.find("is not four pixel counts"), std::string::npos) << b.error;
     }
+}
+
+TEST(CommandLine, ReadsTheAssetsAndTheHandlerListOptions) {
+    const auto r = ParseCommandLine({"--assets", "/opt/moltrax/assets", "--list-handlers"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->assets, "/opt/moltrax/assets");
+    EXPECT_TRUE(r.options->listHandlers);
+    EXPECT_TRUE(ParseCommandLine({}).options->assets.empty());
+    EXPECT_EQ(ParseCommandLine({"--assets"}).error, "--assets needs a directory");
+}
+
+// The assets are found beside the program in a build tree, and at
+// PREFIX/share/moltrax/assets for a program installed in PREFIX/bin; a folder
+// without the game's configuration and texts does not count.
+TEST(CommandLine, FindsTheAssetsFromWhereTheProgramIs) {
+    namespace fs = std::filesystem;
+    testsupport::TempDataDir root{"assets"};
+    const auto makeAssets = [](const fs::path& dir) {
+        fs::create_directories(dir / "config");
+        fs::create_directories(dir / "i18n");
+    };
+    std::string why;
+    makeAssets(root / "build/assets");
+    EXPECT_EQ(app::FindAssets(root / "build", why), root / "build/assets");
+
+    makeAssets(root / "usr/share/moltrax/assets");
+    fs::create_directories(root / "usr/bin");
+    EXPECT_EQ(app::FindAssets(root / "usr/bin", why), root / "usr/share/moltrax/assets");
+
+    fs::create_directories(root / "elsewhere/assets/config");  // no texts
+    EXPECT_TRUE(app::FindAssets(root / "elsewhere", why).empty());
+    EXPECT_EQ(why, "the game's assets are neither in " + (root / "elsewhere/assets").string() +
+                       " nor in " + (root / "share/moltrax/assets").string() +
+                       " (give --assets DIR)");
 }

@@ -40,6 +40,7 @@ class DataDirectoryTest : public ::testing::Test {
         options.seed = 1;
         options.seedGiven = true;
         options.dataDir = data;
+        options.assets = MOLTRAX_ASSET_DIR;
         options.script = script;
         return options;
     }

@@ -37,6 +37,7 @@ class PlayScriptFixture : public ::testing::Test {
         options.seed = 1;
         options.seedGiven = true;
         options.dataDir = dir / "data";
+        options.assets = MOLTRAX_ASSET_DIR;
         options.script = dir / "play.txt";
         return app::Run(options);
     }

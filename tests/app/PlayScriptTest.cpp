@@ -164,7 +164,11 @@ TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
 }
 
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "play.txt:2: click LoadGameClick: the control 'LoadGameClick' is hidden"),
+              std::string::npos);
 }
 
 namespace {

@@ -212,7 +212,9 @@ TEST_F(GemTest, EachGemPaysItsPrice) {
         expected += price;
         EXPECT_EQ(MoneyManage::totalMoney(), expected) << gem;
         EXPECT_TRUE(GeneralMessagePopUp::isPopUpShow) << gem;
-        if (gem == 19) EXPECT_EQ(Shown(), "Gem found!|A red beryl.|$1400");
+        if (gem == 19) {
+            EXPECT_EQ(Shown(), "Gem found!|A red beryl.|$1400");
+        }
         popUp_->BackPopUp();  // closed before the next gem, which would otherwise not show
     }
     EXPECT_EQ(prefs_.GetInt("SaveMoney"), 6900);

@@ -15,7 +15,7 @@
 #include "scene/BuildShop.h"
 #include "art/Sprites.h"
 #include "engine/render/Textures.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "art/Sprites.h"
 #include "engine/Image.h"
 #include "engine/render/Textures.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -369,7 +369,9 @@ TEST_F(PlayerInfoFileOnDisk, ASaveReadAheadIsUsedOnlyWhileTheFileIsUnchanged) {
         std::string error;
         const auto read = ReadPlayerInfo(file(), error);
         ASSERT_EQ(read.has_value(), c.money.has_value()) << c.what << ": " << error;
-        if (read) EXPECT_EQ(read->storeMoney, *c.money) << c.what;
+        if (read) {
+            EXPECT_EQ(read->storeMoney, *c.money) << c.what;
+        }
     }
 }
 

@@ -672,7 +672,9 @@ TEST_F(SaveGameTest, ABackupIsRestoredWhateverStateAKilledRestoreLeft) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         ASSERT_TRUE(engine::storage::ReplaceFile(PlayerInfoBackupPath(File()), backup));
-        if (c.main == Main::Damaged) ASSERT_TRUE(engine::storage::ReplaceFile(File(), damaged));
+        if (c.main == Main::Damaged) {
+            ASSERT_TRUE(engine::storage::ReplaceFile(File(), damaged));
+        }
         if (c.main == Main::Directory) fs::create_directories(File() / "inside");
         {
             engine::storage::BackupRestore killed(File(), backup);
@@ -694,7 +696,9 @@ TEST_F(SaveGameTest, ABackupIsRestoredWhateverStateAKilledRestoreLeft) {
             EXPECT_EQ(Bytes(File().string() + ".bad-1"), damaged);
             EXPECT_FALSE(fs::exists(File().string() + ".bad-2")) << "kept once, not twice";
         }
-        if (c.main == Main::Directory) EXPECT_TRUE(fs::is_directory(File().string() + ".bad-1"));
+        if (c.main == Main::Directory) {
+            EXPECT_TRUE(fs::is_directory(File().string() + ".bad-1"));
+        }
         // The game goes on, and two saves later the player's game is still there.
         save_->SaveData();
         save_->SaveData();

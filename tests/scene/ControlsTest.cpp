@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Host.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
-#include "engine/sdl/Host.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
@@ -343,7 +343,9 @@ TEST_P(RumbleTest, VibratesOnlyWhenSwitchedOn) {
         GuiManage::instance->LowHealthWarningImageAnim();
     }
     EXPECT_EQ(engine::input().rumbleCount() - before, c.vibration ? 1 : 0);
-    if (c.vibration) EXPECT_EQ(engine::input().lastRumble().strength, 1.f);
+    if (c.vibration) {
+        EXPECT_EQ(engine::input().lastRumble().strength, 1.f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, RumbleTest,

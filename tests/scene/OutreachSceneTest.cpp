@@ -157,7 +157,9 @@ TEST_F(OutreachSceneTest, TheBayMarksTheOwnedLevelsAndSaysWhyALevelCannotBeBough
         ASSERT_TRUE(game.Click(c.toggle));
         const std::string shown = Text(gui.buyReasonTxt);
         EXPECT_EQ(shown.substr(0, c.reason.size()), c.reason) << c.toggle;
-        if (c.reason.empty()) EXPECT_EQ(shown, "") << c.toggle;
+        if (c.reason.empty()) {
+            EXPECT_EQ(shown, "") << c.toggle;
+        }
     }
     Screenshot("bay-level-marks.png");
     ASSERT_TRUE(game.Click("FuelClick4"));

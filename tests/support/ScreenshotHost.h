@@ -12,7 +12,7 @@
 #include "art/Sprites.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Textures.h"
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 
 inline std::filesystem::path ShotDir() {
     const char* dir = std::getenv("MOLTRAX_SHOT_DIR");

@@ -25,7 +25,7 @@ class EffectPoolTest : public ::testing::Test {
                 });
         }
         pool_ = &scene_.CreateObject("Spawner").AddComponent<Spawner>();
-        pool_->caches.push_back({"puff", 3});
+        pool_->caches.push_back({"puff", 3, {}, 0});
         scene_.Step(0);  // the caches fill
     }
 
@@ -84,7 +84,7 @@ TEST_F(EffectPoolTest, ATemplateWithoutACacheIsCopiedAndDestroyedOutright) {
 
 TEST_F(EffectPoolTest, AnEffectPlaysItsFramesAndGivesItselfBack) {
     TileEffect::Register(scene_.prefabs(), 1);
-    pool_->caches.push_back({"fx/sonar", 1});
+    pool_->caches.push_back({"fx/sonar", 1, {}, 0});
     pool_->caches.back().Initialize(scene_);
     engine::GameObject& ring = Spawn("fx/sonar");
     auto* sprite = ring.GetComponent<engine::SpriteRenderer>();

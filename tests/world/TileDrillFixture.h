@@ -72,7 +72,7 @@ class TileDrillTest : public ::testing::Test {
 
         pool = &scene_.CreateObject("Spawner").AddComponent<Spawner>();
         for (std::string_view kind : TileEffect::kKinds) {
-            pool->caches.push_back({std::string(kind), 3});
+            pool->caches.push_back({std::string(kind), 3, {}, 0});
         }
         missions = &scene_.CreateObject("missions").AddComponent<MissionManage>();
         for (int kind = 0; kind < 36; ++kind) {  // one open mission per code

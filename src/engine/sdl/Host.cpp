@@ -1,4 +1,4 @@
-#include "engine/sdl/Host.h"
+#include "engine/Host.h"
 
 #include <SDL.h>
 

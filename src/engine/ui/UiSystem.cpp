@@ -415,6 +415,26 @@ std::optional<Vec2> UiSystem::LocateControl(std::string_view handler, std::strin
     return f->center;
 }
 
+namespace {
+
+void CollectHandlers(const GameObject& g, std::vector<std::string>& out) {
+    for (const auto& c : g.components()) {
+        const auto* s = dynamic_cast<const Selectable*>(c.get());
+        if (s && !s->handler.empty()) out.push_back(s->handler);
+    }
+    for (Transform* child : g.transform().children()) CollectHandlers(child->gameObject(), out);
+}
+
+}  // namespace
+
+std::vector<std::string> UiSystem::Handlers() const {
+    std::vector<std::string> handlers;
+    for (Canvas* c : Canvas::InScene(*scene_)) CollectHandlers(c->gameObject(), handlers);
+    std::sort(handlers.begin(), handlers.end());
+    handlers.erase(std::unique(handlers.begin(), handlers.end()), handlers.end());
+    return handlers;
+}
+
 std::vector<std::string> UiSystem::ReachableControls() {
     Layout();
     std::vector<Selectable*> all;

@@ -107,6 +107,9 @@ class UiSystem : public PointerSink, public UiAutomation {
     /// it; otherwise nullopt with the reason in `why`.
     std::optional<Vec2> LocateControl(std::string_view handler, std::string& why) override;
     std::vector<std::string> ReachableControls() override;
+    /// The handlers of every control on the scene's canvases, shown or
+    /// hidden, sorted, each once: every name a script's `click` can take.
+    std::vector<std::string> Handlers() const;
     /// Types `text` into the visible, interactable input field named
     /// `fieldOrHandler` (object name or handler), replacing its text, and
     /// ends the edit. False with `why` if there is none.

@@ -39,18 +39,25 @@ class FakeDrawContext : public DrawContext {
                      std::span<const Vec2>, Color tint) override {
         calls.push_back({"polygon", texture, {}, {}, tint, 0, {points.begin(), points.end()}});
     }
-    void FillRect(Rect dst, Color color) override { calls.push_back({"fill", "", dst, {}, color}); }
+    void FillRect(Rect dst, Color color) override {
+        calls.push_back({"fill", "", dst, {}, color, 0, {}});
+    }
     /// Every character is half the font size wide and the font size high.
     Vec2 MeasureText(std::string_view utf8, int fontSize, bool) override {
         return {static_cast<float>(utf8::Count(utf8)) * fontSize * 0.5f,
                 static_cast<float>(fontSize)};
     }
     void DrawText(std::string_view utf8, Vec2 topLeft, int fontSize, bool, Color color) override {
-        calls.push_back(
-            {"text", std::string(utf8), {topLeft.x, topLeft.y, float(fontSize), 0}, {}, color});
+        calls.push_back({"text",
+                         std::string(utf8),
+                         {topLeft.x, topLeft.y, float(fontSize), 0},
+                         {},
+                         color,
+                         0,
+                         {}});
     }
-    void PushClip(Rect r) override { calls.push_back({"push", "", r, {}, {}}); }
-    void PopClip() override { calls.push_back({"pop", "", {}, {}, {}}); }
+    void PushClip(Rect r) override { calls.push_back({"push", "", r, {}, {}, 0, {}}); }
+    void PopClip() override { calls.push_back({"pop", "", {}, {}, {}, 0, {}}); }
 
     std::vector<Call> Of(const std::string& kind) const {
         std::vector<Call> out;

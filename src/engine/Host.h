@@ -5,6 +5,11 @@
 // and installs them as the current ones for as long as it lives. One host at
 // a time: it starts SDL and quits it when it goes.
 //
+// Two backends implement it, and a program links one: the SDL host
+// (engine/sdl, moltrax_engine_sdl) and the null host (engine/null,
+// moltrax_engine_null), which runs headless only, draws nothing and keeps
+// the null sound device, for machines without SDL.
+//
 // The desktop loop runs fixed logic steps of 1 / Screen::targetFrameRate
 // seconds from an accumulator of real time with a cap, and draws after the
 // last step of each turn; a headless run steps as fast as it can and draws

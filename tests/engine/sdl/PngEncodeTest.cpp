@@ -10,7 +10,7 @@
 namespace {
 
 TEST(PngEncodeTest, APictureReadsBackPixelForPixel) {
-    for (const auto [w, h] : {std::pair{3, 2}, std::pair{300, 120}}) {  // 144120 bytes: 3 blocks
+    for (const auto& [w, h] : {std::pair{3, 2}, std::pair{300, 120}}) {  // 144120 bytes: 3 blocks
         engine::Image image(w, h);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
-#include "engine/sdl/Host.h"
 
 namespace engine {
 namespace {

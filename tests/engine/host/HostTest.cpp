@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Host.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/script/ScriptRunner.h"
-#include "engine/sdl/Host.h"
 
 namespace engine {
 namespace {
