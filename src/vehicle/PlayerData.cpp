@@ -324,6 +324,10 @@ void PlayerData::CheckFuelMessage() {
         if (VehicleGauges* gui = Gauges()) gui->LowFuelMessageAnim();
     } else if (isFuelMessageShow == 1 && fuelCapacity > threshold) {
         isFuelMessageShow = 0;
+        // A refilled tank (a station, a barrel, the tow home) needs no free fuel:
+        // neither the offer still on its way nor the one the hint would open.
+        CancelInvoke("WatchPopUpShow");
+        GamePlayManage::isLowFuelMessageShow = false;
         if (VehicleGauges* gui = Gauges()) gui->StopLowFuelMessage();
     }
 }

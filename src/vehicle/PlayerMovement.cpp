@@ -495,6 +495,9 @@ void PlayerMovement::GameOver() {
 
 void PlayerMovement::GameOverAndReset() {
     SetOverlay(&NewGridSpawner::loadObjectForGamePlay, true);
+    // A direction held through the loss drives no more: it would take the
+    // vehicle straight back down its shaft behind the overlay.
+    ReleaseHeldForPanel();
     PlayerSetDefault();
     FrontZoneAhead(0);  // the loss may have come halfway through a move
     isMove = 0;
