@@ -88,16 +88,21 @@ void LoginBanner(const MenuScreen& menu, GuiManage& gui) {
     });
 }
 
-// Just under the pause panel, following its bottom edge as the panel grows.
+// At the foot of the pause menu's settings.
 void SupportMailButton(GuiManage& gui) {
-    GameObject* shade = gui.scene().Find(gui.pausePopUp);
-    Transform& panel = *shade->transform().GetChild(0);
-    Button& mail = skin::SkinnedButton(panel, "supportMailButton", "support_mail_button",
-                                       "MailOpen", {280, 52}, 20);
+    GameObject* settings = nullptr;
+    for (Transform* child : gui.scene().Find(gui.pausePopUp)->transform().children())
+        if (child->gameObject().name() == "pauseSettings") settings = &child->gameObject();
+    if (!settings) {
+        engine::log::Error("BuildOutreach: no pause settings for the support mail button");
+        return;
+    }
+    Button& mail = skin::SkinnedButton(settings->transform(), "supportMailButton",
+                                       "support_mail_button", "MailOpen", {280, 48}, 20);
     RectTransform* rt = RectOf(mail.gameObject());
     rt->anchorMin = rt->anchorMax = {0.5f, 0};
-    rt->pivot = {0.5f, 1};
-    rt->anchoredPosition = {0, -10};
+    rt->pivot = {0.5f, 0};
+    rt->anchoredPosition = {0, 12};
     mail.onClick.AddListener([] {
         if (AudioManager* a = AudioManager::instance) a->ClickEvent();
         if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->MailOpen();
