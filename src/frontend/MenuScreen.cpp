@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -334,6 +335,9 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     MenuScreen out;
     out.canvas =
         &CreateCanvas(scene, "MenuCanvas", kReference, 0.5f, MenuScreen::kMenuSortingOrder);
+    // The menu fills the layout's width: all of it stays on a narrower screen (4:3).
+    out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
+        engine::ui::CanvasScaler::ScreenMatchMode::Expand;
     GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
     RectOf(main)->StretchToParent();
     out.mainPanelObj = &main;
