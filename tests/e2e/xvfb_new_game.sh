@@ -20,10 +20,12 @@ export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # The script only waits and looks: the click comes from the X server's mouse.
+# On a first launch the login banner slides in over the menu at about 6.5 s
+# of game time; the picture is taken once it has settled.
 cat > "$work/play.txt" <<SCRIPT
-wait 6
+wait 8
 screenshot $work/menu.png
-wait 12
+wait 10
 dump $work/state.json
 screenshot $work/game.png
 quit
@@ -38,8 +40,11 @@ wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | hea
 for i in \$(seq 1200); do [ -s "$work/menu.png" ] && break; sleep 0.1; done
 [ -s "$work/menu.png" ] || { echo "xvfb_new_game: the menu never came" >&2; kill \$pid; exit 1; }
 sleep 0.5
-# New game sits at (390, 322) of the 1280 x 720 menu.
-xdotool mousemove --sync --window "\$wid" 390 322 click 1
+# New game sits at (390, 322) of the 1280 x 720 menu; it is pressed as a
+# hand presses, held for a moment.
+xdotool mousemove --sync --window "\$wid" 390 322 mousedown 1
+sleep 0.2
+xdotool mouseup 1
 wait "\$pid"
 INSIDE
 status=0
