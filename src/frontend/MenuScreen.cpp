@@ -57,19 +57,35 @@ constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 560;
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
 
-void Backdrop(Transform& root) {
-    Image& sky = CreateImage(root, "Sky", {0, 0}, kWhite, "surface/sky");
+// The sky fills the whole screen, behind the menu's band.
+void Sky(Transform& canvas) {
+    Image& sky = CreateImage(canvas, "Sky", {0, 0}, kWhite, "surface/sky");
     RectOf(sky.gameObject())->StretchToParent();
     sky.raycastTarget = false;
+}
+
+// The ground and the earth under it reach past the band's sides and its foot,
+// so a screen wider or taller than the layout sees more of the surface.
+constexpr int kGroundTiles = 11;
+constexpr float kGroundTileW = 256, kGroundFirstX = -3 * kGroundTileW;
+constexpr Color kEarth{0.36f, 0.24f, 0.16f, 1};
+
+void Backdrop(Transform& root) {
     // The far hills of the mine's surface, over the lower part of the sky.
-    Image& hills = CreateImage(root, "Hills", {1280, 400}, kWhite, "bg/layer1");
-    PlaceTopLeft(hills, 0, 270);
-    hills.raycastTarget = false;
+    for (int i = -1; i <= 1; ++i) {
+        Image& hills =
+            CreateImage(root, "Hills" + std::to_string(i + 1), {1280, 400}, kWhite, "bg/layer1");
+        PlaceTopLeft(hills, 1280.f * i, 270);
+        hills.raycastTarget = false;
+    }
+    Image& earth = CreateImage(root, "Earth", {kGroundTiles * kGroundTileW, 600}, kEarth);
+    PlaceTopLeft(earth, kGroundFirstX, 700);
+    earth.raycastTarget = false;
     // The ground the base stands on, tile by tile along the bottom edge.
-    for (int i = 0; i < 5; ++i) {
-        Image& ground =
-            CreateImage(root, "Ground" + std::to_string(i), {256, 64}, kWhite, "surface/ground");
-        PlaceTopLeft(ground, 256.f * i, 656);
+    for (int i = 0; i < kGroundTiles; ++i) {
+        Image& ground = CreateImage(root, "Ground" + std::to_string(i), {kGroundTileW, 64}, kWhite,
+                                    "surface/ground");
+        PlaceTopLeft(ground, kGroundFirstX + kGroundTileW * i, 656);
         ground.raycastTarget = false;
     }
     Image& station = CreateImage(root, "Station", {192, 160}, kWhite, "station/sell");
@@ -335,11 +351,12 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     MenuScreen out;
     out.canvas =
         &CreateCanvas(scene, "MenuCanvas", kReference, 0.5f, MenuScreen::kMenuSortingOrder);
-    // The menu fills the layout's width: all of it stays on a narrower screen (4:3).
+    // The whole layout stays on any screen: on a narrower one (4:3) the band
+    // keeps its width and the sky and the earth fill above and below it.
     out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
         engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
-    RectOf(main)->StretchToParent();
+    Sky(out.canvas->transform());
+    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", kReference);
     out.mainPanelObj = &main;
     Transform& root = main.transform();
 

@@ -1,6 +1,7 @@
 // The playing screen of the shipped game on a screen with a notch: every
 // gauge, counter and button stays inside the safe area, the pause menu's shade
 // still dims the whole screen, and the notch's strip follows the device's turn.
+// The main menu keeps all of itself on a narrower (4:3) screen.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "../support/ScreenshotHost.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ShippedGame.h"
@@ -94,6 +96,26 @@ TEST_F(SafeAreaSceneTest, ThePlayingScreenStaysInsideANotchedScreensSafeArea) {
     game.RunFrames(1);
     EXPECT_EQ(OnScreen("safeArea"), (Rect{0, 0, 1280, 720}));
     EXPECT_EQ(OnScreen("notchRect").width, 0);
+}
+
+TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
+    constexpr Rect kSmall{0, 0, 800, 600};
+    testsupport::ShippedGame game({.screenWidth = 800, .screenHeight = 600});
+    ASSERT_TRUE(game.Start());
+    game.ui().Layout();  // as the window does before it draws
+    std::vector<std::pair<std::string, Rect>> shown;
+    // The login banner rests above the screen until it slides in.
+    for (engine::Transform* part : game.scene().FindByName("MainMenu")->transform().children())
+        if (part->gameObject().name() != "loginMessageObj") Shown(part->gameObject(), shown);
+    int buttons = 0;
+    for (const auto& [name, rect] : shown) {
+        engine::GameObject* g = game.scene().FindByName(name);
+        if (!g || !g->GetComponent<engine::ui::Button>()) continue;
+        ++buttons;
+        EXPECT_TRUE(Inside(rect, kSmall))
+            << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    }
+    EXPECT_GE(buttons, 12) << "the menu's game, settings, language and link buttons";
 }
 
 }  // namespace
