@@ -11,6 +11,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/StandInServices.h"
@@ -20,7 +21,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/Host.h"
 
 // The services a benchmark does not install itself.
 engine::StandInServices standIns;

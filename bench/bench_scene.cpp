@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Host.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -41,7 +42,6 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Textures.h"
-#include "engine/Host.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/SelectGame.h"

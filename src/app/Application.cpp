@@ -96,8 +96,8 @@ int Run(const Options& options) {
         std::fprintf(stderr, "moltrax: cannot start: %s\n", assetsError.c_str());
         return 1;
     }
-    engine::storage::SetDataDirectory(options.dataDir.empty() ? engine::storage::DefaultDataDirectory()
-                                                              : options.dataDir);
+    engine::storage::SetDataDirectory(
+        options.dataDir.empty() ? engine::storage::DefaultDataDirectory() : options.dataDir);
     // One game at a time on a data directory: a second would write the same
     // saves and settings between this one's reads and writes.
     std::string lockError;

@@ -104,7 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.screenWidth) ||
                 !ParseNumber(v.substr(x + 1), o.screenHeight) || o.screenWidth < 16 ||
                 o.screenHeight < 16 || o.screenWidth > 8192 || o.screenHeight > 8192)
-                return fail("--screenshot-size: '" + v + "' is not a size like 1280x720 (16 to 8192)");
+                return fail("--screenshot-size: '" + v +
+                            "' is not a size like 1280x720 (16 to 8192)");
         } else if (a == "--safe-area") {
             if (!value(v)) return fail("--safe-area needs four pixel counts like 60,0,60,20");
             int* edges[] = {&o.safeArea.left, &o.safeArea.top, &o.safeArea.right,
@@ -123,7 +124,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--log-level") {
             if (!value(v)) return fail("--log-level needs a level");
             if (!engine::log::ParseLevel(v, o.logLevel))
-                return fail("--log-level: '" + v + "' is not one of debug, info, warning, error, off");
+                return fail("--log-level: '" + v +
+                            "' is not one of debug, info, warning, error, off");
         } else {
             return fail("unknown option '" + a + "'");
         }

@@ -23,13 +23,13 @@ struct Options {
     std::string language;           // empty: the stored choice
     bool mute = false;
     bool resetSettings = false;
-    std::filesystem::path script;   // empty: no play script
-    bool fullscreen = false;        // the window starts fullscreen (F11 switches)
+    std::filesystem::path script;  // empty: no play script
+    bool fullscreen = false;       // the window starts fullscreen (F11 switches)
     bool gallery = false;
-    std::string server;             // empty: the account service of assets/config/account.json
-    std::filesystem::path assets;   // empty: found beside the program (FindAssets)
-    bool listHandlers = false;      // print the handlers a script's `click` accepts and exit
-    int screenWidth = 1280;         // the headless picture, and the window's first size
+    std::string server;            // empty: the account service of assets/config/account.json
+    std::filesystem::path assets;  // empty: found beside the program (FindAssets)
+    bool listHandlers = false;     // print the handlers a script's `click` accepts and exit
+    int screenWidth = 1280;        // the headless picture, and the window's first size
     int screenHeight = 720;
     engine::ScreenInsets safeArea;  // pixels kept clear at each edge, as by a notch
     engine::log::Level logLevel = engine::log::Level::Warning;

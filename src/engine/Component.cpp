@@ -17,8 +17,10 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (destroyed_ || !awoken_ || !owner_->activeInHierarchy()) return;
-    if (enabled) scene().Enable(*this);
-    else scene().Disable(*this);
+    if (enabled)
+        scene().Enable(*this);
+    else
+        scene().Disable(*this);
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
@@ -32,7 +34,9 @@ void Component::InvokeRepeating(const std::string& name, float firstDelay, float
     scene().scheduler().InvokeRepeating(this, name, firstDelay, period, std::move(call));
 }
 
-void Component::CancelInvoke(const std::string& name) { scene().scheduler().CancelInvoke(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    scene().scheduler().CancelInvoke(this, name);
+}
 void Component::CancelInvoke() { scene().scheduler().CancelInvoke(this); }
 bool Component::IsInvoking(const std::string& name) const {
     return scene().scheduler().IsInvoking(this, name);
@@ -45,7 +49,9 @@ void Component::StartRoutine(const std::string& name, Routine routine) {
     scene().scheduler().StartRoutine(this, name, std::move(routine));
 }
 
-void Component::StopRoutine(const std::string& name) { scene().scheduler().StopRoutine(this, name); }
+void Component::StopRoutine(const std::string& name) {
+    scene().scheduler().StopRoutine(this, name);
+}
 void Component::StopAllRoutines() { scene().scheduler().StopAllRoutines(this); }
 bool Component::IsRoutineRunning(const std::string& name) const {
     return scene().scheduler().IsRoutineRunning(this, name);

@@ -25,7 +25,7 @@ class TriggerZone;
 struct Clock;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -68,7 +68,7 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(const std::string& name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

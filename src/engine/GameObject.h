@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, ObjectId id, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -64,14 +64,15 @@ public:
             if (T* t = GetComponent<T>()) return t;
         }
         for (Transform* child : transform_.children()) {
-            if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->gameObject().template GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component, unsigned hookMask);
     void ApplyActiveChange(bool wasActive);

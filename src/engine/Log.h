@@ -33,7 +33,7 @@ void WarningOnce(std::string_view key, std::string_view message);
 /// Tests capture the lines written while a Capture is alive; those lines are
 /// not written to stderr (the file still gets them).
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -41,7 +41,7 @@ public:
     const std::string& text() const { return text_; }
     bool Contains(std::string_view s) const { return text_.find(s) != std::string::npos; }
 
-private:
+  private:
     friend void Write(Level, std::string_view);
     std::string text_;
     Capture* previous_;

@@ -13,16 +13,17 @@ class Scene;
 class Transform;
 
 class Prefabs {
-public:
+  public:
     using Factory = std::function<GameObject&(Scene&, Transform* parent)>;
 
     void Register(const std::string& name, Factory factory);
     bool Has(const std::string& name) const { return factories_.count(name) != 0; }
     /// Builds the named template under `parent`; nullptr (and an error in the
     /// log) for an unknown name.
-    GameObject* Instantiate(Scene& scene, const std::string& name, Transform* parent = nullptr) const;
+    GameObject* Instantiate(Scene& scene, const std::string& name,
+                            Transform* parent = nullptr) const;
 
-private:
+  private:
     std::map<std::string, Factory, std::less<>> factories_;
 };
 

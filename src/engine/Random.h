@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
 
     void Seed(std::uint64_t seed);
@@ -25,7 +25,7 @@ public:
     /// Uniform float in [0, 1).
     float Value();
 
-private:
+  private:
     std::uint64_t state_[4] = {};
 };
 

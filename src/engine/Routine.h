@@ -22,14 +22,20 @@ namespace engine {
 
 struct Clock;
 
-struct WaitForSeconds { double seconds; };          // scaled time
-struct WaitForSecondsRealtime { double seconds; };  // real time, ignores the time scale
-struct NextFrame {};                                // resumes in the next frame's routine phase
-struct EndOfFrame {};                               // resumes after this frame has been drawn
-struct WaitUntil { std::function<bool()> done; };   // checked once per frame (e.g. a web transfer)
+struct WaitForSeconds {
+    double seconds;
+};  // scaled time
+struct WaitForSecondsRealtime {
+    double seconds;
+};                     // real time, ignores the time scale
+struct NextFrame {};   // resumes in the next frame's routine phase
+struct EndOfFrame {};  // resumes after this frame has been drawn
+struct WaitUntil {
+    std::function<bool()> done;
+};  // checked once per frame (e.g. a web transfer)
 
 class Routine {
-public:
+  public:
     enum class Wait { None, Scaled, Realtime, NextFrame, EndOfFrame, Until };
 
     struct promise_type {
@@ -75,7 +81,7 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_;
 };
 

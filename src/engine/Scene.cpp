@@ -30,7 +30,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
-    slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+    slot.object =
+        std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
     ++liveObjects_;
     if (parent) slot.object->transform().SetParent(parent, false);
     return *slot.object;
@@ -195,7 +196,8 @@ void Scene::DestroyNow(GameObject& object) {
         doomed.push_back(g);
         g->destroying_ = true;
         const auto& kids = g->transform().children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
     }
     // 1. Every component hears the end while every object still exists.
     for (GameObject* g : doomed) {

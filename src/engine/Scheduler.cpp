@@ -25,18 +25,17 @@ void Scheduler::Clear() {
 
 void Scheduler::Invoke(Component* owner, std::string name, double delay,
                        std::function<void()> call) {
-    calls_.push_back(std::make_unique<Call>(
-        Call{owner, std::move(name), clock_.time + std::max(delay, 0.0), -1.0, nextOrder_++,
-             std::move(call)}));
+    calls_.push_back(
+        std::make_unique<Call>(Call{owner, std::move(name), clock_.time + std::max(delay, 0.0),
+                                    -1.0, nextOrder_++, std::move(call)}));
 }
 
 void Scheduler::InvokeRepeating(Component* owner, std::string name, double firstDelay,
                                 double period, std::function<void()> call) {
     // A period of 0 would run every frame forever; treat it as once per frame.
-    calls_.push_back(std::make_unique<Call>(Call{owner, std::move(name),
-                                                 clock_.time + std::max(firstDelay, 0.0),
-                                                 std::max(period, 0.0), nextOrder_++,
-                                                 std::move(call)}));
+    calls_.push_back(
+        std::make_unique<Call>(Call{owner, std::move(name), clock_.time + std::max(firstDelay, 0.0),
+                                    std::max(period, 0.0), nextOrder_++, std::move(call)}));
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string& name) {
@@ -194,10 +193,15 @@ void Scheduler::ResumeRoutines() {
                     p.chainRealtime = p.deadline;
                 }
                 break;
-            case Routine::Wait::NextFrame: ready = clock_.frameCount > p.frame; break;
-            case Routine::Wait::Until: ready = !p.until || p.until(); break;
+            case Routine::Wait::NextFrame:
+                ready = clock_.frameCount > p.frame;
+                break;
+            case Routine::Wait::Until:
+                ready = !p.until || p.until();
+                break;
             case Routine::Wait::None:
-            case Routine::Wait::EndOfFrame: break;
+            case Routine::Wait::EndOfFrame:
+                break;
         }
         if (ready) {
             p.wait = Routine::Wait::None;

@@ -19,7 +19,7 @@ class Component;
 struct Clock;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -51,7 +51,7 @@ public:
     /// Drops everything (the scene is going).
     void Clear();
 
-private:
+  private:
     struct Call {
         Component* owner;
         std::string name;

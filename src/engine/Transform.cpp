@@ -47,9 +47,7 @@ Vec3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-unsigned Transform::version() const {
-    return localVersion_ + (parent_ ? parent_->version() : 0u);
-}
+unsigned Transform::version() const { return localVersion_ + (parent_ ? parent_->version() : 0u); }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {

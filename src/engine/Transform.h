@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -20,11 +20,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; Touch(); }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     /// World position (the parent chain applied).
     Vec3 position() const;
@@ -56,7 +65,7 @@ public:
     /// caches of world positions (trigger zones, culling) know when to refresh.
     unsigned version() const;
 
-private:
+  private:
     friend class Scene;
     void Touch() { ++localVersion_; }
     void DetachFromParent();

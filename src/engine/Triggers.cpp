@@ -152,7 +152,8 @@ void TriggerWorld::Step() {
         for (int cx = x0; cx <= x1; ++cx) {
             for (int cy = y0; cy <= y1; ++cy) {
                 auto it = cells_.find(CellKey(cx, cy));
-                if (it != cells_.end()) scratch_.insert(scratch_.end(), it->second.begin(), it->second.end());
+                if (it != cells_.end())
+                    scratch_.insert(scratch_.end(), it->second.begin(), it->second.end());
             }
         }
         for (std::size_t j = i + 1; j < moving_.size(); ++j) scratch_.push_back(moving_[j]);
@@ -175,8 +176,10 @@ void TriggerWorld::Step() {
     overlaps_ = std::move(now);
 
     // 3. Deliver: exits first, then enters in the order they were found.
-    for (std::uint64_t p : ended) Deliver({false, static_cast<std::uint32_t>(p >> 32), static_cast<std::uint32_t>(p)});
-    for (std::uint64_t p : began) Deliver({true, static_cast<std::uint32_t>(p >> 32), static_cast<std::uint32_t>(p)});
+    for (std::uint64_t p : ended)
+        Deliver({false, static_cast<std::uint32_t>(p >> 32), static_cast<std::uint32_t>(p)});
+    for (std::uint64_t p : began)
+        Deliver({true, static_cast<std::uint32_t>(p >> 32), static_cast<std::uint32_t>(p)});
 }
 
 void TriggerWorld::Deliver(const Event& e) {
@@ -189,8 +192,10 @@ void TriggerWorld::Deliver(const Event& e) {
         for (std::size_t i = 0; i < obj.components().size(); ++i) {
             Component* c = obj.components()[i].get();
             if (!c->isActiveAndEnabled()) continue;
-            if (e.enter) c->OnTriggerEnter2D(*other);
-            else c->OnTriggerExit2D(*other);
+            if (e.enter)
+                c->OnTriggerEnter2D(*other);
+            else
+                c->OnTriggerExit2D(*other);
             if (!Lookup(selfKey) || !Lookup(otherKey)) return;
         }
     };

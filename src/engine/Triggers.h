@@ -20,7 +20,7 @@ namespace engine {
 class TriggerWorld;
 
 class TriggerZone : public Component {
-public:
+  public:
     /// Size and centre offset in the object's local units.
     Vec2 size{1, 1};
     Vec2 offset{};
@@ -39,18 +39,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class TriggerWorld;
     Rect ComputeBox() const;
 
     Rect box_{};
-    std::uint32_t key_ = 0;        // registration number, 0 when not registered
+    std::uint32_t key_ = 0;           // registration number, 0 when not registered
     bool registeredResting_ = false;  // how the world holds it, whatever `resting` says now
     bool placed_ = false;             // false until the first trigger step after it was enabled
 };
 
 class TriggerWorld {
-public:
+  public:
     explicit TriggerWorld(float cellSize = 2.f) : cellSize_(cellSize) {}
 
     void Add(TriggerZone& zone);
@@ -66,7 +66,7 @@ public:
     std::size_t restingCount() const { return restingCount_; }
     std::size_t movingCount() const { return moving_.size(); }
 
-private:
+  private:
     struct Entry {
         TriggerZone* zone = nullptr;
         std::uint32_t key = 0;
@@ -94,7 +94,7 @@ private:
     std::uint32_t nextKey_ = 1;
     std::unordered_map<std::uint32_t, TriggerZone*> zones_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> moving_;  // keys, in registration order
+    std::vector<std::uint32_t> moving_;   // keys, in registration order
     std::vector<std::uint32_t> pending_;  // enabled since the last step, not placed yet
     std::unordered_set<std::uint64_t> overlaps_;
     std::size_t restingCount_ = 0;

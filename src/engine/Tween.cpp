@@ -15,7 +15,8 @@ float ApplyEase(Ease ease, float t) {
     constexpr float kBack = 1.70158f;
     constexpr float kPi = std::numbers::pi_v<float>;
     switch (ease) {
-        case Ease::Linear: return t;
+        case Ease::Linear:
+            return t;
         case Ease::Spring:
             return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.f - t, 2.2f) + t) *
                    (1.f + 1.2f * (1.f - t));
@@ -23,15 +24,20 @@ float ApplyEase(Ease ease, float t) {
             const float u = t - 1.f;
             return u * u * ((kBack + 1.f) * u + kBack) + 1.f;
         }
-        case Ease::InBack: return t * t * ((kBack + 1.f) * t - kBack);
-        case Ease::OutQuad: return t * (2.f - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2.f * t * t : -1.f + (4.f - 2.f * t) * t;
+        case Ease::InBack:
+            return t * t * ((kBack + 1.f) * t - kBack);
+        case Ease::OutQuad:
+            return t * (2.f - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.f * t * t : -1.f + (4.f - 2.f * t) * t;
         case Ease::OutCubic: {
             const float u = t - 1.f;
             return u * u * u + 1.f;
         }
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1.f) / 2.f;
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1.f) / 2.f;
     }
     return t;
 }
@@ -221,7 +227,8 @@ Tween& ColorTo(TweenSystem& tweens, ObjectId target, std::function<Color()> get,
                float duration, std::function<void(Color)> set) {
     auto from = std::make_shared<Color>();
     return tweens
-        .To(target, duration, [from, to, set = std::move(set)](float k) { set(Lerp(*from, to, k)); })
+        .To(target, duration,
+            [from, to, set = std::move(set)](float k) { set(Lerp(*from, to, k)); })
         .OnBegin([from, get = std::move(get)] { *from = get(); });
 }
 

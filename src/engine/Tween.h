@@ -18,7 +18,17 @@ namespace engine {
 struct Clock;
 class Transform;
 
-enum class Ease { Linear, Spring, OutBack, InBack, OutQuad, InQuad, InOutQuad, OutCubic, InOutSine };
+enum class Ease {
+    Linear,
+    Spring,
+    OutBack,
+    InBack,
+    OutQuad,
+    InQuad,
+    InOutQuad,
+    OutCubic,
+    InOutSine
+};
 
 /// The eased fraction for a linear fraction t in [0, 1]; every ease maps 0 to
 /// 0 and 1 to 1 (back and spring eases overshoot in between).
@@ -27,26 +37,43 @@ float ApplyEase(Ease ease, float t);
 enum class LoopType { Restart, PingPong };
 
 class Tween {
-public:
+  public:
     int id() const { return id_; }
     ObjectId target() const { return target_; }
 
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
-    Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+    Tween& SetEase(Ease e) {
+        ease_ = e;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
     /// Plays `count` times (a ping-pong play is there and back); -1 is endless.
     Tween& SetLoops(int count, LoopType type = LoopType::Restart) {
-        loops_ = count; loopType_ = type; return *this;
+        loops_ = count;
+        loopType_ = type;
+        return *this;
     }
     /// Runs on real time, so it keeps moving while the game is paused.
-    Tween& SetIgnoreTimeScale(bool realtime = true) { realtime_ = realtime; return *this; }
+    Tween& SetIgnoreTimeScale(bool realtime = true) {
+        realtime_ = realtime;
+        return *this;
+    }
     /// Called once, when the delay is over and the tween begins (reads start values).
-    Tween& OnBegin(std::function<void()> f) { onBegin_ = std::move(f); return *this; }
-    Tween& OnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+    Tween& OnBegin(std::function<void()> f) {
+        onBegin_ = std::move(f);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> f) {
+        onComplete_ = std::move(f);
+        return *this;
+    }
 
     bool paused() const { return paused_; }
     bool finished() const { return dead_; }
 
-private:
+  private:
     friend class TweenSystem;
     int id_ = 0;
     ObjectId target_;
@@ -67,7 +94,7 @@ private:
 };
 
 class TweenSystem {
-public:
+  public:
     /// A tween of `target` that calls `apply` with the eased fraction each frame.
     Tween& To(ObjectId target, float duration, std::function<void(float)> apply);
 
@@ -84,7 +111,7 @@ public:
     void Update(const Clock& clock);
     void Clear();
 
-private:
+  private:
     void Compact();
 
     std::vector<std::unique_ptr<Tween>> tweens_;

@@ -30,15 +30,25 @@ void ActionEvents::Event<F>::Raise(Args... args) const {
     for (const auto& [ticket, listener] : snapshot) listener(args...);
 }
 
-ActionEvents::Ticket ActionEvents::SubscribeOnBuyClick(BuyListener l) { return onBuyClick_.Add(std::move(l)); }
+ActionEvents::Ticket ActionEvents::SubscribeOnBuyClick(BuyListener l) {
+    return onBuyClick_.Add(std::move(l));
+}
 void ActionEvents::UnsubscribeOnBuyClick(Ticket t) { onBuyClick_.Remove(t); }
-ActionEvents::Ticket ActionEvents::SubscribeOnPlayerTyreMove(Listener l) { return onPlayerTyreMove_.Add(std::move(l)); }
+ActionEvents::Ticket ActionEvents::SubscribeOnPlayerTyreMove(Listener l) {
+    return onPlayerTyreMove_.Add(std::move(l));
+}
 void ActionEvents::UnsubscribeOnPlayerTyreMove(Ticket t) { onPlayerTyreMove_.Remove(t); }
-ActionEvents::Ticket ActionEvents::SubscribeOnPlayerTyreStop(Listener l) { return onPlayerTyreStop_.Add(std::move(l)); }
+ActionEvents::Ticket ActionEvents::SubscribeOnPlayerTyreStop(Listener l) {
+    return onPlayerTyreStop_.Add(std::move(l));
+}
 void ActionEvents::UnsubscribeOnPlayerTyreStop(Ticket t) { onPlayerTyreStop_.Remove(t); }
-ActionEvents::Ticket ActionEvents::SubscribeOnPlayerDrill(Listener l) { return onPlayerDrill_.Add(std::move(l)); }
+ActionEvents::Ticket ActionEvents::SubscribeOnPlayerDrill(Listener l) {
+    return onPlayerDrill_.Add(std::move(l));
+}
 void ActionEvents::UnsubscribeOnPlayerDrill(Ticket t) { onPlayerDrill_.Remove(t); }
-ActionEvents::Ticket ActionEvents::SubscribeOnPlayerDrillStop(Listener l) { return onPlayerDrillStop_.Add(std::move(l)); }
+ActionEvents::Ticket ActionEvents::SubscribeOnPlayerDrillStop(Listener l) {
+    return onPlayerDrillStop_.Add(std::move(l));
+}
 void ActionEvents::UnsubscribeOnPlayerDrillStop(Ticket t) { onPlayerDrillStop_.Remove(t); }
 
 void ActionEvents::OnBuyClickAction(int value1, int value2) { onBuyClick_.Raise(value1, value2); }

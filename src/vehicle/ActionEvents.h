@@ -11,7 +11,7 @@
 #include <vector>
 
 class ActionEvents {
-public:
+  public:
     using Ticket = int;
     using BuyListener = std::function<void(int shopValue, int buyValue)>;
     using Listener = std::function<void()>;
@@ -44,7 +44,7 @@ public:
     /// Listeners of all five events: 0 once every subscriber has gone.
     static std::size_t ListenerCount();
 
-private:
+  private:
     template <class F>
     struct Event {
         std::vector<std::pair<Ticket, F>> listeners;

@@ -32,10 +32,17 @@ void VehicleLook::LateUpdate() {
     engine::Vec3 scale{size, size, 1};
     float turn = 0;
     switch (FacingOf(pose.x, pose.y)) {
-        case 1: turn = -90; break;
-        case 3: scale.x = -size; break;
-        case 4: turn = 90; break;
-        default: break;
+        case 1:
+            turn = -90;
+            break;
+        case 3:
+            scale.x = -size;
+            break;
+        case 4:
+            turn = 90;
+            break;
+        default:
+            break;
     }
     transform().setLocalEulerAngles({0, 0, turn});
     transform().setLocalScale(scale);
@@ -43,7 +50,8 @@ void VehicleLook::LateUpdate() {
     if (engine::GameObject* spinner = s.Find(drill); spinner && !drillFrames.empty()) {
         if (engine::GameObject* picture = s.Find(drillPicture)) {
             if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) {
-                const float spin = Wrap(spinner->transform().localEulerAngles().z);  // about its forward axis
+                const float spin =
+                    Wrap(spinner->transform().localEulerAngles().z);  // about its forward axis
                 const auto frame = static_cast<std::size_t>(spin / 360.f * drillFrames.size());
                 sprite->sprite = drillFrames[frame % drillFrames.size()];
             }
@@ -54,6 +62,7 @@ void VehicleLook::LateUpdate() {
         engine::GameObject* picture = s.Find(tyrePictures[i]);
         if (!spinner || !picture) continue;
         // Rolling forward turns a wheel clockwise as seen from the side.
-        picture->transform().setLocalEulerAngles({0, 0, -spinner->transform().localEulerAngles().x});
+        picture->transform().setLocalEulerAngles(
+            {0, 0, -spinner->transform().localEulerAngles().x});
     }
 }

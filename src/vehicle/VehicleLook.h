@@ -17,10 +17,10 @@
 
 class VehicleLook : public engine::Component {
   public:
-    engine::ObjectId model;                 // the posed model (PlayerMovement.player3DObj)
-    engine::ObjectId drill;                 // the drill spinner under the model
-    std::vector<engine::ObjectId> tyres;    // the tyre spinners under the model
-    engine::ObjectId drillPicture;          // pictures under this object
+    engine::ObjectId model;               // the posed model (PlayerMovement.player3DObj)
+    engine::ObjectId drill;               // the drill spinner under the model
+    std::vector<engine::ObjectId> tyres;  // the tyre spinners under the model
+    engine::ObjectId drillPicture;        // pictures under this object
     std::vector<engine::ObjectId> tyrePictures;
     /// The drill's frames, one per quarter turn about its forward axis.
     std::vector<std::string> drillFrames;

@@ -10,12 +10,12 @@
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/SelectGame.h"
-#include "engine/input/Input.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
@@ -241,7 +241,8 @@ void NewGridSpawner::PlacePlayer() {
     if (GuiManage* gui = GuiManage::instance) {
         gui->PlayerControllsSet();
     } else {
-        engine::log::Error("NewGridSpawner: no playing screen to lay the direction controls out on");
+        engine::log::Error(
+            "NewGridSpawner: no playing screen to lay the direction controls out on");
     }
     Invoke("DailyRewardCheck", 1.8f, [] {
         if (DailyRewardmanage::instance) {

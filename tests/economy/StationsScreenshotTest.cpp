@@ -4,19 +4,19 @@
 // directory) for people to look at; the test checks that every control and
 // figure of each panel lies inside the panel on screen.
 
-#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
+#include "../support/ScreenshotHost.h"
 #include "StationsFixture.h"
+#include "art/Sprites.h"
 #include "economy/BazarManage.h"
 #include "economy/InventoryManage.h"
 #include "economy/ItemInventory.h"
-#include "scene/BuildShop.h"
-#include "art/Sprites.h"
-#include "engine/render/Textures.h"
 #include "engine/Host.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/BuildShop.h"
 
 namespace {
 

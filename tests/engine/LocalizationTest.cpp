@@ -217,7 +217,8 @@ TEST_F(LocalizationFilesTest, AFaultyFileIsNamedAndChangesNothing) {
 
 TEST_F(LocalizationFilesTest, FeaturesKeepTheirTextsInFilesOfTheirOwn) {
     for (const char* code : {"en", "it", "es"}) {
-        Write((std::string(code) + ".po").c_str(), "msgctxt \"tip1\"\nmsgid \"Tip\"\nmsgstr \"\"\n");
+        Write((std::string(code) + ".po").c_str(),
+              "msgctxt \"tip1\"\nmsgid \"Tip\"\nmsgstr \"\"\n");
     }
     Write("menu.it.po", "msgctxt \"new_game\"\nmsgid \"New game\"\nmsgstr \"Nuova partita\"\n");
     Localization texts;
@@ -229,7 +230,9 @@ TEST_F(LocalizationFilesTest, FeaturesKeepTheirTextsInFilesOfTheirOwn) {
     // The same term in two files of one language names both places.
     Write("shop.it.po", "\nmsgctxt \"new_game\"\nmsgid \"New game\"\nmsgstr \"Nuovo\"\n");
     EXPECT_FALSE(texts.LoadDirectory(dir_, &error));
-    EXPECT_NE(error.find("shop.it.po:2: the term \"new_game\" is given again (first at "), std::string::npos) << error;
+    EXPECT_NE(error.find("shop.it.po:2: the term \"new_game\" is given again (first at "),
+              std::string::npos)
+        << error;
     EXPECT_NE(error.find("menu.it.po:1"), std::string::npos) << error;
 }
 

@@ -1,9 +1,9 @@
-#include "engine/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/Scene.h"
 
 using namespace engine;
 
@@ -11,7 +11,8 @@ namespace {
 
 // Records every hook it hears into a shared journal.
 struct Recorder : Component {
-    explicit Recorder(std::vector<std::string>& log, std::string tag) : log(log), tag(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>& log, std::string tag)
+        : log(log), tag(std::move(tag)) {}
     std::vector<std::string>& log;
     std::string tag;
     void Awake() override { log.push_back(tag + ".Awake"); }
@@ -54,13 +55,15 @@ TEST(Scene, LifecycleOfAComponent) {
 
         scene.Step(0.1);
         scene.Step(0.1);
-        EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                 "a.Update"}));
 
         log.clear();
         b.SetActive(true);  // first activation wakes it, and it starts on the next frame
         a.SetActive(false);
         scene.Step(0.1);
-        EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.OnDisable", "b.Start", "b.Update"}));
+        EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "a.OnDisable", "b.Start",
+                                                 "b.Update"}));
 
         log.clear();
         a.SetActive(true);  // back again: enabled, not started twice
@@ -69,7 +72,8 @@ TEST(Scene, LifecycleOfAComponent) {
         log.clear();
     }
     // The scene's end is every component's end.
-    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.OnDisable",
+                                             "b.OnDestroy"}));
 }
 
 TEST(Scene, HidingAParentDisablesItsChildrenButKeepsTheirOwnSwitch) {
@@ -101,7 +105,8 @@ TEST(Scene, DestroyHappensAtTheEndOfTheFrameAndHandlesGoStale) {
     scene.Destroy(parent);
     EXPECT_EQ(scene.Find(childId), &child);  // still there until the frame ends
     scene.Step(0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"child.Update", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"child.Update", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(scene.Find(parentId), nullptr);
     EXPECT_EQ(scene.Find(childId), nullptr);
 
@@ -120,14 +125,15 @@ TEST(Scene, FrameRunsItsPhasesInOrder) {
     scene.SetInputHandler([&] { log.push_back("input"); });
     scene.SetRenderer([&] { log.push_back("render"); });
     scene.SetFrameEndHandler([&] { log.push_back("frame end"); });
-    scene.SetPhaseObserver([&](std::string_view phase) { log.push_back("[" + std::string(phase) + "]"); });
+    scene.SetPhaseObserver(
+        [&](std::string_view phase) { log.push_back("[" + std::string(phase) + "]"); });
     scene.CreateObject("o").AddComponent<EveryHook>(log);
     scene.Step(0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "[input]", "input", "[start]", "Start", "[fixedUpdate]", "FixedUpdate",
-                       "[update]", "Update", "[delayedCalls]", "delayed call", "[routines]",
-                       "[lateUpdate]", "LateUpdate", "[triggers]", "[tweens]", "[render]",
-                       "render", "[endOfFrame]", "frame end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"[input]", "input", "[start]", "Start",
+                                             "[fixedUpdate]", "FixedUpdate", "[update]", "Update",
+                                             "[delayedCalls]", "delayed call", "[routines]",
+                                             "[lateUpdate]", "LateUpdate", "[triggers]", "[tweens]",
+                                             "[render]", "render", "[endOfFrame]", "frame end"}));
 }
 
 TEST(Scene, FocusReachesEveryActiveComponentOnly) {

@@ -1,11 +1,10 @@
-#include "engine/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 using namespace engine;
 
@@ -14,7 +13,7 @@ namespace {
 struct Host : Component {};
 
 class SchedulerTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene;
     Host& host = scene.CreateObject("host").AddComponent<Host>();
     std::vector<std::string> log;

@@ -1,5 +1,3 @@
-#include "engine/Storage.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,13 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Storage.h"
+
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::path(::testing::TempDir()) / ("storage-" + std::to_string(::getpid()));
     void SetUp() override {
         fs::remove_all(dir);
@@ -32,7 +32,8 @@ TEST_F(StorageTest, ReplaceThenReadGivesTheSameBytes) {
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
     std::string error;
     ASSERT_TRUE(storage::ReplaceFile(dir / "PlayerInfo.dat", big, &error)) << error;
-    ASSERT_TRUE(storage::ReplaceFile(dir / "PlayerInfo.dat", big, &error)) << error;  // over an old one
+    ASSERT_TRUE(storage::ReplaceFile(dir / "PlayerInfo.dat", big, &error))
+        << error;  // over an old one
     const auto read = storage::ReadFile(dir / "PlayerInfo.dat", &error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(std::string(read->begin(), read->end()), big);

@@ -1,11 +1,10 @@
-#include "engine/Triggers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Triggers.h"
 
 using namespace engine;
 
@@ -23,7 +22,7 @@ struct Listener : Component {
 };
 
 class TriggersTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene;
     std::vector<std::string> log;
 

@@ -1,15 +1,14 @@
-#include "engine/Tween.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "engine/Tween.h"
 
 using namespace engine;
 
 namespace {
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene;
     GameObject& obj = scene.CreateObject("panel");
     void RunFrames(int frames, double dt = 0.1) {
@@ -101,7 +100,8 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
 TEST_F(TweenTest, ZeroDurationJumpsToTheEnd) {
     Color c{1, 1, 1, 0};
     int completed = 0;
-    ColorTo(scene.tweens(), obj.id(), [&] { return c; }, {1, 0, 0, 1}, 0, [&](Color v) { c = v; })
+    ColorTo(
+        scene.tweens(), obj.id(), [&] { return c; }, {1, 0, 0, 1}, 0, [&](Color v) { c = v; })
         .OnComplete([&] { ++completed; });
     RunFrames(1);
     EXPECT_EQ(c, (Color{1, 0, 0, 1}));

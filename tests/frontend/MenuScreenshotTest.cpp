@@ -2,15 +2,15 @@
 // sees it on a first run and once New game is pressed. The picture is saved
 // (to $MOLTRAX_SHOT_DIR, or the temporary directory) for people to look at.
 
-#include "../support/ScreenshotHost.h"
 #include <cstdlib>
 #include <filesystem>
 
+#include "../support/ScreenshotHost.h"
 #include "FrontendFixture.h"
 #include "art/Sprites.h"
+#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/render/Textures.h"
-#include "engine/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/MenuScreen.h"
 #include "frontend/SelectGame.h"

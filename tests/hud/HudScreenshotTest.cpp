@@ -12,9 +12,9 @@
 #include "../support/ScreenshotHost.h"
 #include "HudFixture.h"
 #include "art/Sprites.h"
+#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/render/Textures.h"
-#include "engine/Host.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "../support/ScreenshotHost.h"
 #include "MessagesFixture.h"
 #include "art/Sprites.h"
+#include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/render/Textures.h"
-#include "engine/Host.h"
 
 namespace {
 

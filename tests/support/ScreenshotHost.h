@@ -10,9 +10,9 @@
 #include <string>
 
 #include "art/Sprites.h"
+#include "engine/Host.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Textures.h"
-#include "engine/Host.h"
 
 inline std::filesystem::path ShotDir() {
     const char* dir = std::getenv("MOLTRAX_SHOT_DIR");

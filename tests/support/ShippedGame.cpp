@@ -11,8 +11,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
-#include "scene/GameStatics.h"
 #include "frontend/ModalPanel.h"
+#include "scene/GameStatics.h"
 #include "support/SaveMaker.h"
 #include "world/NewGridSpawner.h"
 

@@ -1,14 +1,14 @@
-#include "vehicle/ActionEvents.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "vehicle/ActionEvents.h"
+
 namespace {
 
 class ActionEventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ActionEvents::Reset(); }
     void TearDown() override { ActionEvents::Reset(); }
 };

@@ -68,7 +68,8 @@ bool AudioMixer::masterMuted() const {
 void AudioMixer::Render(std::int16_t* out, int frames) {
     std::lock_guard lock(mutex_);
     Mix(out, frames);
-    if (masterMuted_ && out) std::fill(out, out + static_cast<std::size_t>(frames) * 2, std::int16_t{0});
+    if (masterMuted_ && out)
+        std::fill(out, out + static_cast<std::size_t>(frames) * 2, std::int16_t{0});
 }
 
 void AudioMixer::Advance(int frames) {

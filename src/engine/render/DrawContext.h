@@ -13,7 +13,7 @@
 namespace engine {
 
 class DrawContext {
-public:
+  public:
     virtual ~DrawContext() = default;
 
     /// Size of the target in pixels.

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct Material {
-    std::string texture;               // a name in the texture registry
-    Vec2 mainTextureOffset{0, 0};      // in texture repeats; wraps around
-    Vec2 mainTextureScale{1, 1};       // tiling: repeats across the quad
+    std::string texture;           // a name in the texture registry
+    Vec2 mainTextureOffset{0, 0};  // in texture repeats; wraps around
+    Vec2 mainTextureScale{1, 1};   // tiling: repeats across the quad
     Color color{1, 1, 1, 1};
 };
 

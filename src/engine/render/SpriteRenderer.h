@@ -21,15 +21,15 @@
 namespace engine {
 
 class SpriteRenderer : public Component {
-public:
-    std::string sprite;        // a name in the texture registry; empty draws a plain quad of `color`
-    Color color{1, 1, 1, 1};   // tint
-    Vec2 size{1, 1};           // world units at scale 1
-    Vec2 pivot{0.5f, 0.5f};    // which point of the picture sits on the position (from lower-left)
+  public:
+    std::string sprite;       // a name in the texture registry; empty draws a plain quad of `color`
+    Color color{1, 1, 1, 1};  // tint
+    Vec2 size{1, 1};          // world units at scale 1
+    Vec2 pivot{0.5f, 0.5f};   // which point of the picture sits on the position (from lower-left)
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
-    MaterialRef material;      // when set: its texture, offset and tiling replace `sprite`
-    bool resting = false;      // see above; read when the sprite is enabled or refreshed
+    MaterialRef material;  // when set: its texture, offset and tiling replace `sprite`
+    bool resting = false;  // see above; read when the sprite is enabled or refreshed
 
     SpriteRenderer();
     ~SpriteRenderer() override;
@@ -40,7 +40,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class RenderWorld;
     std::uint64_t creationOrder_;
     std::uint32_t slot_ = UINT32_MAX;  // place in the scene's render world while enabled

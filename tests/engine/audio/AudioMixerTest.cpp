@@ -1,8 +1,8 @@
-#include "engine/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/audio/AudioMixer.h"
 
 using namespace engine;
 

@@ -1,8 +1,7 @@
-#include "engine/input/WorldButton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "engine/input/WorldButton.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -10,7 +9,7 @@ using namespace engine;
 namespace {
 
 class WorldButtonTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr Vec2 kScreen{1280, 720};
     Scene scene;
     WorldPointer pointer{scene};
