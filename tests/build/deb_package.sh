@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: made by CPack from the build tree, unpacked into a
 # temporary root, its launcher and AppStream metainfo validated, its icon
-# checked, and the installed game run headless from that root.
+# checked, and the installed game run headless from that root. Run as root
+# on a machine where the game is not installed, the package is also installed
+# for real with apt-get, run from /usr/bin and removed again.
 #   deb_package.sh BUILD_DIR VERSION      (exit 77: skipped, no dpkg-deb)
 set -euo pipefail
 bin=$1
@@ -37,3 +39,19 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "the la
 "$root/usr/bin/moltrax" --headless --frames 100 --data-dir "$tmp/data" >"$tmp/run" ||
     fail "the installed game did not run"
 grep -q "ran 100 frames headless" "$tmp/run" || fail "the installed game did not run 100 frames"
+
+# A real install, as a player makes it, where this machine allows one.
+# One such install at a time on the machine (several checkouts may test at once).
+exec 9>/tmp/moltrax-deb-install.lock
+flock 9
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null && ! dpkg -s moltrax >/dev/null 2>&1; then
+    trap 'dpkg -r moltrax >/dev/null 2>&1 || true; rm -rf "$tmp"' EXIT
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" >"$tmp/apt.log" 2>&1 ||
+        { tail -n 20 "$tmp/apt.log" >&2; fail "apt-get could not install the package"; }
+    /usr/bin/moltrax --headless --frames 100 --data-dir "$tmp/installed-data" >"$tmp/installed-run" ||
+        fail "the game installed by apt-get did not run"
+    grep -q "ran 100 frames headless" "$tmp/installed-run" || fail "the game installed by apt-get did not run 100 frames"
+    dpkg -r moltrax >/dev/null || fail "the package could not be removed"
+    echo "deb_package: installed with apt-get, ran from /usr/bin and removed"
+fi
+echo "deb_package: ok"
