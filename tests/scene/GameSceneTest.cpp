@@ -11,6 +11,7 @@
 #include "frontend/GamePlayManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "missions/LeaderboardManage.h"
+#include "persistence/SaveAndLoadData.h"
 #include "scene/GameScene.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
@@ -35,6 +36,7 @@ TEST_F(GameSceneTest, ANewGameFromTheMenuPutsTheVehicleOnTheSurfaceAndDrills) {
     ASSERT_TRUE(game.NewGame());
     EXPECT_FALSE(game.Shows("NewGameClick")) << "the menu is gone in the game";
     EXPECT_EQ(MoneyManage::totalMoney(), 200);
+    SaveAndLoadData::instance->FinishSaving();  // the writer thread's part
     EXPECT_TRUE(fs::exists(game.dataDir() / "PlayerInfo.dat"));
     // The starting money reached the richest-players board.
     EXPECT_EQ(game.services().BestScore(LeaderboardManage::instance->leaderboardIdToUse), 200);
