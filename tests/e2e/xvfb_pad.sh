@@ -9,17 +9,8 @@
 # Needs xvfb, xauth and xdotool (scripts/deps.txt).
 set -euo pipefail
 
-game="$(realpath "$1")"
+. "$(dirname "$0")/common.sh" xvfb_pad "$1"
 shots="${2:-}"
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "xvfb_pad: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "xvfb_pad: $*" >&2; echo "--- game log ---" >&2; tail -n 40 "$work/game.log" >&2 || true; exit 1; }
 
 # The seed puts plain earth under the start: no first-find message covers the
 # pad. The script starts the game and clears the screen; the presses on the pad
@@ -44,13 +35,8 @@ quit
 SCRIPT
 
 cat > "$work/inside.sh" <<INSIDE
-set -euo pipefail
-unset SDL_VIDEODRIVER
-"$game" --windowed --seed 1 --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
-pid=\$!
-wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 1800); do [ -s "$work/ready.png" ] && break; sleep 0.1; done
-[ -s "$work/ready.png" ] || { echo "xvfb_pad: the game never got ready" >&2; kill \$pid; exit 1; }
+start_game --seed 1 --script "$work/play.txt"
+wait_for "$work/ready.png"
 sleep 0.5
 # The standard pad stands in the lower-left corner of the 1280 x 720 window:
 # its down arrow at (204, 636), its right arrow at (324, 516). A held press
@@ -58,7 +44,7 @@ sleep 0.5
 xdotool mousemove --sync --window "\$wid" 204 636 mousedown 1
 sleep 0.3
 xdotool mouseup 1
-for i in \$(seq 1800); do [ -s "$work/down.png" ] && break; sleep 0.1; done
+wait_for "$work/down.png"
 xdotool mousemove --sync --window "\$wid" 324 516 mousedown 1
 sleep 0.3
 xdotool mousemove --sync --window "\$wid" 640 300
@@ -66,10 +52,8 @@ sleep 0.3
 xdotool mouseup 1
 wait "\$pid"
 INSIDE
-status=0
-xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/inside.sh" || status=$?
+in_window "$work/inside.sh"
 
-[ "$status" -eq 0 ] || fail "the windowed run ended with status $status"
 # The dump's own fields stand two spaces in; deeper ones (the maze's) further.
 top() { grep -E "^  \"$1\": " "$2" | grep -oE -- '-?[0-9]+' | head -n 1; }
 [ "$(top row "$work/ready.json")" = -1 ] || fail "the vehicle did not wait on the surface: $(cat "$work/ready.json")"

@@ -8,16 +8,7 @@
 # Needs xvfb, xauth, xdotool and imagemagick (scripts/deps.txt).
 set -euo pipefail
 
-game="$(realpath "$1")"
-for tool in xvfb-run xdotool import compare; do
-  command -v "$tool" >/dev/null || { echo "xvfb_window: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-# Leaks inside the X and GL client libraries are not the game's.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+. "$(dirname "$0")/common.sh" xvfb_window "$1" import compare
 
 # The picture a headless run draws, at the same game time as the window's.
 printf 'wait 1\nscreenshot %s\n' "$work/headless.png" > "$work/headless.txt"
@@ -28,15 +19,9 @@ printf 'wait 1\nscreenshot %s\n' "$work/headless.png" > "$work/headless.txt"
 printf 'wait 1\nscreenshot %s\n' "$work/window.png" > "$work/window.txt"
 
 cat > "$work/inside.sh" <<INSIDE
-set -euo pipefail
-unset SDL_VIDEODRIVER
 # The mouse also makes touch events, so that the finger path is tried too.
-SDL_MOUSE_TOUCH_EVENTS=1 "$game" --gallery --windowed --script "$work/window.txt" --data-dir "$work/data" \
-  --log-level debug 2> "$work/game.log" &
-pid=\$!
-wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 600); do [ -s "$work/window.png" ] && break; sleep 0.1; done
-[ -s "$work/window.png" ] || { echo "xvfb_window: the window's screenshot never came" >&2; exit 1; }
+SDL_MOUSE_TOUCH_EVENTS=1 start_game --gallery --script "$work/window.txt"
+wait_for "$work/window.png"
 sleep 0.3
 import -window root "$work/root.png"
 eval "\$(xdotool getwindowgeometry --shell "\$wid")"
@@ -51,11 +36,8 @@ done
 kill -TERM "\$pid"
 wait "\$pid"
 INSIDE
-status=0
-xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/inside.sh" || status=$?
+in_window "$work/inside.sh"
 
-fail() { echo "xvfb_window: $*" >&2; echo "--- game log ---" >&2; cat "$work/game.log" >&2 || true; exit 1; }
-[ "$status" -eq 0 ] || fail "the windowed run ended with status $status"
 grep -q 'window: 1280x720 on x11' "$work/game.log" || fail "no X11 window was opened"
 grep -q 'input: pointer 0 down at (200, 150)' "$work/game.log" || fail "the mouse click did not reach the game"
 grep -q 'input: pointer 0 up at (200, 150)' "$work/game.log" || fail "the mouse release did not reach the game"

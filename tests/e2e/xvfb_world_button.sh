@@ -8,18 +8,9 @@
 # Needs xvfb, xauth and xdotool (scripts/deps.txt), and moltrax-save beside moltrax.
 set -euo pipefail
 
-game="$(realpath "$1")"
+. "$(dirname "$0")/common.sh" xvfb_world_button "$1"
 save_tool="$(dirname "$game")/moltrax-save"
 shots="${2:-}"
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "xvfb_world_button: $tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fail() { echo "xvfb_world_button: $*" >&2; echo "--- game log ---" >&2; tail -n 40 "$work/game.log" >&2 || true; exit 1; }
 
 # A new game, then the save tool puts the last osmium in row 1 of the start
 # column (tile 150 of the 100-column mine) and gives the first drill.
@@ -53,23 +44,16 @@ quit
 SCRIPT
 
 cat > "$work/inside.sh" <<INSIDE
-set -euo pipefail
-unset SDL_VIDEODRIVER
-"$game" --windowed --script "$work/play.txt" --data-dir "$work/data" --log-level debug 2> "$work/game.log" &
-pid=\$!
-wid="\$(timeout 60 xdotool search --sync --onlyvisible --name '^Moltrax\$' | head -n 1)"
-for i in \$(seq 1800); do [ -s "$work/ready.png" ] && break; sleep 0.1; done
-[ -s "$work/ready.png" ] || { echo "xvfb_world_button: the vehicle never reached the osmium" >&2; kill \$pid; exit 1; }
+start_game --script "$work/play.txt"
+wait_for "$work/ready.png"
 sleep 0.5
 # The vehicle stands on row 1 under the middle of the 1280 x 720 screen; the
 # osmium's button lies over it.
 xdotool mousemove --sync --window "\$wid" 640 445 click 1
 wait "\$pid"
 INSIDE
-status=0
-xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/inside.sh" || status=$?
+in_window "$work/inside.sh"
 
-[ "$status" -eq 0 ] || fail "the windowed run ended with status $status"
 grep -q '"osmium": 17' "$work/ready.json" || fail "the osmium was not there to collect: $(cat "$work/ready.json")"
 grep -q '"row": 1' "$work/ready.json" || fail "the vehicle is not on the osmium: $(cat "$work/ready.json")"
 grep -q '"osmium": 18' "$work/state.json" || fail "the mouse click on the osmium's button collected nothing: $(cat "$work/state.json")"
