@@ -18,6 +18,7 @@
 #include "frontend/PanelManager.h"
 #include "persistence/SaveAndLoadData.h"
 #include "powers/playerTravelPosition.h"
+#include "support/TestSave.h"
 #include "world/MineConfig.h"
 #include "world/MineData.h"
 
@@ -63,16 +64,7 @@ class StationsTest : public HudTest {
 
     /// A save of a one-tile game writing into a fresh directory of this test.
     SaveAndLoadData& MakeSave() {
-        saveDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("stations-save-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
-        auto& save = scene_->CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
-        save.saveFile = saveDir_ / "PlayerInfo.dat";
-        save.gridIndex.Add(0, 0);
-        save.gridColor.Add(0, 1);
-        return save;
+        return testsupport::AddOneTileTestSave(*scene_, "stations-save", saveDir_);
     }
 
     MineConfig mine;

@@ -12,6 +12,7 @@
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
+#include "support/TestSave.h"
 #include "world/MineData.h"
 
 namespace {
@@ -30,16 +31,7 @@ class PauseTest : public HudTest {
     /// A save of a one-tile game, writing "PlayerInfo.dat" into a fresh
     /// directory of this test.
     SaveAndLoadData& MakeSave() {
-        saveDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("hud-save-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
-        auto& save = scene_->CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
-        save.saveFile = saveDir_ / "PlayerInfo.dat";
-        save.gridIndex.Add(0, 0);
-        save.gridColor.Add(0, 1);
-        return save;
+        return testsupport::AddOneTileTestSave(*scene_, "hud-save", saveDir_);
     }
 
     float TimeScale() const { return scene_->clock().timeScale; }

@@ -30,6 +30,7 @@
 #include "persistence/SaveAndLoadData.h"
 #include "powers/SpecialPower.h"
 #include "scene/GameStatics.h"
+#include "support/TestSave.h"
 #include "vehicle/ActionEvents.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -117,16 +118,7 @@ class VehicleTest : public ::testing::Test {
     /// The save of a one-tile game in progress, writing "PlayerInfo.dat" into
     /// a fresh directory of this test.
     SaveAndLoadData& MakeSave() {
-        saveDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("vehicle-save-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
-        auto& save = scene_->CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
-        save.saveFile = saveDir_ / "PlayerInfo.dat";
-        save.gridIndex.Add(0, 0);
-        save.gridColor.Add(0, 1);
-        return save;
+        return testsupport::AddOneTileTestSave(*scene_, "vehicle-save", saveDir_);
     }
     std::filesystem::path saveDir_;
 

@@ -27,6 +27,7 @@
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
 #include "scene/GameStatics.h"
+#include "support/TestSave.h"
 #include "world/MineData.h"
 #include "world/MineTileTemplate.h"
 #include "world/NewGridRow.h"
@@ -77,13 +78,7 @@ class MineFixture : public ::testing::Test {
 
     /// The save, writing "PlayerInfo.dat" into a fresh directory of this test.
     SaveAndLoadData& MakeSave() {
-        saveDir_ = std::filesystem::path(::testing::TempDir()) /
-                   ("mine-save-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveDir_);
-        std::filesystem::create_directories(saveDir_);
-        auto& save = scene_.CreateObject("SaveAndLoadData").AddComponent<SaveAndLoadData>();
-        save.saveFile = saveDir_ / "PlayerInfo.dat";
+        auto& save = testsupport::AddTestSave(scene_, "mine-save", saveDir_);
         madeSave_ = &save;
         return save;
     }
