@@ -57,10 +57,14 @@ constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 560;
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
 
-// The sky fills the whole screen, behind the menu's band.
-void Sky(Transform& canvas) {
-    Image& sky = CreateImage(canvas, "Sky", {0, 0}, kWhite, "surface/sky");
-    RectOf(sky.gameObject())->StretchToParent();
+// The sky fills the whole screen behind the menu's band, reaching a band's
+// size past each of its edges (the widest and the tallest screens show no more
+// than that), and goes with the menu when a game starts.
+void Sky(Transform& menu) {
+    Image& sky = CreateImage(menu, "Sky", {0, 0}, kWhite, "surface/sky");
+    RectTransform* rt = RectOf(sky.gameObject());
+    rt->StretchToParent();
+    rt->sizeDelta = {2 * kReference.x, 2 * kReference.y};
     sky.raycastTarget = false;
 }
 
@@ -355,10 +359,10 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     // keeps its width and the sky and the earth fill above and below it.
     out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
         engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-    Sky(out.canvas->transform());
     GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", kReference);
     out.mainPanelObj = &main;
     Transform& root = main.transform();
+    Sky(root);
 
     out.overlayCanvas = &CreateCanvas(scene, "MenuOverlayCanvas", kReference, 0.5f,
                                       MenuScreen::kOverlaySortingOrder);
