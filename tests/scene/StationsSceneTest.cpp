@@ -1,0 +1,132 @@
+// The stations on the surface of the shipped game, driven past tile by tile
+// at a wide and at a 4:3 screen: each station's visit button shows while the
+// vehicle stands at that station's picture, and only there, and it stands
+// over that picture on the screen, wherever the camera has let the vehicle go.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../support/ScreenshotHost.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "support/ShippedGame.h"
+#include "vehicle/PlayerMovement.h"
+
+namespace {
+
+using engine::Action;
+using testsupport::GameOptions;
+using testsupport::ShippedGame;
+
+struct Station {
+    const char* picture;
+    const char* visit;  // the visit button's handler
+};
+const Station kStations[] = {{"station/mission", "MissionClick"},
+                             {"station/upgrade", "UpgradeClick"},
+                             {"station/teleport", "GotoTeleportPoint"},
+                             {"station/sell", "SellVisitClick"},
+                             {"station/bazar", "BazarVisitClick"}};
+
+// The screen pixel (top-left origin) where the screen camera shows a world point.
+engine::Vec2 OnScreen(engine::Scene& scene, engine::Vec2 world, engine::Vec2 screen) {
+    const engine::Camera* camera = engine::WorldRenderer::ScreenCamera(scene);
+    const engine::Rect view = engine::WorldRenderer::ViewOf(*camera, screen);
+    return {(world.x - view.x) / view.width * screen.x,
+            (view.yMax() - world.y) / view.height * screen.y};
+}
+
+class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
+  protected:
+    // One tile `way`, as a player taps a direction, and the station's
+    // introduction read if it pops up.
+    void Step(Action way) {
+        PlayerMovement& vehicle = *PlayerMovement::instance;
+        game.Hold(way);
+        ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 1; }, 3));
+        game.Release(way);
+        ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove != 1; }, 5));
+        game.RunSeconds(0.6);
+        ASSERT_TRUE(game.CloseMessages());
+    }
+
+    // Which visit buttons show at the vehicle's place, and where.
+    void Look() {
+        const float x = PlayerMovement::instance->transform().position().x;
+        const engine::Vec2 screen{static_cast<float>(GetParam().screenWidth),
+                                  static_cast<float>(GetParam().screenHeight)};
+        for (const Station& s : kStations) {
+            const engine::GameObject& picture = *game.scene().FindByName(s.picture);
+            const engine::Vec3 at = picture.transform().position();
+            const bool there = std::abs(at.x - x) < 0.01f;
+            ASSERT_EQ(game.Shows(s.visit), there)
+                << s.visit << " with the vehicle at x " << x << ", the picture at x " << at.x;
+            if (!there) continue;
+            ++seen;
+            // Over the picture: centred on it, its foot at the picture's top.
+            const auto& sprite = *picture.GetComponent<engine::SpriteRenderer>();
+            const engine::Vec2 top = OnScreen(game.scene(), {at.x, at.y + sprite.size.y}, screen);
+            const engine::Vec2 foot = OnScreen(game.scene(), {at.x, at.y}, screen);
+            engine::GameObject& button = *game.scene().FindByName(std::string(s.visit) + "Button");
+            const engine::Rect r = engine::ui::RectOf(button)->ScreenRect();
+            EXPECT_NEAR(r.x + r.width / 2, top.x, 2) << s.visit;
+            EXPECT_NEAR(r.yMax(), top.y, 2) << s.visit;
+            EXPECT_LT(r.width, (foot.y - top.y) * 1.5f) << s.visit << " is wider than its station";
+            Screenshot(s.visit, screen);
+        }
+    }
+
+    // The screen as the window draws it, into the screenshot folder.
+    void Screenshot(const std::string& name, engine::Vec2 screen) {
+        std::string error;
+        auto host =
+            OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error, true,
+                               static_cast<int>(screen.x), static_cast<int>(screen.y));
+        if (!host) GTEST_SKIP() << error;
+        const std::string file = "station_" + name + "_" + std::to_string(GetParam().screenWidth) +
+                                 "x" + std::to_string(GetParam().screenHeight) + ".png";
+        EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / file, error)) << error;
+        host->SetUiDrawHook(nullptr);
+    }
+
+    ShippedGame game{GetParam()};
+    int seen = 0;
+};
+
+TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStandsThere) {
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.CloseMessages());
+    // From the start to the mission board at the far left, then past the start
+    // to the resource shop at the far right: every tile on the way.
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Step(Action::Left));
+        ASSERT_NO_FATAL_FAILURE(Look());
+    }
+    for (int i = 0; i < 21; ++i) {
+        ASSERT_NO_FATAL_FAILURE(Step(Action::Right));
+        ASSERT_NO_FATAL_FAILURE(Look());
+    }
+    // The two on the left on the way there, the station bay again on the way back.
+    EXPECT_EQ(seen, 2 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StationsSceneTest,
+                         ::testing::Values(GameOptions{.screenWidth = 1280, .screenHeight = 720},
+                                           GameOptions{.screenWidth = 800, .screenHeight = 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.screenWidth) + "x" +
+                                    std::to_string(info.param.screenHeight);
+                         });
+
+}  // namespace
