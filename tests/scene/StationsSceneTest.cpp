@@ -2,6 +2,7 @@
 // at a wide and at a 4:3 screen: each station's visit button shows while the
 // vehicle stands at that station's picture, and only there, and it stands
 // over that picture on the screen, wherever the camera has let the vehicle go.
+// And in the station bay the part on show reads as the one picked.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
@@ -44,20 +46,42 @@ engine::Vec2 OnScreen(engine::Scene& scene, engine::Vec2 world, engine::Vec2 scr
             (view.yMax() - world.y) / view.height * screen.y};
 }
 
+// One tile `way`, as a player taps a direction, and the station's
+// introduction read if it pops up.
+void Step(ShippedGame& game, Action way) {
+    PlayerMovement& vehicle = *PlayerMovement::instance;
+    game.Hold(way);
+    ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 1; }, 3));
+    game.Release(way);
+    ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove != 1; }, 5));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.CloseMessages());
+}
+
+// The screen as the window draws it, into the screenshot folder.
+void Screenshot(ShippedGame& game, const std::string& name, int width, int height) {
+    std::string error;
+    auto host = OpenScreenshotHost([&game](engine::DrawContext& d) { game.ui().Draw(d); }, error,
+                                   true, width, height);
+    ASSERT_TRUE(host) << error;
+    const std::string file =
+        name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+    EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / file, error)) << error;
+    host->SetUiDrawHook(nullptr);
+}
+
+// A new game, past the welcome.
+::testing::AssertionResult Started(ShippedGame& game) {
+    if (auto started = game.NewGame(); !started) return started;
+    if (!game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10))
+        return ::testing::AssertionFailure() << "no welcome to skip";
+    if (auto skipped = game.Click("SkipTutorial"); !skipped) return skipped;
+    game.RunSeconds(1);
+    return game.CloseMessages();
+}
+
 class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
   protected:
-    // One tile `way`, as a player taps a direction, and the station's
-    // introduction read if it pops up.
-    void Step(Action way) {
-        PlayerMovement& vehicle = *PlayerMovement::instance;
-        game.Hold(way);
-        ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 1; }, 3));
-        game.Release(way);
-        ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove != 1; }, 5));
-        game.RunSeconds(0.6);
-        ASSERT_TRUE(game.CloseMessages());
-    }
-
     // Which visit buttons show at the vehicle's place, and where.
     void Look() {
         const float x = PlayerMovement::instance->transform().position().x;
@@ -80,21 +104,9 @@ class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
             EXPECT_NEAR(r.x + r.width / 2, top.x, 2) << s.visit;
             EXPECT_NEAR(r.yMax(), top.y, 2) << s.visit;
             EXPECT_LT(r.width, (foot.y - top.y) * 1.5f) << s.visit << " is wider than its station";
-            Screenshot(s.visit, screen);
+            Screenshot(game, std::string("station_") + s.visit, GetParam().screenWidth,
+                       GetParam().screenHeight);
         }
-    }
-
-    // The screen as the window draws it, into the screenshot folder.
-    void Screenshot(const std::string& name, engine::Vec2 screen) {
-        std::string error;
-        auto host =
-            OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error, true,
-                               static_cast<int>(screen.x), static_cast<int>(screen.y));
-        if (!host) GTEST_SKIP() << error;
-        const std::string file = "station_" + name + "_" + std::to_string(GetParam().screenWidth) +
-                                 "x" + std::to_string(GetParam().screenHeight) + ".png";
-        EXPECT_TRUE(host->Screenshot(game.scene(), ShotDir() / file, error)) << error;
-        host->SetUiDrawHook(nullptr);
     }
 
     ShippedGame game{GetParam()};
@@ -102,19 +114,15 @@ class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
 };
 
 TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStandsThere) {
-    ASSERT_TRUE(game.NewGame());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
-    ASSERT_TRUE(game.Click("SkipTutorial"));
-    game.RunSeconds(1);
-    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(Started(game));
     // From the start to the mission board at the far left, then past the start
     // to the resource shop at the far right: every tile on the way.
     for (int i = 0; i < 9; ++i) {
-        ASSERT_NO_FATAL_FAILURE(Step(Action::Left));
+        ASSERT_NO_FATAL_FAILURE(Step(game, Action::Left));
         ASSERT_NO_FATAL_FAILURE(Look());
     }
     for (int i = 0; i < 21; ++i) {
-        ASSERT_NO_FATAL_FAILURE(Step(Action::Right));
+        ASSERT_NO_FATAL_FAILURE(Step(game, Action::Right));
         ASSERT_NO_FATAL_FAILURE(Look());
     }
     // The two on the left on the way there, the station bay again on the way back.
@@ -128,5 +136,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, StationsSceneTest,
                              return std::to_string(info.param.screenWidth) + "x" +
                                     std::to_string(info.param.screenHeight);
                          });
+
+// In the station bay the part on show is the bright one: it cannot be pressed
+// again, and must not look switched off for it; the others are quieter, still
+// whole buttons.
+TEST(StationBayTest, ThePartOnShowIsTheBrightOneAndTheOthersStayPlainlyPressable) {
+    ShippedGame game;
+    ASSERT_TRUE(Started(game));
+    for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Step(game, Action::Left));
+    ASSERT_TRUE(game.Click("UpgradeClick"));
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("UpgradeItemClick2"));  // the drill
+    game.RunSeconds(0.6);
+    Screenshot(game, "station_bay_drill", 1280, 720);  // the looks are put on as it is drawn
+    const auto tint = [&](int part) {
+        const engine::GameObject& b = *game.scene().FindByName("upgradeBtn" + std::to_string(part));
+        return b.GetComponent<engine::ui::Image>()->tint();
+    };
+    EXPECT_FALSE(game.Shows("UpgradeItemClick2"));
+    EXPECT_EQ(tint(2).r, 1.f);
+    EXPECT_EQ(tint(2).a, 1.f);
+    for (int part : {0, 1, 3, 4, 5}) {
+        EXPECT_TRUE(game.Shows("UpgradeItemClick" + std::to_string(part)));
+        EXPECT_LT(tint(part).r, 0.9f) << part;
+        EXPECT_GT(tint(part).r, 0.7f) << part;
+        EXPECT_EQ(tint(part).a, 1.f) << part;
+    }
+}
 
 }  // namespace
