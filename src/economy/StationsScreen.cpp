@@ -6,6 +6,7 @@
 #include "economy/MineralSellData.h"
 #include "economy/SellManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,9 +35,9 @@ using namespace skin;
 // The surface art is drawn at 50 pixels per world unit.
 constexpr float kUnitsPerPixel = 1.f / 50.f;
 
-// A visit button, as wide as a station's picture shows on the screen and low
-// enough to stay under the gauges beside it where the camera lets the vehicle
-// come nearest the screen's left edge.
+// A visit button, as wide as a station's picture shows on the screen. It
+// steps right of the gauges' plate where it would cover it (a station near
+// the left edge, or the plate moved in by a notch).
 constexpr engine::Vec2 kVisitButtonSize{220, 64};
 
 using Kind = MachineTrigger::setMachiene;
@@ -245,7 +246,14 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         // Over the station's picture, wherever the camera shows it.
         RectTransform* rt = RectOf(b.gameObject());
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
-        b.gameObject().AddComponent<WorldAnchor>().worldPoint = AboveStation(*station, tile);
+        auto& anchor = b.gameObject().AddComponent<WorldAnchor>();
+        anchor.worldPoint = AboveStation(*station, tile);
+        if (const GameObject* gauges = scene.FindByName("GaugePlate")) {
+            anchor.keepClearOf = gauges->id();
+        } else {
+            engine::log::Error(
+                "BuildStations: no gauges' plate on the playing screen to keep clear of");
+        }
         const auto visit = s.visit;
         b.onClick.AddListener([visit] {
             if (GuiManage::instance) (GuiManage::instance->*visit)();

@@ -10,7 +10,8 @@
 //     features fill
 // The teleport hub's dish turns on its picture.
 //
-// Needs in the scene: the HUD (BuildHudScreen) and the station pictures named
+// Needs in the scene: the HUD (BuildHudScreen, with its "GaugePlate" that the
+// visit buttons keep clear of) and the station pictures named
 // "station/mission", "station/upgrade", "station/teleport", "station/sell"
 // and "station/bazar" standing on the surface at their columns; the mine's
 // catalogue (MineData) before the selling panel is first shown; the sound

@@ -1,5 +1,5 @@
 // The stations on the surface of the shipped game, driven past tile by tile
-// at a wide and at a 4:3 screen: each station's visit button shows while the
+// at a wide, a 4:3 and a notched screen: each station's visit button shows while the
 // vehicle stands at that station's picture, and only there, and it stands
 // over that picture on the screen, wherever the camera has let the vehicle go.
 // And in the station bay the part on show reads as the one picked.
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "../support/ScreenshotHost.h"
@@ -80,13 +81,27 @@ void Screenshot(ShippedGame& game, const std::string& name, int width, int heigh
     return game.CloseMessages();
 }
 
-class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
+// A screen, and the part of it a phone's notch and home bar leave safe
+// (pixels, lower-left origin); none: all of it.
+struct Screen {
+    const char* name;
+    GameOptions options;
+    engine::Rect safe{};
+};
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+class StationsSceneTest : public ::testing::TestWithParam<Screen> {
   protected:
     // Which visit buttons show at the vehicle's place, and where.
     void Look() {
         const float x = PlayerMovement::instance->transform().position().x;
-        const engine::Vec2 screen{static_cast<float>(GetParam().screenWidth),
-                                  static_cast<float>(GetParam().screenHeight)};
+        const GameOptions& o = GetParam().options;
+        const engine::Vec2 screen{static_cast<float>(o.screenWidth),
+                                  static_cast<float>(o.screenHeight)};
         for (const Station& s : kStations) {
             const engine::GameObject& picture = *game.scene().FindByName(s.picture);
             const engine::Vec3 at = picture.transform().position();
@@ -95,26 +110,45 @@ class StationsSceneTest : public ::testing::TestWithParam<GameOptions> {
                 << s.visit << " with the vehicle at x " << x << ", the picture at x " << at.x;
             if (!there) continue;
             ++seen;
-            // Over the picture: centred on it, its foot at the picture's top.
+            // Over the picture, its foot at the picture's top.
             const auto& sprite = *picture.GetComponent<engine::SpriteRenderer>();
             const engine::Vec2 top = OnScreen(game.scene(), {at.x, at.y + sprite.size.y}, screen);
             const engine::Vec2 foot = OnScreen(game.scene(), {at.x, at.y}, screen);
             engine::GameObject& button = *game.scene().FindByName(std::string(s.visit) + "Button");
+            game.ui().Layout();  // as before the screen is drawn
             const engine::Rect r = engine::ui::RectOf(button)->ScreenRect();
-            EXPECT_NEAR(r.x + r.width / 2, top.x, 2) << s.visit;
+            // Centred on it, unless that covers the gauges: then just right of them,
+            // still over a part of the picture.
+            const engine::Rect gauges =
+                engine::ui::RectOf(*game.scene().FindByName("GaugePlate"))->ScreenRect();
+            EXPECT_FALSE(Overlap(r, gauges)) << s.visit << " covers the gauges";
+            const engine::Rect centred{top.x - r.width / 2, r.y, r.width, r.height};
+            if (Overlap(centred, gauges)) {
+                EXPECT_NEAR(r.x, gauges.xMax() + 8, 2) << s.visit;
+                const float pictureRight =
+                    OnScreen(game.scene(), {at.x + sprite.size.x / 2, at.y}, screen).x;
+                EXPECT_LT(r.x, pictureRight) << s.visit;
+            } else {
+                EXPECT_NEAR(r.x + r.width / 2, top.x, 2) << s.visit;
+            }
             EXPECT_NEAR(r.yMax(), top.y, 2) << s.visit;
             EXPECT_LT(r.width, (foot.y - top.y) * 1.5f) << s.visit << " is wider than its station";
-            Screenshot(game, std::string("station_") + s.visit, GetParam().screenWidth,
-                       GetParam().screenHeight);
+            Screenshot(game, std::string("station_") + s.visit + "_" + GetParam().name,
+                       o.screenWidth, o.screenHeight);
         }
     }
 
-    ShippedGame game{GetParam()};
+    ShippedGame game{GetParam().options};
     int seen = 0;
 };
 
 TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStandsThere) {
     ASSERT_TRUE(Started(game));
+    if (GetParam().safe.width > 0) {
+        const GameOptions& o = GetParam().options;
+        game.ui().SetScreen({static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)},
+                            GetParam().safe);
+    }
     // From the start to the mission board at the far left, then past the start
     // to the resource shop at the far right: every tile on the way.
     for (int i = 0; i < 9; ++i) {
@@ -129,13 +163,13 @@ TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStand
     EXPECT_EQ(seen, 2 + 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StationsSceneTest,
-                         ::testing::Values(GameOptions{.screenWidth = 1280, .screenHeight = 720},
-                                           GameOptions{.screenWidth = 800, .screenHeight = 600}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.screenWidth) + "x" +
-                                    std::to_string(info.param.screenHeight);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StationsSceneTest,
+    ::testing::Values(
+        Screen{"wide", {.screenWidth = 1280, .screenHeight = 720}},
+        Screen{"fourByThree", {.screenWidth = 800, .screenHeight = 600}},
+        Screen{"notched", {.screenWidth = 1280, .screenHeight = 720}, {80, 40, 1120, 680}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // In the station bay the part on show is the bright one: it cannot be pressed
 // again, and must not look switched off for it; the others are quieter, still

@@ -1,13 +1,14 @@
 #include "engine/ui/WorldAnchor.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
-void WorldAnchor::Place() {
+void WorldAnchor::SetLayout() {
     RectTransform* rt = RectOf(gameObject());
     Canvas* canvas = rt ? rt->canvas() : nullptr;
     const Camera* camera = WorldRenderer::ScreenCamera(scene());
@@ -26,6 +27,17 @@ void WorldAnchor::Place() {
     rt->anchorMax = rt->anchorMin;
     rt->anchoredPosition = {local.x - (area.x + rt->anchorMin.x * area.width),
                             local.y - (area.y + rt->anchorMin.y * area.height)};
+
+    GameObject* other = keepClearOf.valid() ? scene().Find(keepClearOf) : nullptr;
+    RectTransform* otherRt = other && other->activeInHierarchy() ? RectOf(*other) : nullptr;
+    if (!otherRt) return;
+    const Rect mine = rt->ScreenRect(), theirs = otherRt->ScreenRect();
+    const bool over = mine.x < theirs.xMax() && theirs.x < mine.xMax() && mine.y < theirs.yMax() &&
+                      theirs.y < mine.yMax();
+    if (!over) return;
+    constexpr float kGapPixels = 8;
+    rt->anchoredPosition.x += parentRt->ScreenToLocal({theirs.xMax() + kGapPixels, 0}).x -
+                              parentRt->ScreenToLocal({mine.x, 0}).x;
 }
 
 }  // namespace engine::ui
