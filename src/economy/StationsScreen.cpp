@@ -1,10 +1,12 @@
 #include "economy/StationsScreen.h"
 
+#include <cmath>
 #include <string>
 
 #include "economy/MineralSellData.h"
 #include "economy/SellManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldAnchor.h"
 #include "frontend/PanelManager.h"
 #include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
@@ -31,6 +34,11 @@ using namespace skin;
 
 // The surface art is drawn at 50 pixels per world unit.
 constexpr float kUnitsPerPixel = 1.f / 50.f;
+
+// A visit button, as wide as a station's picture shows on the screen. It
+// steps right of the gauges' plate where it would cover it (a station near
+// the left edge, or the plate moved in by a notch).
+constexpr engine::Vec2 kVisitButtonSize{220, 64};
 
 using Kind = MachineTrigger::setMachiene;
 
@@ -171,6 +179,16 @@ void AddZone(GameObject& station, float tile) {
     zone.Refresh();
 }
 
+// The place of a visit button's foot: the middle of the top of the station's
+// picture (two tiles above the grass without one).
+engine::Vec2 AboveStation(const GameObject& station, float tile) {
+    const engine::Vec3 at = station.transform().position();
+    float top = 2 * tile;
+    if (const auto* s = station.GetComponent<engine::SpriteRenderer>())
+        top = s->size.y * (1 - s->pivot.y) * std::abs(station.transform().lossyScale().y);
+    return {at.x, at.y + top};
+}
+
 // The teleport hub's dish, at (96, 58) pixels of the hub's 192 x 160 picture
 // that stands on its bottom centre.
 GameObject& Dish(engine::Scene& scene, GameObject& hub) {
@@ -224,10 +242,18 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         auto& trigger = station->AddComponent<MachineTrigger>();
         trigger.machieneType = s.kind;
         Button& b = SkinnedButton(play, std::string(s.handler) + "Button", s.visitTerm, s.handler,
-                                  {260, 76}, 28);
+                                  kVisitButtonSize, 24);
+        // Over the station's picture, wherever the camera shows it.
         RectTransform* rt = RectOf(b.gameObject());
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0};
-        rt->anchoredPosition = {0, 120};
+        auto& anchor = b.gameObject().AddComponent<WorldAnchor>();
+        anchor.worldPoint = AboveStation(*station, tile);
+        if (const GameObject* gauges = scene.FindByName("GaugePlate")) {
+            anchor.keepClearOf = gauges->id();
+        } else {
+            engine::log::Error(
+                "BuildStations: no gauges' plate on the playing screen to keep clear of");
+        }
         const auto visit = s.visit;
         b.onClick.AddListener([visit] {
             if (GuiManage::instance) (GuiManage::instance->*visit)();

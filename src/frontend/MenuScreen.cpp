@@ -23,6 +23,7 @@
 #include "frontend/LoadingTips.h"
 #include "frontend/PlayerStatistics.h"
 #include "frontend/SelectGame.h"
+#include "frontend/SettingsRows.h"
 #include "frontend/UiSkin.h"
 #include "vehicle/DrillAnimation.h"
 
@@ -55,7 +56,8 @@ Text& ShadowedLabel(Transform& parent, const std::string& name, const std::strin
 constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 560;
 // The buttons in a row above and below the panel: three as wide as it.
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
-constexpr float kRowTop = 76, kRowStep = 52;
+constexpr SettingsLayout kSettingsLayout{
+    .panelWidth = kPanelW, .rowStep = 52, .labelWidth = 300, .captionDrop = 4, .choicesDrop = 44};
 
 // The sky fills the whole screen, behind the menu's band. It takes the
 // presses the menu's controls leave, so that nothing of the game behind the
@@ -144,23 +146,6 @@ void GameButtons(Transform& root, SelectGame& menu) {
     pair("", menu.newGameObj, menu.loadGameObj, true);
 }
 
-// One row of the settings panel: a label on the left, a switch on the right.
-Toggle& SettingRow(Transform& panel, int row, const std::string& name, const std::string& term,
-                   const std::string& handler, SelectGame::Pair& pair,
-                   void (SelectGame::*click)()) {
-    GameObject& line = CreateGroup(panel, name + "Row", {kPanelW - 56, 52});
-    PlaceTopLeft(line, 28, kRowTop + kRowStep * static_cast<float>(row));
-    Text& label =
-        Label(line.transform(), "Label", term, 26, {300, 52}, Text::Align::MiddleLeft, kInk);
-    PlaceTopLeft(label, 0, 0);
-    Toggle& t = Switch(line.transform(), name, handler, pair);
-    PlaceTopLeft(t, kPanelW - 56 - 96, 2);
-    t.onValueChanged.AddListener([click](bool) {
-        if (SelectGame::instance) (SelectGame::instance->*click)();
-    });
-    return t;
-}
-
 void Settings(Transform& root, SelectGame& menu) {
     Image& panel = SlicedPanel(CreateImage(root, "SettingsPanel", {kPanelW, kPanelH}, kWhite));
     PlaceTopLeft(panel, kPanelX, kPanelY);
@@ -170,32 +155,16 @@ void Settings(Transform& root, SelectGame& menu) {
     header.bold = true;
     PlaceTopLeft(header, 0, 10);
 
-    menu.soundTgl = SettingRow(p, 0, "Sound", "menu_music", "SoundToggleClick", menu.sound_bg,
-                               &SelectGame::SoundToggleClick);
-    menu.musicTgl = SettingRow(p, 1, "Music", "menu_effects", "MusicToggleClick", menu.music_bg,
-                               &SelectGame::MusicToggleClick);
-    menu.vibrationTgl = SettingRow(p, 2, "Vibration", "menu_vibration", "VibarationToggleClick",
-                                   menu.vibration_bg, &SelectGame::VibarationToggleClick);
-    menu.controllerTypeTgl =
-        SettingRow(p, 3, "ControllerType", "menu_pad_controls", "ControllerTypeSet",
-                   menu.controller_Type_bg, &SelectGame::ControllerTypeSet);
-    // The choice of pad is the position control: of no use without a pad.
-    GameObject& position = CreateGroup(p, "PositionControls", {kPanelW, kRowStep});
-    PlaceTopLeft(position, 0, 0);
-    RectOf(position)->StretchToParent();
-    menu.posControllerGrp = position.AddComponent<CanvasGroup>();
-    menu.controllerTgl =
-        SettingRow(position.transform(), 4, "Controller", "menu_pad_layout", "ControllerSet",
-                   menu.controller_bg, &SelectGame::ControllerSet);
-
-    menu.analyticsTgl = SettingRow(p, 7, "Analytics", "menu_analytics", "AnalyticsToggleClick",
-                                   menu.analytics_bg, &SelectGame::AnalyticsToggleClick);
+    BuildSettingsRows(p, menu, kSettingsLayout);
+    menu.analyticsTgl = settings_rows::SwitchRow<SelectGame>(
+        p, kSettingsLayout, 7, "analytics", "menu_analytics", "AnalyticsToggleClick",
+        menu.analytics_bg, &SelectGame::AnalyticsToggleClick);
 
     // The keyboard's keys and the player's record, each on a panel of its own.
     constexpr float kHalf = (kPanelW - 56 - 12) / 2;
     Button& keys =
         SkinnedButton(p, "ControlsButton", "menu_controls", "OpenControlsClick", {kHalf, 48}, 22);
-    PlaceTopLeft(keys, 28, kRowTop + kRowStep * 8 + 4);
+    PlaceTopLeft(keys, 28, settings_rows::RowTop(kSettingsLayout, 8) + 4);
     keys.onClick.AddListener([] {
         if (ControlsPanel* c = ControlsPanel::instance) {
             c->OpenControlsClick();
@@ -205,7 +174,7 @@ void Settings(Transform& root, SelectGame& menu) {
     });
     Button& record = SkinnedButton(p, "StatisticsButton", "menu_statistics", "OpenStatisticsClick",
                                    {kHalf, 48}, 22);
-    PlaceTopLeft(record, 28 + kHalf + 12, kRowTop + kRowStep * 8 + 4);
+    PlaceTopLeft(record, 28 + kHalf + 12, settings_rows::RowTop(kSettingsLayout, 8) + 4);
     record.onClick.AddListener([] {
         if (PlayerStatistics* s = PlayerStatistics::instance) {
             s->OpenStatisticsClick();
@@ -213,38 +182,6 @@ void Settings(Transform& root, SelectGame& menu) {
             engine::log::Error("MenuScreen: no statistics panel in the scene");
         }
     });
-
-    Text& caption = Label(p, "ControlTypeCaption", "menu_control_type", 24, {kPanelW - 56, 32},
-                          Text::Align::MiddleLeft, kGold);
-    PlaceTopLeft(caption, 28, kRowTop + kRowStep * 5 + 4);
-    GameObject& types = CreateGroup(p, "ControlTypes", {kPanelW - 56, 44});
-    PlaceTopLeft(types, 28, kRowTop + kRowStep * 5 + 44);
-    // Any one of the three, or none when the stored type is unknown.
-    ToggleGroup& group = types.AddComponent<ToggleGroup>();
-    group.allowSwitchOff = true;
-    const std::array<const char*, 3> terms{"menu_type_default", "menu_type_full",
-                                           "menu_type_divided"};
-    const std::array<const char*, 3> names{"Default", "Full", "Divide"};
-    // Room for each label in the three languages, a long one on two lines.
-    const std::array<float, 3> widths{130, 158, 132};
-    std::array<SelectGame::ToggleRef*, 3> refs{&menu.defaultTgl, &menu.fullTgl, &menu.divideTgl};
-    float x = 0;
-    for (int i = 0; i < 3; ++i) {
-        Toggle& t = CreateToggle(types.transform(), names[i], "", {widths[i], 40}, &group);
-        t.handler = "SelectControllerNo" + std::to_string(i);
-        PlaceTopLeft(t, x, 2);
-        x += widths[i] + 7;
-        t.targetGraphic->color = {0.16f, 0.13f, 0.10f, 1};
-        t.graphic->color = kGold;
-        Text* label = t.gameObject().GetComponentInChildren<Text>(true);
-        label->color = kInk;
-        label->fontSize = 18;
-        label->gameObject().AddComponent<LocalizedText>().setTerm(terms[i]);
-        t.onValueChanged.AddListener([i](bool) {
-            if (SelectGame::instance) SelectGame::instance->SelectControllerNo(i);
-        });
-        *refs[static_cast<std::size_t>(i)] = t;
-    }
 }
 
 void Links(Transform& root) {

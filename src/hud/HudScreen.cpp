@@ -380,6 +380,10 @@ ShopPart PartOf(const char* term, const char* levelHandler, void (GuiManage::*pi
             Table::levelCount};
 }
 
+// The tint over a part button's own: waiting to be picked, and pressed.
+constexpr Color kPartWaiting{0.8f, 0.8f, 0.8f, 1};
+constexpr Color kPartPressed{0.64f, 0.64f, 0.64f, 1};
+
 const std::vector<ShopPart>& ShopParts() {
     static const std::vector<ShopPart> parts = {
         PartOf<FuelUpgrade>("shop_fuel_tank", "FuelClick", &GuiManage::FuelClick,
@@ -434,13 +438,14 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     Text& title = Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     Place(title, Corner::TopLeft, 640, 22);
-    // What the green level boxes mean.
+    // What the green level boxes mean, on up to two lines between the title
+    // (its longest, the Italian, reaches x 970) and the close button.
     Image& legendBox = CreateImage(s, "ownedLegendBox", {22, 22}, kOwnedLevel);
     legendBox.raycastTarget = false;
-    Place(legendBox, Corner::TopLeft, 860, 38);
-    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 18, {240, 44},
+    Place(legendBox, Corner::TopLeft, 984, 38);
+    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 16, {140, 48},
                          Text::Align::MiddleLeft, kDimInk);
-    Place(legend, Corner::TopLeft, 890, 27);
+    Place(legend, Corner::TopLeft, 1012, 25);
 
     gui.upgradeBtns.clear();
     gui.itemLevelTglGrp.clear();
@@ -457,6 +462,11 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
                                   "UpgradeItemClick" + suffix, {200, 64}, 20);
         b.gameObject().GetComponent<Image>()->color = part.tint;
         b.gameObject().GetComponentInChildren<Text>(true)->color = {0.08f, 0.08f, 0.12f, 1};
+        // The part on show cannot be pressed again: it wears its tint at full
+        // strength, the five others a shade quieter, as buttons still to press.
+        b.colors.normalColor = kPartWaiting;
+        b.colors.pressedColor = kPartPressed;
+        b.colors.disabledColor = kWhite;
         Place(b, Corner::TopLeft, 124, 4);
         b.onClick.AddListener([index] {
             if (GuiManage::instance) GuiManage::instance->UpgradeItemClick(index);

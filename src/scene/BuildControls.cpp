@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/FullScreenAnim.h"
+#include "frontend/SettingsRows.h"
 #include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
@@ -229,22 +230,8 @@ void DirectionControls(Transform& play, GuiManage& gui) {
 // [SECTION] the pause menu's settings
 
 constexpr float kPanelW = 480, kPanelH = 520;
-constexpr float kRowTop = 76, kRowStep = 58;
-
-Toggle& SettingRow(Transform& panel, int row, const std::string& name, const std::string& term,
-                   const std::string& handler, GuiManage::Pair& looks, void (GuiManage::*click)()) {
-    GameObject& line = CreateGroup(panel, name + "Row", {kPanelW - 56, 52});
-    PlaceTopLeft(line, 28, kRowTop + kRowStep * static_cast<float>(row));
-    Text& label =
-        Label(line.transform(), "Label", term, 26, {310, 52}, Text::Align::MiddleLeft, kInk);
-    PlaceTopLeft(label, 0, 0);
-    Toggle& t = Switch(line.transform(), name + "Tgl", handler, looks);
-    PlaceTopLeft(t, kPanelW - 56 - 96, 2);
-    t.onValueChanged.AddListener([click](bool) {
-        if (GuiManage::instance) (GuiManage::instance->*click)();
-    });
-    return t;
-}
+constexpr SettingsLayout kSettingsLayout{
+    .panelWidth = kPanelW, .rowStep = 58, .labelWidth = 310, .captionDrop = 0, .choicesDrop = 38};
 
 void PauseSettings(GameObject& pausePopUp, GuiManage& gui) {
     // The buttons step left to make room.
@@ -262,52 +249,7 @@ void PauseSettings(GameObject& pausePopUp, GuiManage& gui) {
     header.bold = true;
     PlaceTopLeft(header, 0, 10);
 
-    gui.soundTgl = SettingRow(p, 0, "sound", "menu_music", "SoundToggleClick", gui.sound_bg,
-                              &GuiManage::SoundToggleClick);
-    gui.musicTgl = SettingRow(p, 1, "music", "menu_effects", "MusicToggleClick", gui.music_bg,
-                              &GuiManage::MusicToggleClick);
-    gui.vibrationTgl = SettingRow(p, 2, "vibration", "menu_vibration", "VibarationToggleClick",
-                                  gui.vibration_bg, &GuiManage::VibarationToggleClick);
-    gui.controllerTypeTgl =
-        SettingRow(p, 3, "controllerType", "menu_pad_controls", "ControllerTypeSet",
-                   gui.controller_Type_bg, &GuiManage::ControllerTypeSet);
-    // The pad's layout: of no use without a pad.
-    GameObject& position = CreateGroup(p, "posControllerGrp", {kPanelW, kPanelH});
-    RectOf(position)->StretchToParent();
-    gui.posControllerGrp = position.AddComponent<CanvasGroup>();
-    gui.controllerTgl = SettingRow(position.transform(), 4, "controller", "menu_pad_layout",
-                                   "ControllerSet", gui.controller_bg, &GuiManage::ControllerSet);
-
-    Text& caption = Label(p, "controlTypeCaption", "menu_control_type", 24, {kPanelW - 56, 32},
-                          Text::Align::MiddleLeft, kGold);
-    PlaceTopLeft(caption, 28, kRowTop + kRowStep * 5);
-    GameObject& types = CreateGroup(p, "controllerGrp", {kPanelW - 56, 44});
-    PlaceTopLeft(types, 28, kRowTop + kRowStep * 5 + 38);
-    ToggleGroup& group = types.AddComponent<ToggleGroup>();
-    group.allowSwitchOff = true;  // none is on while the stored type is unknown
-    const std::array<const char*, 3> terms{"menu_type_default", "menu_type_full",
-                                           "menu_type_divided"};
-    const std::array<const char*, 3> names{"defaultTgl", "fullTgl", "divideTgl"};
-    const std::array<float, 3> widths{130, 158, 132};
-    const std::array<GuiManage::ToggleRef*, 3> refs{&gui.defaultTgl, &gui.fullTgl, &gui.divideTgl};
-    float x = 0;
-    for (int i = 0; i < 3; ++i) {
-        Toggle& t = CreateToggle(types.transform(), names[i], "", {widths[i], 40}, &group);
-        t.handler = "SelectControllerNo" + std::to_string(i);
-        PlaceTopLeft(t, x, 2);
-        x += widths[i] + 7;
-        t.targetGraphic->color = {0.16f, 0.13f, 0.10f, 1};
-        t.graphic->color = kGold;
-        Text* label = t.gameObject().GetComponentInChildren<Text>(true);
-        label->color = kInk;
-        label->fontSize = 18;
-        label->gameObject().AddComponent<LocalizedText>().setTerm(terms[i]);
-        // Switching one on switches the one before off: only the one now on counts.
-        t.onValueChanged.AddListener([i](bool on) {
-            if (on && GuiManage::instance) GuiManage::instance->SelectControllerNo(i);
-        });
-        *refs[static_cast<std::size_t>(i)] = t;
-    }
+    BuildSettingsRows(p, gui, kSettingsLayout);
 }
 
 // [SECTION] the vehicle's exhaust

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -290,57 +291,80 @@ TEST_P(LanguageWalkTest, TheStations) {
     Drill(Action::Up, 5);
     ReadMessages("the surface");
 
-    DriveTo(-9, "the mission board");
-    Open("MissionClick", "the mission board");
-    Open("AchievementsClick", "the achievements");
-    Open("CloseAchievementsClick", "the mission board after the achievements");
-    Open("CloseStationPanel", "the surface by the mission board");
-
-    DriveTo(-5, "the station bay");
-    Open("UpgradeClick", "the station bay");
-    for (const char* part :
-         {"FuelClick", "CargoClick", "DrillClick", "SpeedClick", "HealthClick", "CoolerClick"}) {
-        for (int level = 1; level <= 6; ++level) {
-            const std::string handler = part + std::to_string(level);
-            if (game.Shows(handler)) Open(handler.c_str(), "the station bay, " + handler);
+    // Each station in turn: there, into its panel, what it offers, and out.
+    const struct {
+        int offset;         // columns from the start
+        const char* name;   // as the steps name it
+        const char* visit;  // its visit button; none for the hub, whose panel is the trip down
+        std::function<void()> inside;
+        const char* close;
+    } stations[] = {
+        {-9, "the mission board", "MissionClick",
+         [&] {
+             Open("AchievementsClick", "the achievements");
+             Open("CloseAchievementsClick", "the mission board after the achievements");
+         },
+         "CloseStationPanel"},
+        {-5, "the station bay", "UpgradeClick",
+         [&] {
+             for (const char* part : {"FuelClick", "CargoClick", "DrillClick", "SpeedClick",
+                                      "HealthClick", "CoolerClick"}) {
+                 for (int level = 1; level <= 6; ++level) {
+                     const std::string handler = part + std::to_string(level);
+                     if (game.Shows(handler)) Open(handler.c_str(), "the station bay, " + handler);
+                 }
+             }
+             // A purchase, and the advertisement that follows it.
+             Open("FuelClick1", "the station bay");
+             Open("BuyItems", "the station bay after a purchase");
+             game.RunSeconds(1);
+             ASSERT_EQ(game.Dump()["ad"]["kind"], "interstitial");
+             Check("the advertisement after a purchase");
+             game.RunSeconds(6);
+             if (game.Shows("CloseAdClick"))
+                 Open("CloseAdClick", "the station bay after the advertisement");
+             ReadMessages("the station bay after the advertisement");
+         },
+         "CloseUpgradePanel"},
+        {4, "the teleport hub", nullptr, [&] { Check("the teleport hub"); }, nullptr},
+        {8, "the metallurgy site", "SellVisitClick",
+         [&] {
+             Open("SellClick", "the selling list after the sale");
+             game.RunSeconds(2);  // the saving overlay
+             ReadMessages("the sale");
+             Open("RewardAd1", "the metallurgy site's video");
+             game.RunSeconds(6);
+             ReadMessages("after the video");
+         },
+         "CloseStationPanel"},
+        {12, "the resource shop", "BazarVisitClick",
+         [&] {
+             for (const char* item :
+                  {"PulseClick", "RepairClick", "FuelPackClick", "OverSpeedClick", "TeleportClick",
+                   "SemiNukeClick", "BigNukeClick"}) {
+                 if (game.Shows(item)) Open(item, std::string("the resource shop, ") + item);
+             }
+             Open("BuyInventory", "the resource shop after a purchase");
+             ReadMessages("the purchase");
+             Open("ShowRewardedVideo", "the resource shop's video");
+             ASSERT_EQ(game.Dump()["ad"]["kind"], "rewarded");
+             game.RunSeconds(6);
+             ReadMessages("the resource shop's reward");
+         },
+         "CloseStationPanel"},
+    };
+    for (const auto& station : stations) {
+        SCOPED_TRACE(station.name);
+        ASSERT_NO_FATAL_FAILURE(DriveTo(station.offset, station.name));
+        if (station.visit) {
+            ASSERT_NO_FATAL_FAILURE(Open(station.visit, station.name));
+        }
+        ASSERT_NO_FATAL_FAILURE(station.inside());
+        if (station.close) {
+            ASSERT_NO_FATAL_FAILURE(
+                Open(station.close, std::string("the surface by ") + station.name));
         }
     }
-    // A purchase, and the advertisement that follows it.
-    Open("FuelClick1", "the station bay");
-    Open("BuyItems", "the station bay after a purchase");
-    game.RunSeconds(1);
-    ASSERT_EQ(game.Dump()["ad"]["kind"], "interstitial");
-    Check("the advertisement after a purchase");
-    game.RunSeconds(6);
-    if (game.Shows("CloseAdClick")) Open("CloseAdClick", "the station bay after the advertisement");
-    ReadMessages("the station bay after the advertisement");
-    Open("CloseUpgradePanel", "the surface by the station bay");
-
-    DriveTo(4, "the teleport hub");
-    Check("the teleport hub");
-
-    DriveTo(8, "the metallurgy site");
-    Open("SellVisitClick", "the selling list");
-    Open("SellClick", "the selling list after the sale");
-    game.RunSeconds(2);  // the saving overlay
-    ReadMessages("the sale");
-    Open("RewardAd1", "the metallurgy site's video");
-    game.RunSeconds(6);
-    ReadMessages("after the video");
-    Open("CloseStationPanel", "the surface by the metallurgy site");
-
-    DriveTo(12, "the resource shop");
-    Open("BazarVisitClick", "the resource shop");
-    for (const char* item : {"PulseClick", "RepairClick", "FuelPackClick", "OverSpeedClick",
-                             "TeleportClick", "SemiNukeClick", "BigNukeClick"}) {
-        if (game.Shows(item)) Open(item, std::string("the resource shop, ") + item);
-    }
-    Open("BuyInventory", "the resource shop after a purchase");
-    ReadMessages("the purchase");
-    Open("ShowRewardedVideo", "the resource shop's video");
-    ASSERT_EQ(game.Dump()["ad"]["kind"], "rewarded");
-    game.RunSeconds(6);
-    ReadMessages("the resource shop's reward");
 }
 
 // An empty tank deep down: the tow to the surface and its message.

@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -17,17 +16,6 @@ namespace {
 std::unordered_map<const Scene*, std::vector<WorldButton*>>& Registry() {
     static std::unordered_map<const Scene*, std::vector<WorldButton*>> buttons;
     return buttons;
-}
-
-// The camera that draws the world onto the screen: the last to draw.
-const Camera* ScreenCamera(const Scene& scene) {
-    RenderWorld* world = RenderWorld::Find(scene);
-    if (!world) return nullptr;
-    const Camera* found = nullptr;
-    for (const Camera* c : world->SortedCameras()) {
-        if (c->targetTexture.empty()) found = c;
-    }
-    return found;
 }
 
 Vec2 ToWorld(const Camera& camera, Vec2 pixel, Vec2 screen) {
@@ -62,7 +50,7 @@ void WorldButton::OnDisable() {
 }
 
 WorldButton* WorldPointer::Hit(Vec2 pixel, Vec2 screen) const {
-    const Camera* camera = ScreenCamera(scene_);
+    const Camera* camera = WorldRenderer::ScreenCamera(scene_);
     auto it = Registry().find(&scene_);
     if (!camera || it == Registry().end() || screen.x <= 0 || screen.y <= 0) return nullptr;
     const Vec2 at = ToWorld(*camera, pixel, screen);
@@ -75,7 +63,7 @@ WorldButton* WorldPointer::Hit(Vec2 pixel, Vec2 screen) const {
 }
 
 std::optional<Vec2> WorldPointer::Locate(std::string_view handler, Vec2 screen) const {
-    const Camera* camera = ScreenCamera(scene_);
+    const Camera* camera = WorldRenderer::ScreenCamera(scene_);
     auto it = Registry().find(&scene_);
     if (!camera || it == Registry().end()) return std::nullopt;
     const Rect view = WorldRenderer::ViewOf(*camera, screen);

@@ -20,6 +20,16 @@ Rect WorldRenderer::ViewportPixels(const Camera& camera, Vec2 targetSize) {
             v.height * targetSize.y};
 }
 
+const Camera* WorldRenderer::ScreenCamera(const Scene& scene) {
+    RenderWorld* world = RenderWorld::Find(scene);
+    if (!world) return nullptr;
+    const Camera* found = nullptr;
+    for (const Camera* c : world->SortedCameras()) {
+        if (c->targetTexture.empty()) found = c;
+    }
+    return found;
+}
+
 Rect WorldRenderer::ViewOf(const Camera& camera, Vec2 targetSize) {
     const Rect px = ViewportPixels(camera, targetSize);
     const float aspect = px.height > 0 ? px.width / px.height : 1.f;

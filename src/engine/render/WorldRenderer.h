@@ -39,6 +39,9 @@ class WorldRenderer {
 
     /// The world rectangle a camera sees on a target of `targetSize` pixels.
     static Rect ViewOf(const Camera& camera, Vec2 targetSize);
+    /// The camera that draws the world onto the screen (the last of the
+    /// scene's enabled cameras without a target texture), or nullptr.
+    static const Camera* ScreenCamera(const Scene& scene);
     /// The part of its target a camera's viewport covers, in pixels from the top-left.
     static Rect ViewportPixels(const Camera& camera, Vec2 targetSize);
 

@@ -1,0 +1,43 @@
+#include "engine/ui/WorldAnchor.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void WorldAnchor::SetLayout() {
+    RectTransform* rt = RectOf(gameObject());
+    Canvas* canvas = rt ? rt->canvas() : nullptr;
+    const Camera* camera = WorldRenderer::ScreenCamera(scene());
+    Transform* parent = transform().parent();
+    RectTransform* parentRt = parent ? RectOf(parent->gameObject()) : nullptr;
+    if (!canvas || !camera || !parentRt) return;
+    const Vec2 screen = canvas->screenSize();
+    const Rect view = WorldRenderer::ViewOf(*camera, screen);
+    if (view.width <= 0 || view.height <= 0) return;
+    // Screen pixels from the top-left, then the parent's local space.
+    const Vec2 pixel{(worldPoint.x - view.x) / view.width * screen.x,
+                     (view.yMax() - worldPoint.y) / view.height * screen.y};
+    const Vec2 local = parentRt->ScreenToLocal(pixel);
+    // The anchored position runs from the anchor's point of the parent's rectangle.
+    const Rect area = parentRt->rect();
+    rt->anchorMax = rt->anchorMin;
+    rt->anchoredPosition = {local.x - (area.x + rt->anchorMin.x * area.width),
+                            local.y - (area.y + rt->anchorMin.y * area.height)};
+
+    GameObject* other = keepClearOf.valid() ? scene().Find(keepClearOf) : nullptr;
+    RectTransform* otherRt = other && other->activeInHierarchy() ? RectOf(*other) : nullptr;
+    if (!otherRt) return;
+    const Rect mine = rt->ScreenRect(), theirs = otherRt->ScreenRect();
+    const bool over = mine.x < theirs.xMax() && theirs.x < mine.xMax() && mine.y < theirs.yMax() &&
+                      theirs.y < mine.yMax();
+    if (!over) return;
+    constexpr float kGapPixels = 8;
+    rt->anchoredPosition.x += parentRt->ScreenToLocal({theirs.xMax() + kGapPixels, 0}).x -
+                              parentRt->ScreenToLocal({mine.x, 0}).x;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+#pragma once
+// Keeps a UI element's pivot over a point of the world as the screen camera
+// shows it, wherever the camera has gone: a label or a button that belongs to
+// something standing in the world. It is placed as the UI is laid out (before
+// each drawing and each press), after its parents, so a parent moved in by a
+// safe area or a transition carries it to the right place; an element on no
+// canvas, or a scene with no screen camera, keeps its place. Where it would
+// lie over `keepClearOf` (a gauge's plate), it steps right, clear of it.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ObjectId.h"
+#include "engine/ui/LayoutController.h"
+
+namespace engine::ui {
+
+class WorldAnchor : public Component, public ILayoutController {
+  public:
+    Vec2 worldPoint{0, 0};  // world units
+    ObjectId keepClearOf;   // an element of the screen not to cover, or none
+
+    void SetLayout() override;
+};
+
+}  // namespace engine::ui
