@@ -17,6 +17,15 @@ constexpr std::size_t kLineLimit = 512;
 // A tiled quad is cut into one piece per repeat; past this many, tiling that
 // turns is drawn as far as this goes (a picture repeated this often is noise).
 constexpr long kMaxPieces = 4096;
+// Pictures made at their size on screen: each at most this big, this many
+// bytes of them in all, this many pixels of them made in one frame (the rest
+// wait for the next), let go after this many frames unused.
+constexpr long kMaxFitPixels = 4'000'000;
+constexpr std::size_t kFitBytes = 48u << 20;
+constexpr long kFitPixelsPerFrame = 1'500'000;
+constexpr std::int64_t kFitFrames = 90;
+// The pixel format of every picture and of the headless surface.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -39,9 +48,23 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
 }  // namespace
 
+std::size_t SdlDrawContext::FitKeyHash::operator()(const FitKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.texture);
+    for (const long v : {long{k.sx}, long{k.sy}, long{k.sw}, long{k.sh}, long{k.dw}, long{k.dh},
+                         long{k.flip}, static_cast<long>(k.tint)})
+        h = (h ^ static_cast<std::size_t>(v)) * 0x100000001b3ull;
+    return h;
+}
+
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_Init() == 0) {  // counted: each context starts and quits it once
         ttfStarted_ = true;
     } else {
@@ -50,6 +73,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlDrawContext::~SdlDrawContext() {
+    DropFitted();
     for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
     for (auto& [name, t] : targets_) SDL_DestroyTexture(t.texture);
     for (auto& [key, line] : lines_) SDL_DestroyTexture(line.tex.texture);
@@ -75,6 +99,7 @@ const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto it = targets_.find(name); it != targets_.end()) return &it->second;
     if (imagesVersion_ != textures().version()) {
+        DropFitted();
         for (auto& [n, t] : images_) SDL_DestroyTexture(t.texture);
         images_.clear();
         imagesVersion_ = textures().version();
@@ -84,21 +109,94 @@ const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     Texture& t = images_[name];  // remembered even when missing, so it is looked up once
     const Image* image = textures().Find(name);
     if (!image || image->empty()) return nullptr;
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  image->width, image->height);
+    t.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image->width,
+                                  image->height);
     if (!t.texture) {
         log::WarningOnce("texture." + name,
                          "texture '" + name + "' could not be made: " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
+    std::vector<std::uint32_t> pixels(image->rgba.size() / 4);
+    t.opaque = true;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint8_t* p = &image->rgba[i * 4];
+        pixels[i] = Argb(p[3], p[0], p[1], p[2]);
+        t.opaque = t.opaque && p[3] == 255;
+    }
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image->width * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.width = image->width;
     t.height = image->height;
-    t.opaque = true;
-    for (std::size_t i = 3; i < image->rgba.size() && t.opaque; i += 4)
-        t.opaque = image->rgba[i] == 255;
+    t.image = image;
     return &t;
+}
+
+void SdlDrawContext::DropFitted() {
+    for (auto& [key, f] : fitted_) SDL_DestroyTexture(f.tex.texture);
+    fitted_.clear();
+    sighted_.clear();
+    fittedBytes_ = 0;
+}
+
+bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
+                                int flip, Color tint) {
+    const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+    const std::uint32_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
+    if (!software_ || !t.image) return false;
+    // Drawn as it stands, the picture is copied pixel for pixel already.
+    if (dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (r & g & b & a) == 255) return false;
+    if (static_cast<long>(dw) * dh > kMaxFitPixels) return false;
+    const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
+    auto it = fitted_.find(key);
+    if (it == fitted_.end()) {
+        // Made on its second frame running: a size that changes every frame
+        // (a panel opening) is drawn as it comes.
+        auto [seen, fresh] = sighted_.try_emplace(key, frame_);
+        const bool again = !fresh && seen->second == frame_ - 1;
+        if (!fresh && seen->second != frame_) seen->second = frame_;
+        const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
+        if (!again || fittedPixelsThisFrame_ + dw * dh > kFitPixelsPerFrame ||
+            fittedBytes_ + bytes > kFitBytes)
+            return false;
+        sighted_.erase(seen);
+        fittedPixelsThisFrame_ += dw * dh;
+        // Each pixel on screen from the nearest of the picture, as the renderer
+        // samples a scaled copy; tinted the way it tints.
+        const Image& im = *t.image;
+        const std::int64_t incX = (static_cast<std::int64_t>(src.w) << 16) / dw;
+        const std::int64_t incY = (static_cast<std::int64_t>(src.h) << 16) / dh;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(dw) * dh);
+        std::vector<int> columns(static_cast<std::size_t>(dw));
+        for (int x = 0; x < dw; ++x) {
+            const int from = flip & SDL_FLIP_HORIZONTAL ? dw - 1 - x : x;
+            columns[x] = std::clamp(src.x + static_cast<int>((from * incX + incX / 2) >> 16), 0,
+                                    im.width - 1);
+        }
+        bool opaque = true;
+        for (int y = 0; y < dh; ++y) {
+            const int from = flip & SDL_FLIP_VERTICAL ? dh - 1 - y : y;
+            const int row = std::clamp(src.y + static_cast<int>((from * incY + incY / 2) >> 16), 0,
+                                       im.height - 1);
+            std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * dw];
+            for (int x = 0; x < dw; ++x) {
+                const std::uint8_t* p = im.pixel(columns[x], row);
+                const std::uint32_t pa = p[3] * a / 255;
+                out[x] = Argb(pa, p[0] * r / 255, p[1] * g / 255, p[2] * b / 255);
+                opaque = opaque && pa == 255;
+            }
+        }
+        Fitted f;
+        f.tex = {SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, dw, dh), dw, dh,
+                 opaque};
+        if (!f.tex.texture) return false;
+        SDL_UpdateTexture(f.tex.texture, nullptr, pixels.data(), dw * 4);
+        SDL_SetTextureBlendMode(f.tex.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        fittedBytes_ += bytes;
+        it = fitted_.emplace(key, f).first;
+    }
+    it->second.lastUsed = frame_;
+    SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
+    return true;
 }
 
 bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
@@ -182,6 +280,7 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
                 const float y0 = std::round(d.y), y1 = std::round(d.y + d.h);
                 if (x1 <= x0 || y1 <= y0) continue;
                 const SDL_FRect snapped{x0, y0, x1 - x0, y1 - y0};
+                if (DrawFitted(*t, src, snapped, flip, tint)) continue;
                 SDL_RenderCopyExF(renderer_, t->texture, &src, &snapped, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
                 continue;
@@ -268,13 +367,15 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     if (utf8.empty() || color.a <= 0) return;
     TTF_Font* font = Font(fontSize, bold);
     if (!font) return;
-    std::string key = std::to_string(fontSize) + (bold ? "b|" : "|");
+    // Rendered once in its colour (a tinted copy is the renderer's slow path);
+    // only a fade is applied per draw.
+    const SDL_Color rgb{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    std::string key = std::to_string(fontSize) + (bold ? "b" : "") + "#" +
+                      std::to_string(Argb(0, rgb.r, rgb.g, rgb.b)) + "|";
     key.append(utf8);
     auto it = lines_.find(key);
     if (it == lines_.end()) {
-        // Rendered white once; the colour is applied per draw.
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, {255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, rgb);
         if (!s) return;
         Line line;
         line.tex = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
@@ -288,13 +389,24 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     const SDL_FRect d{topLeft.x, topLeft.y, static_cast<float>(line.tex.width),
                       static_cast<float>(line.tex.height)};
     if (Hidden(d)) return;
-    SDL_SetTextureColorMod(line.tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(line.tex.texture, Byte(color.a));
     SDL_RenderCopyF(renderer_, line.tex.texture, nullptr, &d);
 }
 
 void SdlDrawContext::BeginFrame() {
     ++frame_;
+    fittedPixelsThisFrame_ = 0;
+    for (auto it = fitted_.begin(); it != fitted_.end();) {
+        if (frame_ - it->second.lastUsed > kFitFrames) {
+            fittedBytes_ -=
+                static_cast<std::size_t>(it->second.tex.width) * it->second.tex.height * 4;
+            SDL_DestroyTexture(it->second.tex.texture);
+            it = fitted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(sighted_, [this](const auto& seen) { return seen.second < frame_ - 1; });
     if (lines_.size() <= kLineLimit) return;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kLineFrames) {

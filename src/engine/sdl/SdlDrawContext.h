@@ -4,7 +4,15 @@
 // window. Pictures of the texture registry are uploaded on first use (again
 // after the registry changes); cameras' render textures are made on first
 // use at their declared size (else the main target's); text lines are
-// rendered with SDL_ttf in DejaVu Sans and kept while they are drawn.
+// rendered with SDL_ttf in DejaVu Sans, in their colour, and kept while they
+// are drawn. Pictures are kept in the target's own pixel format, so the
+// software renderer copies them without converting each pixel.
+//
+// The software renderer (headless, or a window without a graphics card)
+// scales, mirrors and tints pixel by pixel in its slowest blitter; a picture
+// drawn the same way on two frames running (a background layer, a tile, a
+// panel's piece) is made once at its size on screen, mirrored and tinted, and
+// copied from then on.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -49,12 +57,31 @@ class SdlDrawContext final : public DrawContext {
     bool ReadPixels(Image& out);
     /// How many text lines are kept ready.
     std::size_t cachedTextLines() const { return lines_.size(); }
+    /// How many pictures are kept made at their size on screen.
+    std::size_t fittedPictures() const { return fitted_.size(); }
 
   private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;  // no see-through pixel: drawn without blending when untinted in alpha
+        const Image* image = nullptr;  // the registry's pixels it was made from
+    };
+    // A picture as one draw places it: the part of it, its size on screen,
+    // its mirroring and its tint.
+    struct FitKey {
+        const Texture* texture;
+        int sx, sy, sw, sh, dw, dh;
+        int flip;
+        std::uint32_t tint;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    struct FitKeyHash {
+        std::size_t operator()(const FitKey& k) const;
+    };
+    struct Fitted {
+        Texture tex;
+        std::int64_t lastUsed = 0;
     };
     struct Line {
         Texture tex;
@@ -62,12 +89,22 @@ class SdlDrawContext final : public DrawContext {
     };
 
     const Texture* Find(const std::string& name);
+    /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
+    /// copy made at that size; false when there is none (yet) to draw from.
+    bool DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                    Color tint);
+    void DropFitted();
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
     bool Hidden(const SDL_FRect& r) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
+    std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;
+    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // draws seen, not yet made
+    std::size_t fittedBytes_ = 0;
+    long fittedPixelsThisFrame_ = 0;
     unsigned imagesVersion_ = 0;
     std::unordered_map<std::string, Texture> targets_;
     std::string target_;  // empty: the main target
