@@ -44,6 +44,7 @@
 #include "engine/render/Textures.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -139,11 +140,22 @@ class ShippedGame {
         ui_->PointerDown(0, *at);
         ui_->PointerUp(0, *at);
     }
-    /// New game from the menu, played until the vehicle can be driven.
+    /// New game from the menu, played until the vehicle can be driven: the
+    /// messages that greet a new game (they hold the keys back) read and closed.
     void StartNewGame() {
         Click("NewGameClick");
         while (!GamePlayManage::isPlayGame) Frame(false);
         RunFor(3);
+        for (int closed = 0; ModalPanel::AnyShown(*scene_); ++closed) {
+            if (closed == 10) Fail("ten messages and still one more");
+            std::string why;
+            auto at = ui_->LocateControl("GeneralPopUpBack", why);
+            if (!at) at = ui_->LocateControl("GetReward", why);
+            if (!at) Fail("a panel holds the keys back: " + why);
+            ui_->PointerDown(0, *at);
+            ui_->PointerUp(0, *at);
+            RunFor(1.5);  // the next one slides in
+        }
     }
 
     engine::Scene& scene() { return *scene_; }

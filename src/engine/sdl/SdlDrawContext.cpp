@@ -18,12 +18,12 @@ constexpr std::size_t kLineLimit = 512;
 // turns is drawn as far as this goes (a picture repeated this often is noise).
 constexpr long kMaxPieces = 4096;
 // Pictures made at their size on screen: each at most this big, this many
-// bytes of them in all, this many pixels of them made in one frame (the rest
-// wait for the next), let go after this many frames unused.
+// bytes of them in all, let go after this many frames unused (after a few, if
+// they were drawn only once: a size a panel passes through as it opens).
 constexpr long kMaxFitPixels = 4'000'000;
 constexpr std::size_t kFitBytes = 48u << 20;
-constexpr long kFitPixelsPerFrame = 1'500'000;
 constexpr std::int64_t kFitFrames = 90;
+constexpr std::int64_t kFitOnceFrames = 4;
 // The pixel format of every picture and of the headless surface.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -95,7 +95,7 @@ Vec2 SdlDrawContext::targetSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
+SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto it = targets_.find(name); it != targets_.end()) return &it->second;
     if (imagesVersion_ != textures().version()) {
@@ -105,36 +105,51 @@ const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
         imagesVersion_ = textures().version();
     }
     if (auto it = images_.find(name); it != images_.end())
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.image ? &it->second : nullptr;
     Texture& t = images_[name];  // remembered even when missing, so it is looked up once
     const Image* image = textures().Find(name);
     if (!image || image->empty()) return nullptr;
-    t.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image->width,
-                                  image->height);
-    if (!t.texture) {
-        log::WarningOnce("texture." + name,
-                         "texture '" + name + "' could not be made: " + SDL_GetError());
-        return nullptr;
-    }
-    std::vector<std::uint32_t> pixels(image->rgba.size() / 4);
-    t.opaque = true;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint8_t* p = &image->rgba[i * 4];
-        pixels[i] = Argb(p[3], p[0], p[1], p[2]);
-        t.opaque = t.opaque && p[3] == 255;
-    }
-    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image->width * 4);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.width = image->width;
     t.height = image->height;
     t.image = image;
+    t.name = &images_.find(name)->first;
     return &t;
+}
+
+SDL_Texture* SdlDrawContext::Uploaded(Texture& t) {
+    if (t.texture || !t.image) return t.texture;
+    const Image& image = *t.image;
+    t.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, image.width,
+                                  image.height);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!t.texture || SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0) {
+        log::WarningOnce("texture." + *t.name,
+                         "texture '" + *t.name + "' could not be made: " + SDL_GetError());
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+        t.image = nullptr;  // drawn as a missing picture from now on
+        return nullptr;
+    }
+    std::uint32_t alphas = 255;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* in = image.pixel(0, y);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < image.width; ++x, in += 4) {
+            out[x] = Argb(in[3], in[0], in[1], in[2]);
+            alphas &= in[3];
+        }
+    }
+    SDL_UnlockTexture(t.texture);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.opaque = alphas == 255;
+    return t.texture;
 }
 
 void SdlDrawContext::DropFitted() {
     for (auto& [key, f] : fitted_) SDL_DestroyTexture(f.tex.texture);
     fitted_.clear();
-    sighted_.clear();
     fittedBytes_ = 0;
 }
 
@@ -149,51 +164,62 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
     auto it = fitted_.find(key);
     if (it == fitted_.end()) {
-        // Made on its second frame running: a size that changes every frame
-        // (a panel opening) is drawn as it comes.
-        auto [seen, fresh] = sighted_.try_emplace(key, frame_);
-        const bool again = !fresh && seen->second == frame_ - 1;
-        if (!fresh && seen->second != frame_) seen->second = frame_;
+        // Making the copy costs less than one slow draw, so it is made at once.
         const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
-        if (!again || fittedPixelsThisFrame_ + dw * dh > kFitPixelsPerFrame ||
-            fittedBytes_ + bytes > kFitBytes)
+        if (fittedBytes_ + bytes > kFitBytes) return false;
+        Fitted f;
+        f.tex = {SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, dw, dh), dw,
+                 dh};
+        void* locked = nullptr;
+        int pitch = 0;
+        if (!f.tex.texture) return false;
+        if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
+            SDL_DestroyTexture(f.tex.texture);
             return false;
-        sighted_.erase(seen);
-        fittedPixelsThisFrame_ += dw * dh;
+        }
         // Each pixel on screen from the nearest of the picture, as the renderer
         // samples a scaled copy; tinted the way it tints.
         const Image& im = *t.image;
         const std::int64_t incX = (static_cast<std::int64_t>(src.w) << 16) / dw;
         const std::int64_t incY = (static_cast<std::int64_t>(src.h) << 16) / dh;
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(dw) * dh);
         std::vector<int> columns(static_cast<std::size_t>(dw));
         for (int x = 0; x < dw; ++x) {
             const int from = flip & SDL_FLIP_HORIZONTAL ? dw - 1 - x : x;
-            columns[x] = std::clamp(src.x + static_cast<int>((from * incX + incX / 2) >> 16), 0,
-                                    im.width - 1);
+            columns[x] = 4 * std::clamp(src.x + static_cast<int>((from * incX + incX / 2) >> 16), 0,
+                                        im.width - 1);
         }
-        bool opaque = true;
+        const bool white = (r & g & b & a) == 255;
+        std::uint32_t alphas = 255;
         for (int y = 0; y < dh; ++y) {
             const int from = flip & SDL_FLIP_VERTICAL ? dh - 1 - y : y;
             const int row = std::clamp(src.y + static_cast<int>((from * incY + incY / 2) >> 16), 0,
                                        im.height - 1);
-            std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * dw];
-            for (int x = 0; x < dw; ++x) {
-                const std::uint8_t* p = im.pixel(columns[x], row);
-                const std::uint32_t pa = p[3] * a / 255;
-                out[x] = Argb(pa, p[0] * r / 255, p[1] * g / 255, p[2] * b / 255);
-                opaque = opaque && pa == 255;
+            const std::uint8_t* in = im.pixel(0, row);
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            if (white) {
+                for (int x = 0; x < dw; ++x) {
+                    const std::uint8_t* p = in + columns[x];
+                    out[x] = Argb(p[3], p[0], p[1], p[2]);
+                    alphas &= p[3];
+                }
+            } else {
+                for (int x = 0; x < dw; ++x) {
+                    const std::uint8_t* p = in + columns[x];
+                    const std::uint32_t pa = p[3] * a / 255;
+                    out[x] = Argb(pa, p[0] * r / 255, p[1] * g / 255, p[2] * b / 255);
+                    alphas &= pa;
+                }
             }
         }
-        Fitted f;
-        f.tex = {SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, dw, dh), dw, dh,
-                 opaque};
-        if (!f.tex.texture) return false;
-        SDL_UpdateTexture(f.tex.texture, nullptr, pixels.data(), dw * 4);
-        SDL_SetTextureBlendMode(f.tex.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_UnlockTexture(f.tex.texture);
+        f.tex.opaque = alphas == 255;
+        SDL_SetTextureBlendMode(f.tex.texture,
+                                f.tex.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         fittedBytes_ += bytes;
         it = fitted_.emplace(key, f).first;
     }
+    ++it->second.uses;
     it->second.lastUsed = frame_;
     SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
     return true;
@@ -209,7 +235,10 @@ bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
 void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
                                float degrees, Vec2 pivot) {
     if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
-    const Texture* t = Find(texture);
+    Texture* t = Find(texture);
+    // The software renderer uploads a picture only once it draws it as it
+    // stands; one that fails to upload is drawn as a missing picture.
+    if (t && !software_ && !Uploaded(*t)) t = nullptr;
     if (!t) {
         if (degrees == 0) {
             FillRect(dst, tint);
@@ -241,12 +270,17 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
         flip |= SDL_FLIP_VERTICAL;
     }
     if (uv.width <= 0 || uv.height <= 0) return;
-    SDL_SetTextureColorMod(t->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(tint.a));
-    // Mine tiles are opaque: copying them is much cheaper than blending them.
-    SDL_SetTextureBlendMode(t->texture, t->opaque && tint.a >= 1 && degrees == 0
-                                            ? SDL_BLENDMODE_NONE
-                                            : SDL_BLENDMODE_BLEND);
+    SDL_Texture* ready = nullptr;  // the uploaded picture, tinted for this draw
+    auto prepared = [&]() -> SDL_Texture* {
+        if (ready || !(ready = Uploaded(*t))) return ready;
+        SDL_SetTextureColorMod(ready, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(ready, Byte(tint.a));
+        // Mine tiles are opaque: copying them is much cheaper than blending them.
+        SDL_SetTextureBlendMode(ready, t->opaque && tint.a >= 1 && degrees == 0
+                                           ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
+        return ready;
+    };
 
     const int kx0 = static_cast<int>(std::floor(uv.x)),
               kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
@@ -280,15 +314,15 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
                 const float y0 = std::round(d.y), y1 = std::round(d.y + d.h);
                 if (x1 <= x0 || y1 <= y0) continue;
                 const SDL_FRect snapped{x0, y0, x1 - x0, y1 - y0};
-                if (DrawFitted(*t, src, snapped, flip, tint)) continue;
-                SDL_RenderCopyExF(renderer_, t->texture, &src, &snapped, 0, nullptr,
+                if (DrawFitted(*t, src, snapped, flip, tint) || !prepared()) continue;
+                SDL_RenderCopyExF(renderer_, ready, &src, &snapped, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
                 continue;
             }
-            if (++pieces > kMaxPieces) return;
+            if (++pieces > kMaxPieces || !prepared()) return;
             // Each piece turns about the one pivot of the whole quad.
             const SDL_FPoint centre{dst.x + pivot.x - d.x, dst.y + pivot.y - d.y};
-            SDL_RenderCopyExF(renderer_, t->texture, &src, &d, degrees, &centre,
+            SDL_RenderCopyExF(renderer_, ready, &src, &d, degrees, &centre,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }
@@ -297,8 +331,9 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
 void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec2> points,
                                  std::span<const Vec2> uvs, Color tint) {
     if (points.size() < 3 || tint.a <= 0) return;
-    const Texture* t = Find(texture);
-    const bool textured = t && uvs.size() == points.size();
+    Texture* t = Find(texture);
+    SDL_Texture* tex = t && uvs.size() == points.size() ? Uploaded(*t) : nullptr;
+    const bool textured = tex != nullptr;
     const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     std::vector<SDL_Vertex> v(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -310,7 +345,6 @@ void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec
     fan.reserve((points.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         fan.insert(fan.end(), {0, i, i + 1});
-    SDL_Texture* tex = textured ? t->texture : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -324,7 +358,8 @@ void SdlDrawContext::FillRect(Rect dst, Color color) {
     if (color.a <= 0) return;
     const SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
     if (Hidden(r)) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque colour is written, not blended: the same pixels, much sooner.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -395,9 +430,9 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
 
 void SdlDrawContext::BeginFrame() {
     ++frame_;
-    fittedPixelsThisFrame_ = 0;
     for (auto it = fitted_.begin(); it != fitted_.end();) {
-        if (frame_ - it->second.lastUsed > kFitFrames) {
+        const std::int64_t unused = frame_ - it->second.lastUsed;
+        if (unused > kFitFrames || (unused > kFitOnceFrames && it->second.uses == 1)) {
             fittedBytes_ -=
                 static_cast<std::size_t>(it->second.tex.width) * it->second.tex.height * 4;
             SDL_DestroyTexture(it->second.tex.texture);
@@ -406,7 +441,6 @@ void SdlDrawContext::BeginFrame() {
             ++it;
         }
     }
-    std::erase_if(sighted_, [this](const auto& seen) { return seen.second < frame_ - 1; });
     if (lines_.size() <= kLineLimit) return;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kLineFrames) {

@@ -9,10 +9,10 @@
 // software renderer copies them without converting each pixel.
 //
 // The software renderer (headless, or a window without a graphics card)
-// scales, mirrors and tints pixel by pixel in its slowest blitter; a picture
-// drawn the same way on two frames running (a background layer, a tile, a
-// panel's piece) is made once at its size on screen, mirrored and tinted, and
-// copied from then on.
+// scales, mirrors and tints pixel by pixel in its slowest blitter, several
+// times slower than a plain copy; so a picture it would scale, mirror or tint
+// (a background layer, a tile, a panel's piece) is made at its size on
+// screen, mirrored and tinted, and copied, from then on too.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -65,7 +65,8 @@ class SdlDrawContext final : public DrawContext {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;  // no see-through pixel: drawn without blending when untinted in alpha
-        const Image* image = nullptr;  // the registry's pixels it was made from
+        const Image* image = nullptr;       // a picture's pixels in the registry
+        const std::string* name = nullptr;  // a picture's name
     };
     // A picture as one draw places it: the part of it, its size on screen,
     // its mirroring and its tint.
@@ -82,13 +83,16 @@ class SdlDrawContext final : public DrawContext {
     struct Fitted {
         Texture tex;
         std::int64_t lastUsed = 0;
+        long uses = 0;
     };
     struct Line {
         Texture tex;
         std::int64_t lastUsed = 0;
     };
 
-    const Texture* Find(const std::string& name);
+    Texture* Find(const std::string& name);
+    /// The picture on the renderer, uploaded on first use; null if it fails.
+    SDL_Texture* Uploaded(Texture& t);
     /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
     /// copy made at that size; false when there is none (yet) to draw from.
     bool DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, int flip,
@@ -102,9 +106,7 @@ class SdlDrawContext final : public DrawContext {
     bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
     std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;
-    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // draws seen, not yet made
     std::size_t fittedBytes_ = 0;
-    long fittedPixelsThisFrame_ = 0;
     unsigned imagesVersion_ = 0;
     std::unordered_map<std::string, Texture> targets_;
     std::string target_;  // empty: the main target
