@@ -3,7 +3,9 @@
 // renderer as a window without a graphics card, at 1280 x 720.
 //
 //   LaunchToMenu          the art started, the scene built, its first frame drawn
-//                         (the first in the process only: the art is kept after it)
+//                         (the first in the process only: the art is kept after it);
+//                         first_draw_ms is the drawing of that frame alone, every
+//                         picture and line of text on it made for the first time
 //   GridBuild/rows        the mine built behind the loading screen: time per
 //                         building step, the worst frame of it, the heap per
 //                         tile and the process's peak memory
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Host.h"
@@ -118,8 +121,11 @@ class ShippedGame {
         scene_->Step(kFrame);
         stepMs_ = MsSince(start);
         if (draw) host_->DrawFrame(*scene_);
+        drawMs_ = MsSince(start) - stepMs_;
         return MsSince(start);
     }
+    /// The drawing of the last frame.
+    double drawMs() const { return drawMs_; }
     /// The game's own part of the last frame, without drawing it.
     double stepMs() const { return stepMs_; }
     /// Frames, undrawn, until `seconds` of game time have passed; the worst one.
@@ -129,9 +135,10 @@ class ShippedGame {
         while (scene_->clock().time < end) worst = std::max(worst, Frame(draw));
         return worst;
     }
+    /// The mine built while the menu shows, every frame drawn as the game draws it.
     void BuildMine() {
-        while (!NewGridSpawner::instance->isGridBuilt()) Frame(false);
-        RunFor(1);  // the loading panel's last fade
+        while (!NewGridSpawner::instance->isGridBuilt()) Frame();
+        RunFor(1, true);  // the loading panel's last fade
     }
     void Click(const char* handler) {
         std::string why;
@@ -141,16 +148,19 @@ class ShippedGame {
         ui_->PointerUp(0, *at);
     }
     /// New game from the menu, played until the vehicle can be driven: the
-    /// messages that greet a new game (they hold the keys back) read and closed.
+    /// messages and the tutorial that greet a new game (they hold the keys
+    /// back) read and closed.
     void StartNewGame() {
         Click("NewGameClick");
         while (!GamePlayManage::isPlayGame) Frame(false);
         RunFor(3);
         for (int closed = 0; ModalPanel::AnyShown(*scene_); ++closed) {
-            if (closed == 10) Fail("ten messages and still one more");
+            if (closed == 20) Fail("twenty messages and still one more");
             std::string why;
-            auto at = ui_->LocateControl("GeneralPopUpBack", why);
-            if (!at) at = ui_->LocateControl("GetReward", why);
+            std::optional<engine::Vec2> at;
+            for (const char* close : {"NextTutorial", "GeneralPopUpBack", "GetReward"}) {
+                if ((at = ui_->LocateControl(close, why))) break;
+            }
             if (!at) Fail("a panel holds the keys back: " + why);
             ui_->PointerDown(0, *at);
             ui_->PointerUp(0, *at);
@@ -174,6 +184,7 @@ class ShippedGame {
     std::unique_ptr<engine::ui::UiSystem> ui_;
     bool keepSave_ = false;
     double stepMs_ = 0;
+    double drawMs_ = 0;
 };
 
 // A game played and saved, then the game started again on its save, the mine
@@ -220,6 +231,7 @@ void BM_LaunchToMenu(benchmark::State& state) {
         ShippedGame game;
         game.Frame();
         state.counters["first_frame_ms"] = MsSince(start);
+        state.counters["first_draw_ms"] = game.drawMs();
     }
     // The rest of the art is still being made: let it finish before the next
     // benchmark, which it would slow down.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/render/RenderTextures.h"
@@ -42,6 +44,17 @@ std::filesystem::path FontFile(bool bold) {
     return {};
 }
 
+// What a plain colour is filled from: one white pixel.
+const Image& White() {
+    static const Image white = [] {
+        Image im(1, 1);
+        im.rgba = {255, 255, 255, 255};
+        return im;
+    }();
+    return white;
+}
+const std::string kPlainName = "plain colour";
+
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
@@ -63,6 +76,9 @@ std::size_t SdlDrawContext::FitKeyHash::operator()(const FitKey& k) const {
 }
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    plain_.width = plain_.height = 1;
+    plain_.image = &White();
+    plain_.name = &kPlainName;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_Init() == 0) {  // counted: each context starts and quits it once
@@ -150,11 +166,12 @@ SDL_Texture* SdlDrawContext::Uploaded(Texture& t) {
 void SdlDrawContext::DropFitted() {
     for (auto& [key, f] : fitted_) SDL_DestroyTexture(f.tex.texture);
     fitted_.clear();
+    sighted_.clear();
     fittedBytes_ = 0;
 }
 
 bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
-                                int flip, Color tint) {
+                                int flip, Color tint, bool secondSight) {
     const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
     const std::uint32_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
     if (!software_ || !t.image) return false;
@@ -164,7 +181,15 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
     auto it = fitted_.find(key);
     if (it == fitted_.end()) {
-        // Making the copy costs less than one slow draw, so it is made at once.
+        // Making the copy costs less than one slow draw, so it is made at once;
+        // unless the draw it replaces is quick enough, and the copy is worth
+        // making only for a draw the last frame made too.
+        if (secondSight) {
+            auto [seen, fresh] = sighted_.try_emplace(key, frame_);
+            const bool again = !fresh && seen->second == frame_ - 1;
+            seen->second = frame_;
+            if (!again) return false;
+        }
         const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
         if (fittedBytes_ + bytes > kFitBytes) return false;
         Fitted f;
@@ -358,6 +383,14 @@ void SdlDrawContext::FillRect(Rect dst, Color color) {
     if (color.a <= 0) return;
     const SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
     if (Hidden(r)) return;
+    if (color.a < 1) {
+        // A see-through colour (a dimmed screen behind a message) is blended
+        // fastest from a picture of it, the rectangle's pixels as filled.
+        const float x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+        const SDL_FRect whole{x, y, static_cast<float>(std::max(static_cast<int>(r.w), 1)),
+                              static_cast<float>(std::max(static_cast<int>(r.h), 1))};
+        if (DrawFitted(plain_, {0, 0, 1, 1}, whole, SDL_FLIP_NONE, color, true)) return;
+    }
     // An opaque colour is written, not blended: the same pixels, much sooner.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -375,14 +408,21 @@ void SdlDrawContext::Clear(Color color) {
 TTF_Font* SdlDrawContext::Font(int size, bool bold) {
     size = std::clamp(size, 1, 512);
     auto [it, fresh] = fonts_.try_emplace({size, bold}, nullptr);
-    if (fresh && ttfStarted_) {
-        const std::filesystem::path file = FontFile(bold);
-        if (file.empty()) {
-            log::WarningOnce("font.missing",
-                             "text: DejaVu Sans not found (install fonts-dejavu-core)");
-        } else if (!(it->second = TTF_OpenFont(file.c_str(), size))) {
-            log::WarningOnce("font.open", "text: " + file.string() + ": " + TTF_GetError());
-        }
+    if (!fresh || !ttfStarted_) return it->second;
+    // The file is read once; each size opens from the bytes in memory.
+    std::string& data = fontData_[bold ? 1 : 0];
+    const std::filesystem::path file = FontFile(bold);
+    if (data.empty() && !file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (file.empty()) {
+        log::WarningOnce("font.missing", "text: DejaVu Sans not found (install fonts-dejavu-core)");
+    } else if (data.empty() ||
+               !(it->second = TTF_OpenFontRW(
+                     SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, size))) {
+        log::WarningOnce("font.open", "text: " + file.string() + ": " +
+                                          (data.empty() ? "could not be read" : TTF_GetError()));
     }
     return it->second;
 }
@@ -430,6 +470,7 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
 
 void SdlDrawContext::BeginFrame() {
     ++frame_;
+    std::erase_if(sighted_, [this](const auto& seen) { return seen.second < frame_ - 1; });
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         const std::int64_t unused = frame_ - it->second.lastUsed;
         if (unused > kFitFrames || (unused > kFitOnceFrames && it->second.uses == 1)) {

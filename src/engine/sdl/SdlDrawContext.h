@@ -95,8 +95,9 @@ class SdlDrawContext final : public DrawContext {
     SDL_Texture* Uploaded(Texture& t);
     /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
     /// copy made at that size; false when there is none (yet) to draw from.
+    /// `secondSight`: the copy is made only for a draw the last frame made too.
     bool DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                    Color tint);
+                    Color tint, bool secondSight = false);
     void DropFitted();
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
@@ -106,11 +107,14 @@ class SdlDrawContext final : public DrawContext {
     bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
     std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;
+    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // frame of a draw's last sight
+    Texture plain_;  // what plain colours are filled from
     std::size_t fittedBytes_ = 0;
     unsigned imagesVersion_ = 0;
     std::unordered_map<std::string, Texture> targets_;
     std::string target_;  // empty: the main target
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::string fontData_[2];  // the regular and the bold font files, read once
     std::unordered_map<std::string, Line> lines_;
     std::int64_t frame_ = 0;
     std::vector<SDL_Rect> clips_;

@@ -197,9 +197,12 @@ TEST_F(SdlRenderTest, AnOpaqueFillCoversAndASeeThroughOneBlends) {
         d.FillRect({0, 0, 40, 40}, {1, 0, 0, 1});
         d.FillRect({50, 0, 40, 40}, {1, 0, 0, 0.5f});
     });
-    const Image im = Picture();
-    EXPECT_EQ(At(im, 20, 20), (Rgb{255, 0, 0}));
-    EXPECT_TRUE(Near(At(im, 70, 20), {128, 0, 128}));
+    for (int frame = 0; frame < 3; ++frame) {  // a fill that stays is blended from a picture of it
+        const Image im = Picture();
+        EXPECT_EQ(At(im, 20, 20), (Rgb{255, 0, 0}));
+        EXPECT_TRUE(Near(At(im, 70, 20), {128, 0, 128}));
+        EXPECT_EQ(At(im, 95, 20), (Rgb{0, 0, 255}));  // nothing beside it
+    }
     host->SetUiDrawHook(nullptr);
 }
 
