@@ -9,7 +9,9 @@
 //   GridBuild/rows        the mine built behind the loading screen: time per
 //                         building step, the worst frame of it, the heap per
 //                         tile and the process's peak memory
-//   MenuFrame             a drawn frame of the menu
+//   MenuFrame             a drawn frame of the menu; the worst drawn frame while
+//                         the mine was being built behind it (the first, the
+//                         launch's, aside)
 //   NewGameToFirstMove    New game pressed, drawn frames up to the vehicle's first
 //                         move; the worst frame of them
 //   DriveFrame            a drawn frame while drilling down
@@ -135,10 +137,16 @@ class ShippedGame {
         while (scene_->clock().time < end) worst = std::max(worst, Frame(draw));
         return worst;
     }
-    /// The mine built while the menu shows, every frame drawn as the game draws it.
-    void BuildMine() {
-        while (!NewGridSpawner::instance->isGridBuilt()) Frame();
+    /// The mine built while the menu shows, every frame drawn as the game
+    /// draws it; the worst of those frames after the first (the launch's).
+    double BuildMine() {
+        double worst = 0;
+        for (bool first = true; !NewGridSpawner::instance->isGridBuilt(); first = false) {
+            const double ms = Frame();
+            if (!first) worst = std::max(worst, ms);
+        }
         RunFor(1, true);  // the loading panel's last fade
+        return worst;
     }
     void Click(const char* handler) {
         std::string why;
@@ -274,10 +282,11 @@ BENCHMARK(BM_GridBuild)
 
 void BM_MenuFrame(benchmark::State& state) {
     ShippedGame game;
-    game.BuildMine();
+    const double building = game.BuildMine();
     double worst = 0;
     for (auto _ : state) worst = std::max(worst, game.Frame());
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_building_frame_ms"] = building;
 }
 BENCHMARK(BM_MenuFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -44,17 +44,6 @@ std::filesystem::path FontFile(bool bold) {
     return {};
 }
 
-// What a plain colour is filled from: one white pixel.
-const Image& White() {
-    static const Image white = [] {
-        Image im(1, 1);
-        im.rgba = {255, 255, 255, 255};
-        return im;
-    }();
-    return white;
-}
-const std::string kPlainName = "plain colour";
-
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r;
     if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
@@ -76,9 +65,6 @@ std::size_t SdlDrawContext::FitKeyHash::operator()(const FitKey& k) const {
 }
 
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
-    plain_.width = plain_.height = 1;
-    plain_.image = &White();
-    plain_.name = &kPlainName;
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_Init() == 0) {  // counted: each context starts and quits it once
@@ -171,7 +157,7 @@ void SdlDrawContext::DropFitted() {
 }
 
 bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
-                                int flip, Color tint, bool secondSight) {
+                                int flip, Color tint) {
     const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
     const std::uint32_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
     if (!software_ || !t.image) return false;
@@ -181,15 +167,7 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
     auto it = fitted_.find(key);
     if (it == fitted_.end()) {
-        // Making the copy costs less than one slow draw, so it is made at once;
-        // unless the draw it replaces is quick enough, and the copy is worth
-        // making only for a draw the last frame made too.
-        if (secondSight) {
-            auto [seen, fresh] = sighted_.try_emplace(key, frame_);
-            const bool again = !fresh && seen->second == frame_ - 1;
-            seen->second = frame_;
-            if (!again) return false;
-        }
+        // Making the copy costs less than one slow draw, so it is made at once.
         const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
         if (fittedBytes_ + bytes > kFitBytes) return false;
         Fitted f;
@@ -246,6 +224,49 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     }
     ++it->second.uses;
     it->second.lastUsed = frame_;
+    SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
+    return true;
+}
+
+bool SdlDrawContext::FillFitted(const SDL_FRect& dst, Color color) {
+    const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+    const std::uint32_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
+    if (!software_ || static_cast<long>(dw) * dh > kMaxFitPixels) return false;
+    // The opacity is applied as the copy is drawn: a fade makes no new one.
+    const FitKey key{nullptr, 0, 0, 1, 1, dw, dh, SDL_FLIP_NONE, Argb(0, r, g, b)};
+    auto it = fitted_.find(key);
+    if (it == fitted_.end()) {
+        // Worth making only for a fill the last frame made too.
+        auto [seen, fresh] = sighted_.try_emplace(key, frame_);
+        const bool again = !fresh && seen->second == frame_ - 1;
+        seen->second = frame_;
+        const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
+        if (!again || fittedBytes_ + bytes > kFitBytes) return false;
+        Fitted f;
+        f.tex = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                   dw, dh),
+                 dw, dh};
+        void* locked = nullptr;
+        int pitch = 0;
+        if (!f.tex.texture) return false;
+        if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
+            SDL_DestroyTexture(f.tex.texture);
+            return false;
+        }
+        for (int y = 0; y < dh; ++y) {
+            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            std::fill(out, out + dw, Argb(255, r, g, b));
+        }
+        SDL_UnlockTexture(f.tex.texture);
+        SDL_SetTextureBlendMode(f.tex.texture, SDL_BLENDMODE_BLEND);
+        fittedBytes_ += bytes;
+        it = fitted_.emplace(key, f).first;
+    }
+    ++it->second.uses;
+    it->second.lastUsed = frame_;
+    sighted_.erase(key);
+    SDL_SetTextureAlphaMod(it->second.tex.texture, Byte(color.a));
     SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
     return true;
 }
@@ -385,11 +406,12 @@ void SdlDrawContext::FillRect(Rect dst, Color color) {
     if (Hidden(r)) return;
     if (color.a < 1) {
         // A see-through colour (a dimmed screen behind a message) is blended
-        // fastest from a picture of it, the rectangle's pixels as filled.
+        // fastest from a picture of it with no see-through pixels of its own,
+        // the rectangle's pixels as the renderer fills them.
         const float x = static_cast<int>(r.x), y = static_cast<int>(r.y);
         const SDL_FRect whole{x, y, static_cast<float>(std::max(static_cast<int>(r.w), 1)),
                               static_cast<float>(std::max(static_cast<int>(r.h), 1))};
-        if (DrawFitted(plain_, {0, 0, 1, 1}, whole, SDL_FLIP_NONE, color, true)) return;
+        if (FillFitted(whole, color)) return;
     }
     // An opaque colour is written, not blended: the same pixels, much sooner.
     SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

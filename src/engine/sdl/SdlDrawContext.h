@@ -71,7 +71,7 @@ class SdlDrawContext final : public DrawContext {
     // A picture as one draw places it: the part of it, its size on screen,
     // its mirroring and its tint.
     struct FitKey {
-        const Texture* texture;
+        const Texture* texture;  // null: a plain colour
         int sx, sy, sw, sh, dw, dh;
         int flip;
         std::uint32_t tint;
@@ -95,9 +95,11 @@ class SdlDrawContext final : public DrawContext {
     SDL_Texture* Uploaded(Texture& t);
     /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
     /// copy made at that size; false when there is none (yet) to draw from.
-    /// `secondSight`: the copy is made only for a draw the last frame made too.
     bool DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                    Color tint, bool secondSight = false);
+                    Color tint);
+    /// Blends a see-through colour over the whole-pixel rectangle `dst` from
+    /// a picture of the colour; false when there is none (yet).
+    bool FillFitted(const SDL_FRect& dst, Color color);
     void DropFitted();
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
@@ -107,8 +109,7 @@ class SdlDrawContext final : public DrawContext {
     bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
     std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;
-    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // frame of a draw's last sight
-    Texture plain_;  // what plain colours are filled from
+    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // frame of a fill's last sight
     std::size_t fittedBytes_ = 0;
     unsigned imagesVersion_ = 0;
     std::unordered_map<std::string, Texture> targets_;
