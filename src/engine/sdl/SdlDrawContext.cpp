@@ -156,6 +156,34 @@ void SdlDrawContext::DropFitted() {
     fittedBytes_ = 0;
 }
 
+template <class Rows>
+SdlDrawContext::Fitted* SdlDrawContext::MakeFitted(const FitKey& key, Uint32 format, Rows rows) {
+    const std::size_t bytes = static_cast<std::size_t>(key.dw) * key.dh * 4;
+    if (fittedBytes_ + bytes > kFitBytes) return nullptr;
+    Fitted f;
+    f.tex = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.dw, key.dh),
+             key.dw, key.dh};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!f.tex.texture) return nullptr;
+    if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
+        SDL_DestroyTexture(f.tex.texture);
+        return nullptr;
+    }
+    std::uint32_t alphas = 255;
+    for (int y = 0; y < key.dh; ++y) {
+        alphas &= rows(y, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                           static_cast<std::ptrdiff_t>(y) * pitch));
+    }
+    SDL_UnlockTexture(f.tex.texture);
+    f.tex.opaque = alphas == 255;
+    SDL_SetTextureBlendMode(f.tex.texture, f.tex.opaque && SDL_ISPIXELFORMAT_ALPHA(format)
+                                               ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND);
+    fittedBytes_ += bytes;
+    return &fitted_.emplace(key, f).first->second;
+}
+
 bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
                                 int flip, Color tint) {
     const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
@@ -166,22 +194,11 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     if (static_cast<long>(dw) * dh > kMaxFitPixels) return false;
     const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
     auto it = fitted_.find(key);
-    if (it == fitted_.end()) {
+    Fitted* f = it != fitted_.end() ? &it->second : nullptr;
+    if (!f) {
         // Making the copy costs less than one slow draw, so it is made at once.
-        const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
-        if (fittedBytes_ + bytes > kFitBytes) return false;
-        Fitted f;
-        f.tex = {SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, dw, dh), dw,
-                 dh};
-        void* locked = nullptr;
-        int pitch = 0;
-        if (!f.tex.texture) return false;
-        if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
-            SDL_DestroyTexture(f.tex.texture);
-            return false;
-        }
-        // Each pixel on screen from the nearest of the picture, as the renderer
-        // samples a scaled copy; tinted the way it tints.
+        // Each pixel on screen comes from the nearest of the picture, as the
+        // renderer samples a scaled copy, tinted the way it tints.
         const Image& im = *t.image;
         const std::int64_t incX = (static_cast<std::int64_t>(src.w) << 16) / dw;
         const std::int64_t incY = (static_cast<std::int64_t>(src.h) << 16) / dh;
@@ -192,14 +209,12 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
                                         im.width - 1);
         }
         const bool white = (r & g & b & a) == 255;
-        std::uint32_t alphas = 255;
-        for (int y = 0; y < dh; ++y) {
+        f = MakeFitted(key, kFormat, [&](int y, std::uint32_t* out) {
             const int from = flip & SDL_FLIP_VERTICAL ? dh - 1 - y : y;
             const int row = std::clamp(src.y + static_cast<int>((from * incY + incY / 2) >> 16), 0,
                                        im.height - 1);
             const std::uint8_t* in = im.pixel(0, row);
-            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                         static_cast<std::ptrdiff_t>(y) * pitch);
+            std::uint32_t alphas = 255;
             if (white) {
                 for (int x = 0; x < dw; ++x) {
                     const std::uint8_t* p = in + columns[x];
@@ -214,17 +229,13 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
                     alphas &= pa;
                 }
             }
-        }
-        SDL_UnlockTexture(f.tex.texture);
-        f.tex.opaque = alphas == 255;
-        SDL_SetTextureBlendMode(f.tex.texture,
-                                f.tex.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        fittedBytes_ += bytes;
-        it = fitted_.emplace(key, f).first;
+            return alphas;
+        });
+        if (!f) return false;
     }
-    ++it->second.uses;
-    it->second.lastUsed = frame_;
-    SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
+    ++f->uses;
+    f->lastUsed = frame_;
+    SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
     return true;
 }
 
@@ -235,39 +246,25 @@ bool SdlDrawContext::FillFitted(const SDL_FRect& dst, Color color) {
     // The opacity is applied as the copy is drawn: a fade makes no new one.
     const FitKey key{nullptr, 0, 0, 1, 1, dw, dh, SDL_FLIP_NONE, Argb(0, r, g, b)};
     auto it = fitted_.find(key);
-    if (it == fitted_.end()) {
+    Fitted* f = it != fitted_.end() ? &it->second : nullptr;
+    if (!f) {
         // Worth making only for a fill the last frame made too.
         auto [seen, fresh] = sighted_.try_emplace(key, frame_);
         const bool again = !fresh && seen->second == frame_ - 1;
         seen->second = frame_;
-        const std::size_t bytes = static_cast<std::size_t>(dw) * dh * 4;
-        if (!again || fittedBytes_ + bytes > kFitBytes) return false;
-        Fitted f;
-        f.tex = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                   dw, dh),
-                 dw, dh};
-        void* locked = nullptr;
-        int pitch = 0;
-        if (!f.tex.texture) return false;
-        if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
-            SDL_DestroyTexture(f.tex.texture);
-            return false;
-        }
-        for (int y = 0; y < dh; ++y) {
-            auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                         static_cast<std::ptrdiff_t>(y) * pitch);
-            std::fill(out, out + dw, Argb(255, r, g, b));
-        }
-        SDL_UnlockTexture(f.tex.texture);
-        SDL_SetTextureBlendMode(f.tex.texture, SDL_BLENDMODE_BLEND);
-        fittedBytes_ += bytes;
-        it = fitted_.emplace(key, f).first;
+        if (!again) return false;
+        const std::uint32_t solid = Argb(255, r, g, b);
+        f = MakeFitted(key, SDL_PIXELFORMAT_RGB888, [&](int, std::uint32_t* out) {
+            std::fill(out, out + dw, solid);
+            return 255u;
+        });
+        if (!f) return false;
+        sighted_.erase(key);
     }
-    ++it->second.uses;
-    it->second.lastUsed = frame_;
-    sighted_.erase(key);
-    SDL_SetTextureAlphaMod(it->second.tex.texture, Byte(color.a));
-    SDL_RenderCopyF(renderer_, it->second.tex.texture, nullptr, &dst);
+    ++f->uses;
+    f->lastUsed = frame_;
+    SDL_SetTextureAlphaMod(f->tex.texture, Byte(color.a));
+    SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // DrawContext on an SDL renderer: a window's or the software renderer of an
 // off-screen surface, so a headless picture is drawn by the same code as the
-// window. Pictures of the texture registry are uploaded on first use (again
-// after the registry changes); cameras' render textures are made on first
+// window. Pictures of the texture registry are uploaded when first drawn as
+// they stand (again after the registry changes); cameras' render textures are made on first
 // use at their declared size (else the main target's); text lines are
 // rendered with SDL_ttf in DejaVu Sans, in their colour, and kept while they
 // are drawn. Pictures are kept in the target's own pixel format, so the
@@ -100,6 +100,11 @@ class SdlDrawContext final : public DrawContext {
     /// Blends a see-through colour over the whole-pixel rectangle `dst` from
     /// a picture of the colour; false when there is none (yet).
     bool FillFitted(const SDL_FRect& dst, Color color);
+    /// A new copy for `key` in `format`, each of its rows written by
+    /// `rows(y, pixels)`, which answers the row's alphas ANDed together;
+    /// null if it cannot be made.
+    template <class Rows>
+    Fitted* MakeFitted(const FitKey& key, Uint32 format, Rows rows);
     void DropFitted();
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
