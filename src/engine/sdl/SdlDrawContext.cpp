@@ -121,29 +121,22 @@ SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
 SDL_Texture* SdlDrawContext::Uploaded(Texture& t) {
     if (t.texture || !t.image) return t.texture;
     const Image& image = *t.image;
-    t.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, image.width,
-                                  image.height);
-    void* locked = nullptr;
-    int pitch = 0;
-    if (!t.texture || SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0) {
+    t.texture =
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t.texture) {
         log::WarningOnce("texture." + *t.name,
                          "texture '" + *t.name + "' could not be made: " + SDL_GetError());
-        if (t.texture) SDL_DestroyTexture(t.texture);
-        t.texture = nullptr;
         t.image = nullptr;  // drawn as a missing picture from now on
         return nullptr;
     }
+    std::vector<std::uint32_t> pixels(image.rgba.size() / 4);
     std::uint32_t alphas = 255;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* in = image.pixel(0, y);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
-                                                     static_cast<std::ptrdiff_t>(y) * pitch);
-        for (int x = 0; x < image.width; ++x, in += 4) {
-            out[x] = Argb(in[3], in[0], in[1], in[2]);
-            alphas &= in[3];
-        }
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint8_t* p = &image.rgba[i * 4];
+        pixels[i] = Argb(p[3], p[0], p[1], p[2]);
+        alphas &= p[3];
     }
-    SDL_UnlockTexture(t.texture);
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.opaque = alphas == 255;
     return t.texture;
