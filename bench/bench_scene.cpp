@@ -3,11 +3,15 @@
 // renderer as a window without a graphics card, at 1280 x 720.
 //
 //   LaunchToMenu          the art started, the scene built, its first frame drawn
-//                         (the first in the process only: the art is kept after it)
+//                         (the first in the process only: the art is kept after it);
+//                         first_draw_ms is the drawing of that frame alone, every
+//                         picture and line of text on it made for the first time
 //   GridBuild/rows        the mine built behind the loading screen: time per
 //                         building step, the worst frame of it, the heap per
 //                         tile and the process's peak memory
-//   MenuFrame             a drawn frame of the menu
+//   MenuFrame             a drawn frame of the menu; the worst drawn frame while
+//                         the mine was being built behind it (the first, the
+//                         launch's, aside)
 //   NewGameToFirstMove    New game pressed, drawn frames up to the vehicle's first
 //                         move; the worst frame of them
 //   DriveFrame            a drawn frame while drilling down
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Host.h"
@@ -44,6 +49,7 @@
 #include "engine/render/Textures.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -117,8 +123,11 @@ class ShippedGame {
         scene_->Step(kFrame);
         stepMs_ = MsSince(start);
         if (draw) host_->DrawFrame(*scene_);
+        drawMs_ = MsSince(start) - stepMs_;
         return MsSince(start);
     }
+    /// The drawing of the last frame.
+    double drawMs() const { return drawMs_; }
     /// The game's own part of the last frame, without drawing it.
     double stepMs() const { return stepMs_; }
     /// Frames, undrawn, until `seconds` of game time have passed; the worst one.
@@ -128,9 +137,16 @@ class ShippedGame {
         while (scene_->clock().time < end) worst = std::max(worst, Frame(draw));
         return worst;
     }
-    void BuildMine() {
-        while (!NewGridSpawner::instance->isGridBuilt()) Frame(false);
-        RunFor(1);  // the loading panel's last fade
+    /// The mine built while the menu shows, every frame drawn as the game
+    /// draws it; the worst of those frames after the first (the launch's).
+    double BuildMine() {
+        double worst = 0;
+        for (bool first = true; !NewGridSpawner::instance->isGridBuilt(); first = false) {
+            const double ms = Frame();
+            if (!first) worst = std::max(worst, ms);
+        }
+        RunFor(1, true);  // the loading panel's last fade
+        return worst;
     }
     void Click(const char* handler) {
         std::string why;
@@ -139,11 +155,25 @@ class ShippedGame {
         ui_->PointerDown(0, *at);
         ui_->PointerUp(0, *at);
     }
-    /// New game from the menu, played until the vehicle can be driven.
+    /// New game from the menu, played until the vehicle can be driven: the
+    /// messages and the tutorial that greet a new game (they hold the keys
+    /// back) read and closed.
     void StartNewGame() {
         Click("NewGameClick");
         while (!GamePlayManage::isPlayGame) Frame(false);
         RunFor(3);
+        for (int closed = 0; ModalPanel::AnyShown(*scene_); ++closed) {
+            if (closed == 20) Fail("twenty messages and still one more");
+            std::string why;
+            std::optional<engine::Vec2> at;
+            for (const char* close : {"NextTutorial", "GeneralPopUpBack", "GetReward"}) {
+                if ((at = ui_->LocateControl(close, why))) break;
+            }
+            if (!at) Fail("a panel holds the keys back: " + why);
+            ui_->PointerDown(0, *at);
+            ui_->PointerUp(0, *at);
+            RunFor(1.5);  // the next one slides in
+        }
     }
 
     engine::Scene& scene() { return *scene_; }
@@ -162,6 +192,7 @@ class ShippedGame {
     std::unique_ptr<engine::ui::UiSystem> ui_;
     bool keepSave_ = false;
     double stepMs_ = 0;
+    double drawMs_ = 0;
 };
 
 // A game played and saved, then the game started again on its save, the mine
@@ -208,6 +239,7 @@ void BM_LaunchToMenu(benchmark::State& state) {
         ShippedGame game;
         game.Frame();
         state.counters["first_frame_ms"] = MsSince(start);
+        state.counters["first_draw_ms"] = game.drawMs();
     }
     // The rest of the art is still being made: let it finish before the next
     // benchmark, which it would slow down.
@@ -250,10 +282,11 @@ BENCHMARK(BM_GridBuild)
 
 void BM_MenuFrame(benchmark::State& state) {
     ShippedGame game;
-    game.BuildMine();
+    const double building = game.BuildMine();
     double worst = 0;
     for (auto _ : state) worst = std::max(worst, game.Frame());
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_building_frame_ms"] = building;
 }
 BENCHMARK(BM_MenuFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -92,7 +92,9 @@ class TriggerWorld {
 
     float cellSize_;
     std::uint32_t nextKey_ = 1;
-    std::unordered_map<std::uint32_t, TriggerZone*> zones_;
+    // By registration key: a vector grows by copying pointers where a map of
+    // tens of thousands of mine tiles rehashed them all inside one frame.
+    std::vector<TriggerZone*> zones_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> moving_;   // keys, in registration order
     std::vector<std::uint32_t> pending_;  // enabled since the last step, not placed yet

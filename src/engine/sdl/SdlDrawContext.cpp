@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/render/RenderTextures.h"
@@ -17,6 +19,15 @@ constexpr std::size_t kLineLimit = 512;
 // A tiled quad is cut into one piece per repeat; past this many, tiling that
 // turns is drawn as far as this goes (a picture repeated this often is noise).
 constexpr long kMaxPieces = 4096;
+// Pictures made at their size on screen: each at most this big, this many
+// bytes of them in all, let go after this many frames unused (after a few, if
+// they were drawn only once: a size a panel passes through as it opens).
+constexpr long kMaxFitPixels = 4'000'000;
+constexpr std::size_t kFitBytes = 48u << 20;
+constexpr std::int64_t kFitFrames = 90;
+constexpr std::int64_t kFitOnceFrames = 4;
+// The pixel format of every picture and of the headless surface.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
@@ -39,9 +50,23 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
 }  // namespace
 
+std::size_t SdlDrawContext::FitKeyHash::operator()(const FitKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.texture);
+    for (const long v : {long{k.sx}, long{k.sy}, long{k.sw}, long{k.sh}, long{k.dw}, long{k.dh},
+                         long{k.flip}, static_cast<long>(k.tint)})
+        h = (h ^ static_cast<std::size_t>(v)) * 0x100000001b3ull;
+    return h;
+}
+
 SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_Init() == 0) {  // counted: each context starts and quits it once
         ttfStarted_ = true;
     } else {
@@ -50,6 +75,7 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlDrawContext::~SdlDrawContext() {
+    DropFitted();
     for (auto& [name, t] : images_) SDL_DestroyTexture(t.texture);
     for (auto& [name, t] : targets_) SDL_DestroyTexture(t.texture);
     for (auto& [key, line] : lines_) SDL_DestroyTexture(line.tex.texture);
@@ -71,34 +97,168 @@ Vec2 SdlDrawContext::targetSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-const SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
+SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto it = targets_.find(name); it != targets_.end()) return &it->second;
     if (imagesVersion_ != textures().version()) {
+        DropFitted();
         for (auto& [n, t] : images_) SDL_DestroyTexture(t.texture);
         images_.clear();
         imagesVersion_ = textures().version();
     }
     if (auto it = images_.find(name); it != images_.end())
-        return it->second.texture ? &it->second : nullptr;
+        return it->second.image ? &it->second : nullptr;
     Texture& t = images_[name];  // remembered even when missing, so it is looked up once
     const Image* image = textures().Find(name);
     if (!image || image->empty()) return nullptr;
-    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  image->width, image->height);
-    if (!t.texture) {
-        log::WarningOnce("texture." + name,
-                         "texture '" + name + "' could not be made: " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(t.texture, nullptr, image->rgba.data(), image->width * 4);
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     t.width = image->width;
     t.height = image->height;
-    t.opaque = true;
-    for (std::size_t i = 3; i < image->rgba.size() && t.opaque; i += 4)
-        t.opaque = image->rgba[i] == 255;
+    t.image = image;
+    t.name = &images_.find(name)->first;
     return &t;
+}
+
+SDL_Texture* SdlDrawContext::Uploaded(Texture& t) {
+    if (t.texture || !t.image) return t.texture;
+    const Image& image = *t.image;
+    t.texture =
+        SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t.texture) {
+        log::WarningOnce("texture." + *t.name,
+                         "texture '" + *t.name + "' could not be made: " + SDL_GetError());
+        t.image = nullptr;  // drawn as a missing picture from now on
+        return nullptr;
+    }
+    std::vector<std::uint32_t> pixels(image.rgba.size() / 4);
+    std::uint32_t alphas = 255;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint8_t* p = &image.rgba[i * 4];
+        pixels[i] = Argb(p[3], p[0], p[1], p[2]);
+        alphas &= p[3];
+    }
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.opaque = alphas == 255;
+    return t.texture;
+}
+
+void SdlDrawContext::DropFitted() {
+    for (auto& [key, f] : fitted_) SDL_DestroyTexture(f.tex.texture);
+    fitted_.clear();
+    sighted_.clear();
+    fittedBytes_ = 0;
+}
+
+template <class Rows>
+SdlDrawContext::Fitted* SdlDrawContext::MakeFitted(const FitKey& key, Uint32 format, Rows rows) {
+    const std::size_t bytes = static_cast<std::size_t>(key.dw) * key.dh * 4;
+    if (fittedBytes_ + bytes > kFitBytes) return nullptr;
+    Fitted f;
+    f.tex = {SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, key.dw, key.dh),
+             key.dw, key.dh};
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!f.tex.texture) return nullptr;
+    if (SDL_LockTexture(f.tex.texture, nullptr, &locked, &pitch) != 0) {
+        SDL_DestroyTexture(f.tex.texture);
+        return nullptr;
+    }
+    std::uint32_t alphas = 255;
+    for (int y = 0; y < key.dh; ++y) {
+        alphas &= rows(y, reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(locked) +
+                                                           static_cast<std::ptrdiff_t>(y) * pitch));
+    }
+    SDL_UnlockTexture(f.tex.texture);
+    f.tex.opaque = alphas == 255;
+    SDL_SetTextureBlendMode(f.tex.texture, f.tex.opaque && SDL_ISPIXELFORMAT_ALPHA(format)
+                                               ? SDL_BLENDMODE_NONE
+                                               : SDL_BLENDMODE_BLEND);
+    fittedBytes_ += bytes;
+    return &fitted_.emplace(key, f).first->second;
+}
+
+bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst,
+                                int flip, Color tint) {
+    const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+    const std::uint32_t r = Byte(tint.r), g = Byte(tint.g), b = Byte(tint.b), a = Byte(tint.a);
+    if (!software_ || !t.image) return false;
+    // Drawn as it stands, the picture is copied pixel for pixel already.
+    if (dw == src.w && dh == src.h && flip == SDL_FLIP_NONE && (r & g & b & a) == 255) return false;
+    if (static_cast<long>(dw) * dh > kMaxFitPixels) return false;
+    const FitKey key{&t, src.x, src.y, src.w, src.h, dw, dh, flip, Argb(a, r, g, b)};
+    auto it = fitted_.find(key);
+    Fitted* f = it != fitted_.end() ? &it->second : nullptr;
+    if (!f) {
+        // Making the copy costs less than one slow draw, so it is made at once.
+        // Each pixel on screen comes from the nearest of the picture, as the
+        // renderer samples a scaled copy, tinted the way it tints.
+        const Image& im = *t.image;
+        const std::int64_t incX = (static_cast<std::int64_t>(src.w) << 16) / dw;
+        const std::int64_t incY = (static_cast<std::int64_t>(src.h) << 16) / dh;
+        std::vector<int> columns(static_cast<std::size_t>(dw));
+        for (int x = 0; x < dw; ++x) {
+            const int from = flip & SDL_FLIP_HORIZONTAL ? dw - 1 - x : x;
+            columns[x] = 4 * std::clamp(src.x + static_cast<int>((from * incX + incX / 2) >> 16), 0,
+                                        im.width - 1);
+        }
+        const bool white = (r & g & b & a) == 255;
+        f = MakeFitted(key, kFormat, [&](int y, std::uint32_t* out) {
+            const int from = flip & SDL_FLIP_VERTICAL ? dh - 1 - y : y;
+            const int row = std::clamp(src.y + static_cast<int>((from * incY + incY / 2) >> 16), 0,
+                                       im.height - 1);
+            const std::uint8_t* in = im.pixel(0, row);
+            std::uint32_t alphas = 255;
+            if (white) {
+                for (int x = 0; x < dw; ++x) {
+                    const std::uint8_t* p = in + columns[x];
+                    out[x] = Argb(p[3], p[0], p[1], p[2]);
+                    alphas &= p[3];
+                }
+            } else {
+                for (int x = 0; x < dw; ++x) {
+                    const std::uint8_t* p = in + columns[x];
+                    const std::uint32_t pa = p[3] * a / 255;
+                    out[x] = Argb(pa, p[0] * r / 255, p[1] * g / 255, p[2] * b / 255);
+                    alphas &= pa;
+                }
+            }
+            return alphas;
+        });
+        if (!f) return false;
+    }
+    ++f->uses;
+    f->lastUsed = frame_;
+    SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
+    return true;
+}
+
+bool SdlDrawContext::FillFitted(const SDL_FRect& dst, Color color) {
+    const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+    const std::uint32_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
+    if (!software_ || static_cast<long>(dw) * dh > kMaxFitPixels) return false;
+    // The opacity is applied as the copy is drawn: a fade makes no new one.
+    const FitKey key{nullptr, 0, 0, 1, 1, dw, dh, SDL_FLIP_NONE, Argb(0, r, g, b)};
+    auto it = fitted_.find(key);
+    Fitted* f = it != fitted_.end() ? &it->second : nullptr;
+    if (!f) {
+        // Worth making only for a fill the last frame made too.
+        auto [seen, fresh] = sighted_.try_emplace(key, frame_);
+        const bool again = !fresh && seen->second == frame_ - 1;
+        seen->second = frame_;
+        if (!again) return false;
+        const std::uint32_t solid = Argb(255, r, g, b);
+        f = MakeFitted(key, SDL_PIXELFORMAT_RGB888, [&](int, std::uint32_t* out) {
+            std::fill(out, out + dw, solid);
+            return 255u;
+        });
+        if (!f) return false;
+        sighted_.erase(key);
+    }
+    ++f->uses;
+    f->lastUsed = frame_;
+    SDL_SetTextureAlphaMod(f->tex.texture, Byte(color.a));
+    SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
+    return true;
 }
 
 bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
@@ -111,7 +271,10 @@ bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
 void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
                                float degrees, Vec2 pivot) {
     if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
-    const Texture* t = Find(texture);
+    Texture* t = Find(texture);
+    // The software renderer uploads a picture only once it draws it as it
+    // stands; one that fails to upload is drawn as a missing picture.
+    if (t && !software_ && !Uploaded(*t)) t = nullptr;
     if (!t) {
         if (degrees == 0) {
             FillRect(dst, tint);
@@ -143,12 +306,17 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
         flip |= SDL_FLIP_VERTICAL;
     }
     if (uv.width <= 0 || uv.height <= 0) return;
-    SDL_SetTextureColorMod(t->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(t->texture, Byte(tint.a));
-    // Mine tiles are opaque: copying them is much cheaper than blending them.
-    SDL_SetTextureBlendMode(t->texture, t->opaque && tint.a >= 1 && degrees == 0
-                                            ? SDL_BLENDMODE_NONE
-                                            : SDL_BLENDMODE_BLEND);
+    SDL_Texture* ready = nullptr;  // the uploaded picture, tinted for this draw
+    auto prepared = [&]() -> SDL_Texture* {
+        if (ready || !(ready = Uploaded(*t))) return ready;
+        SDL_SetTextureColorMod(ready, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+        SDL_SetTextureAlphaMod(ready, Byte(tint.a));
+        // Mine tiles are opaque: copying them is much cheaper than blending them.
+        SDL_SetTextureBlendMode(ready, t->opaque && tint.a >= 1 && degrees == 0
+                                           ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
+        return ready;
+    };
 
     const int kx0 = static_cast<int>(std::floor(uv.x)),
               kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
@@ -182,14 +350,15 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
                 const float y0 = std::round(d.y), y1 = std::round(d.y + d.h);
                 if (x1 <= x0 || y1 <= y0) continue;
                 const SDL_FRect snapped{x0, y0, x1 - x0, y1 - y0};
-                SDL_RenderCopyExF(renderer_, t->texture, &src, &snapped, 0, nullptr,
+                if (DrawFitted(*t, src, snapped, flip, tint) || !prepared()) continue;
+                SDL_RenderCopyExF(renderer_, ready, &src, &snapped, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
                 continue;
             }
-            if (++pieces > kMaxPieces) return;
+            if (++pieces > kMaxPieces || !prepared()) return;
             // Each piece turns about the one pivot of the whole quad.
             const SDL_FPoint centre{dst.x + pivot.x - d.x, dst.y + pivot.y - d.y};
-            SDL_RenderCopyExF(renderer_, t->texture, &src, &d, degrees, &centre,
+            SDL_RenderCopyExF(renderer_, ready, &src, &d, degrees, &centre,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }
@@ -198,8 +367,9 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
 void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec2> points,
                                  std::span<const Vec2> uvs, Color tint) {
     if (points.size() < 3 || tint.a <= 0) return;
-    const Texture* t = Find(texture);
-    const bool textured = t && uvs.size() == points.size();
+    Texture* t = Find(texture);
+    SDL_Texture* tex = t && uvs.size() == points.size() ? Uploaded(*t) : nullptr;
+    const bool textured = tex != nullptr;
     const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     std::vector<SDL_Vertex> v(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -211,7 +381,6 @@ void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec
     fan.reserve((points.size() - 2) * 3);
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
         fan.insert(fan.end(), {0, i, i + 1});
-    SDL_Texture* tex = textured ? t->texture : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
@@ -225,7 +394,17 @@ void SdlDrawContext::FillRect(Rect dst, Color color) {
     if (color.a <= 0) return;
     const SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
     if (Hidden(r)) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (color.a < 1) {
+        // A see-through colour (a dimmed screen behind a message) is blended
+        // fastest from a picture of it with no see-through pixels of its own,
+        // the rectangle's pixels as the renderer fills them.
+        const float x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+        const SDL_FRect whole{x, y, static_cast<float>(std::max(static_cast<int>(r.w), 1)),
+                              static_cast<float>(std::max(static_cast<int>(r.h), 1))};
+        if (FillFitted(whole, color)) return;
+    }
+    // An opaque colour is written, not blended: the same pixels, much sooner.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -241,14 +420,21 @@ void SdlDrawContext::Clear(Color color) {
 TTF_Font* SdlDrawContext::Font(int size, bool bold) {
     size = std::clamp(size, 1, 512);
     auto [it, fresh] = fonts_.try_emplace({size, bold}, nullptr);
-    if (fresh && ttfStarted_) {
-        const std::filesystem::path file = FontFile(bold);
-        if (file.empty()) {
-            log::WarningOnce("font.missing",
-                             "text: DejaVu Sans not found (install fonts-dejavu-core)");
-        } else if (!(it->second = TTF_OpenFont(file.c_str(), size))) {
-            log::WarningOnce("font.open", "text: " + file.string() + ": " + TTF_GetError());
-        }
+    if (!fresh || !ttfStarted_) return it->second;
+    // The file is read once; each size opens from the bytes in memory.
+    std::string& data = fontData_[bold ? 1 : 0];
+    const std::filesystem::path file = FontFile(bold);
+    if (data.empty() && !file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (file.empty()) {
+        log::WarningOnce("font.missing", "text: DejaVu Sans not found (install fonts-dejavu-core)");
+    } else if (data.empty() ||
+               !(it->second = TTF_OpenFontRW(
+                     SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1, size))) {
+        log::WarningOnce("font.open", "text: " + file.string() + ": " +
+                                          (data.empty() ? "could not be read" : TTF_GetError()));
     }
     return it->second;
 }
@@ -268,13 +454,15 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     if (utf8.empty() || color.a <= 0) return;
     TTF_Font* font = Font(fontSize, bold);
     if (!font) return;
-    std::string key = std::to_string(fontSize) + (bold ? "b|" : "|");
+    // Rendered once in its colour (a tinted copy is the renderer's slow path);
+    // only a fade is applied per draw.
+    const SDL_Color rgb{Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    std::string key = std::to_string(fontSize) + (bold ? "b" : "") + "#" +
+                      std::to_string(Argb(0, rgb.r, rgb.g, rgb.b)) + "|";
     key.append(utf8);
     auto it = lines_.find(key);
     if (it == lines_.end()) {
-        // Rendered white once; the colour is applied per draw.
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, {255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, key.c_str() + key.find('|') + 1, rgb);
         if (!s) return;
         Line line;
         line.tex = {SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
@@ -288,13 +476,24 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     const SDL_FRect d{topLeft.x, topLeft.y, static_cast<float>(line.tex.width),
                       static_cast<float>(line.tex.height)};
     if (Hidden(d)) return;
-    SDL_SetTextureColorMod(line.tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(line.tex.texture, Byte(color.a));
     SDL_RenderCopyF(renderer_, line.tex.texture, nullptr, &d);
 }
 
 void SdlDrawContext::BeginFrame() {
     ++frame_;
+    std::erase_if(sighted_, [this](const auto& seen) { return seen.second < frame_ - 1; });
+    for (auto it = fitted_.begin(); it != fitted_.end();) {
+        const std::int64_t unused = frame_ - it->second.lastUsed;
+        if (unused > kFitFrames || (unused > kFitOnceFrames && it->second.uses == 1)) {
+            fittedBytes_ -=
+                static_cast<std::size_t>(it->second.tex.width) * it->second.tex.height * 4;
+            SDL_DestroyTexture(it->second.tex.texture);
+            it = fitted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (lines_.size() <= kLineLimit) return;
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (frame_ - it->second.lastUsed > kLineFrames) {

@@ -1,10 +1,18 @@
 #pragma once
 // DrawContext on an SDL renderer: a window's or the software renderer of an
 // off-screen surface, so a headless picture is drawn by the same code as the
-// window. Pictures of the texture registry are uploaded on first use (again
-// after the registry changes); cameras' render textures are made on first
+// window. Pictures of the texture registry are uploaded when first drawn as
+// they stand (again after the registry changes); cameras' render textures are made on first
 // use at their declared size (else the main target's); text lines are
-// rendered with SDL_ttf in DejaVu Sans and kept while they are drawn.
+// rendered with SDL_ttf in DejaVu Sans, in their colour, and kept while they
+// are drawn. Pictures are kept in the target's own pixel format, so the
+// software renderer copies them without converting each pixel.
+//
+// The software renderer (headless, or a window without a graphics card)
+// scales, mirrors and tints pixel by pixel in its slowest blitter, several
+// times slower than a plain copy; so a picture it would scale, mirror or tint
+// (a background layer, a tile, a panel's piece) is made at its size on
+// screen, mirrored and tinted, and copied, from then on too.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -49,29 +57,70 @@ class SdlDrawContext final : public DrawContext {
     bool ReadPixels(Image& out);
     /// How many text lines are kept ready.
     std::size_t cachedTextLines() const { return lines_.size(); }
+    /// How many pictures are kept made at their size on screen.
+    std::size_t fittedPictures() const { return fitted_.size(); }
 
   private:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;  // no see-through pixel: drawn without blending when untinted in alpha
+        const Image* image = nullptr;       // a picture's pixels in the registry
+        const std::string* name = nullptr;  // a picture's name
+    };
+    // A picture as one draw places it: the part of it, its size on screen,
+    // its mirroring and its tint.
+    struct FitKey {
+        const Texture* texture;  // null: a plain colour
+        int sx, sy, sw, sh, dw, dh;
+        int flip;
+        std::uint32_t tint;
+        friend bool operator==(const FitKey&, const FitKey&) = default;
+    };
+    struct FitKeyHash {
+        std::size_t operator()(const FitKey& k) const;
+    };
+    struct Fitted {
+        Texture tex;
+        std::int64_t lastUsed = 0;
+        long uses = 0;
     };
     struct Line {
         Texture tex;
         std::int64_t lastUsed = 0;
     };
 
-    const Texture* Find(const std::string& name);
+    Texture* Find(const std::string& name);
+    /// The picture on the renderer, uploaded on first use; null if it fails.
+    SDL_Texture* Uploaded(Texture& t);
+    /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
+    /// copy made at that size; false when there is none (yet) to draw from.
+    bool DrawFitted(const Texture& t, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                    Color tint);
+    /// Blends a see-through colour over the whole-pixel rectangle `dst` from
+    /// a picture of the colour; false when there is none (yet).
+    bool FillFitted(const SDL_FRect& dst, Color color);
+    /// A new copy for `key` in `format`, each of its rows written by
+    /// `rows(y, pixels)`, which answers the row's alphas ANDed together;
+    /// null if it cannot be made.
+    template <class Rows>
+    Fitted* MakeFitted(const FitKey& key, Uint32 format, Rows rows);
+    void DropFitted();
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
     bool Hidden(const SDL_FRect& r) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
+    std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;
+    std::unordered_map<FitKey, std::int64_t, FitKeyHash> sighted_;  // frame of a fill's last sight
+    std::size_t fittedBytes_ = 0;
     unsigned imagesVersion_ = 0;
     std::unordered_map<std::string, Texture> targets_;
     std::string target_;  // empty: the main target
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::string fontData_[2];  // the regular and the bold font files, read once
     std::unordered_map<std::string, Line> lines_;
     std::int64_t frame_ = 0;
     std::vector<SDL_Rect> clips_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/Host.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
+#include "engine/sdl/SdlDrawContext.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,14 @@ std::ostream& operator<<(std::ostream& o, Rgb c) {
 Rgb At(const Image& im, int x, int y) {
     const std::uint8_t* p = im.pixel(x, y);
     return {p[0], p[1], p[2]};
+}
+
+// Within the renderer's rounding of a blend.
+::testing::AssertionResult Near(Rgb got, Rgb want) {
+    if (std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 &&
+        std::abs(got.b - want.b) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << got << " is not " << want;
 }
 
 Image Solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -134,6 +144,83 @@ TEST_F(SdlRenderTest, ACameraDrawsIntoARenderTextureTheUiShows) {
     EXPECT_EQ(At(im, 2, 2), (Rgb{0, 255, 0}));       // the map's background, shrunk to 32 x 18
     EXPECT_EQ(At(im, 16, 9), (Rgb{255, 255, 255}));  // the sprite at the map's centre
     EXPECT_EQ(At(im, 100, 60), (Rgb{0, 0, 255}));    // the game camera's view behind
+    host->SetUiDrawHook(nullptr);
+}
+
+// The software renderer draws a scaled, mirrored or tinted picture from a copy
+// made at its size on screen: the copy must follow the draw (its mirroring,
+// its tint, its size) and the picture (a new one under the same name).
+TEST_F(SdlRenderTest, APictureScaledMirroredOrTintedShowsAsDrawnFrameAfterFrame) {
+    Image quarters(2, 2);  // red, green / blue, white
+    quarters.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    textures().Add("test/quarters", quarters);
+    struct Case {
+        const char* what;
+        Rect uv;
+        Color tint;
+        Rgb topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"scaled", {0, 0, 1, 1}, {1, 1, 1, 1}, {255, 0, 0}, {255, 255, 255}},
+        {"mirrored", {1, 0, -1, 1}, {1, 1, 1, 1}, {0, 255, 0}, {0, 0, 255}},
+        {"upside down", {0, 1, 1, -1}, {1, 1, 1, 1}, {0, 0, 255}, {0, 255, 0}},
+        {"tinted", {0, 0, 1, 1}, {0.5f, 1, 1, 1}, {128, 0, 0}, {128, 255, 255}},
+        {"half seen", {0, 0, 1, 1}, {1, 1, 1, 0.5f}, {128, 0, 0}, {128, 128, 128}},
+    };
+    camera->backgroundColor = {0, 0, 0, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->SetUiDrawHook([&c](DrawContext& d) {
+            d.DrawImage("test/quarters", c.uv, {20, 10, 40, 40}, c.tint);
+        });
+        for (int frame = 0; frame < 3; ++frame) {
+            const Image im = Picture();
+            EXPECT_TRUE(Near(At(im, 25, 15), c.topLeft));
+            EXPECT_TRUE(Near(At(im, 55, 45), c.bottomRight));
+            EXPECT_EQ(At(im, 65, 30), (Rgb{0, 0, 0}));  // nothing beside it
+        }
+    }
+    EXPECT_GT(dynamic_cast<sdl::SdlDrawContext&>(host->draw()).fittedPictures(), 0u);
+    // Another size of the same draw, and a new picture under the same name.
+    host->SetUiDrawHook([](DrawContext& d) {
+        d.DrawImage("test/quarters", {0, 0, 1, 1}, {20, 10, 80, 40}, {1, 1, 1, 1});
+    });
+    EXPECT_EQ(At(Picture(), 95, 45), (Rgb{255, 255, 255}));
+    textures().Add("test/quarters", Solid(2, 2, 0, 255, 0));
+    EXPECT_EQ(At(Picture(), 25, 15), (Rgb{0, 255, 0}));
+    host->SetUiDrawHook(nullptr);
+}
+
+TEST_F(SdlRenderTest, AnOpaqueFillCoversAndASeeThroughOneBlends) {
+    camera->backgroundColor = {0, 0, 1, 1};
+    host->SetUiDrawHook([](DrawContext& d) {
+        d.FillRect({0, 0, 40, 40}, {1, 0, 0, 1});
+        d.FillRect({50, 0, 40, 40}, {1, 0, 0, 0.5f});
+    });
+    for (int frame = 0; frame < 3; ++frame) {  // a fill that stays is blended from a picture of it
+        const Image im = Picture();
+        EXPECT_EQ(At(im, 20, 20), (Rgb{255, 0, 0}));
+        EXPECT_TRUE(Near(At(im, 70, 20), {128, 0, 128}));
+        EXPECT_EQ(At(im, 95, 20), (Rgb{0, 0, 255}));  // nothing beside it
+    }
+    host->SetUiDrawHook(nullptr);
+}
+
+TEST_F(SdlRenderTest, ALineOfTextShowsInEachColourItIsDrawnIn) {
+    camera->backgroundColor = {0, 0, 0, 1};
+    for (const Color c : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}}) {
+        host->SetUiDrawHook([c](DrawContext& d) { d.DrawText("HHHH", {10, 10}, 40, true, c); });
+        const Image im = Picture();
+        int red = 0, green = 0;
+        for (int y = 10; y < 50; ++y) {
+            for (int x = 10; x < 120; ++x) {
+                red += At(im, x, y).r > 200;
+                green += At(im, x, y).g > 200;
+            }
+        }
+        EXPECT_EQ(red > 50, c.r == 1);
+        EXPECT_EQ(green > 50, c.g == 1);
+    }
     host->SetUiDrawHook(nullptr);
 }
 
