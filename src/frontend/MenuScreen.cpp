@@ -58,8 +58,8 @@ constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
 
 // The sky fills the whole screen, behind the menu's band.
-void Sky(Transform& canvas) {
-    Image& sky = CreateImage(canvas, "Sky", {0, 0}, kWhite, "surface/sky");
+void Sky(Transform& menu) {
+    Image& sky = CreateImage(menu, "Sky", {0, 0}, kWhite, "surface/sky");
     RectOf(sky.gameObject())->StretchToParent();
     sky.raycastTarget = false;
 }
@@ -355,10 +355,15 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     // keeps its width and the sky and the earth fill above and below it.
     out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
         engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-    Sky(out.canvas->transform());
-    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", kReference);
+    // The whole menu, sky and all, goes when a game starts: the sky must not
+    // stay over the mine.
+    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
+    RectOf(main)->StretchToParent();
     out.mainPanelObj = &main;
-    Transform& root = main.transform();
+    Sky(main.transform());
+    GameObject& band = CreateGroup(main.transform(), "MenuBand", kReference);
+    out.layout = &band;
+    Transform& root = band.transform();
 
     out.overlayCanvas = &CreateCanvas(scene, "MenuOverlayCanvas", kReference, 0.5f,
                                       MenuScreen::kOverlaySortingOrder);

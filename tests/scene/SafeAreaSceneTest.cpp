@@ -1,7 +1,8 @@
 // The playing screen of the shipped game on a screen with a notch: every
 // gauge, counter and button stays inside the safe area, the pause menu's shade
 // still dims the whole screen, and the notch's strip follows the device's turn.
-// The main menu keeps all of itself on a narrower (4:3) screen.
+// The main menu keeps all of itself on a narrower (4:3) screen, and none of it
+// stays over the mine once a game starts.
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
     game.ui().Layout();  // as the window does before it draws
     std::vector<std::pair<std::string, Rect>> shown;
     // The login banner rests above the screen until it slides in.
-    for (engine::Transform* part : game.scene().FindByName("MainMenu")->transform().children())
+    for (engine::Transform* part : game.scene().FindByName("MenuBand")->transform().children())
         if (part->gameObject().name() != "loginMessageObj") Shown(part->gameObject(), shown);
     int buttons = 0;
     for (const auto& [name, rect] : shown) {
@@ -116,6 +117,14 @@ TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
             << name << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
     }
     EXPECT_GE(buttons, 12) << "the menu's game, settings, language and link buttons";
+}
+
+TEST_F(ShippedGameTest, NothingOfTheMenuStaysOverTheMineOnceAGameStarts) {
+    ASSERT_TRUE(game.NewGame());
+    game.ui().Layout();
+    std::vector<std::pair<std::string, Rect>> shown;
+    Shown(*game.scene().FindByName("MenuCanvas"), shown);
+    for (const auto& [name, rect] : shown) ADD_FAILURE() << name << " of the menu is still shown";
 }
 
 }  // namespace
