@@ -294,15 +294,15 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     // keeps its width and the sky and the earth fill above and below it.
     out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
         engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-    // What leaves the screen when a game starts: the sky over the whole screen
-    // and the band in front of it.
-    GameObject& whole = CreateGroup(out.canvas->transform(), "MenuScreen", {0, 0});
-    RectOf(whole)->StretchToParent();
-    Sky(whole.transform());
-    GameObject& main = CreateGroup(whole.transform(), "MainMenu", kReference);
-    out.mainPanelObj = &whole;
-    out.band = &main;
-    Transform& root = main.transform();
+    // The whole menu, sky and all, goes when a game starts: the sky must not
+    // stay over the mine.
+    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
+    RectOf(main)->StretchToParent();
+    out.mainPanelObj = &main;
+    Sky(main.transform());
+    GameObject& band = CreateGroup(main.transform(), "MenuBand", kReference);
+    out.band = &band;
+    Transform& root = band.transform();
 
     out.overlayCanvas = &CreateCanvas(scene, "MenuOverlayCanvas", kReference, 0.5f,
                                       MenuScreen::kOverlaySortingOrder);
@@ -313,7 +313,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     menuObject.SetActive(false);
     SelectGame& menu = menuObject.AddComponent<SelectGame>();
     menu.links = links;
-    menu.mainPanelObj = whole.id();
+    menu.mainPanelObj = main.id();
     menu.loadingObj = out.loadingObj->id();
 
     ChangeLanguage& language =

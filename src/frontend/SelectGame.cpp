@@ -139,7 +139,10 @@ void SelectGame::SoundCheck() {
 }
 
 void SelectGame::NewGameClick() {
-    if (SaveAndLoadData::SavedGameExists()) {
+    // Only a game that Load game offers is worth the question: a finished one
+    // (after the fly-out) can no longer be continued.
+    const engine::GameObject* load = scene().Find(loadGameObj);
+    if (load && load->activeSelf() && SaveAndLoadData::SavedGameExists()) {
         ClickEvent();
         SetActive(newGameConfirmObj, true);
         return;

@@ -20,6 +20,7 @@
 #include "powers/MazeGridSpawner.h"
 #include "powers/SpecialPower.h"
 #include "powers/specialPowerManage.h"
+#include "scene/CountdownPlate.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/MineConfig.h"
 #include "world/MineTileTemplate.h"
@@ -38,7 +39,6 @@ constexpr int kRevealed = 1;
 constexpr int kMazeGap = 12;
 // A nuke in the maze clears the corridors this close (Manhattan distance below it).
 constexpr int kMazeBlastRange = 3;
-constexpr float kTimerPlateY = 226 + 3 * 50;  // under the three power countdowns
 
 // Resting sprites and zones re-read where they were put.
 void Settle(engine::GameObject& object) {
@@ -155,15 +155,9 @@ void BuildMaze(engine::Scene& scene, const MazeConfig& maze, const MineConfig& m
                    mine.tile.layer);
     }
 
-    engine::ui::Image& plate = skin::SlicedPanel(
-        skin::Picture(hud.playPanel->transform(), "mazeTimerPlate", {}, {304, 44}));
-    plate.color = {1, 1, 1, 0.88f};
-    engine::ui::PlaceTopLeft(plate, 12, kTimerPlateY);
-    engine::ui::Text& text = skin::Readout(plate.transform(), "mazeTimerTxt", "", 26, {280, 44},
-                                           engine::ui::Text::Align::MiddleLeft, skin::kGold, false);
-    engine::ui::PlaceTopLeft(text, 16, 0);
+    // Above the three power countdowns: a power may still run in the maze.
+    engine::ui::Text& text = CountdownPlate(hud.playPanel->transform(), "mazeTimerTxt", 3);
     spawner.mazeTimerTxt = text.gameObject().id();
-    plate.gameObject().SetActive(false);
 }
 
 void AddMazeDumpFields(engine::ScriptRunner& script) {

@@ -93,8 +93,10 @@ void RegisterEntry(engine::Scene& scene) {
             toggle.SetIsOnWithoutNotify(false);
 
             Transform& r = row.transform();
-            Text& title = Quiet(Readout(r, "missionTitle", "", 22, {300, kEntrySize.y},
-                                        Text::Align::MiddleLeft, kInk, false));
+            // A long title (Italian, Spanish) takes a second line rather
+            // than run under the coin.
+            Text& title = Quiet(Readout(r, "missionTitle", "", 21, {300, kEntrySize.y},
+                                        Text::Align::MiddleLeft, kInk, true));
             PlaceTopLeft(title, 16, 0);
             Image& coin = Picture(r, "coin", "icon/coin", {24, 24});
             PlaceTopLeft(coin, 322, 16);

@@ -53,6 +53,7 @@
 #include "scene/BuildOutreach.h"
 #include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
+#include "scene/CountdownPlate.h"
 #include "scene/FollowCameraX.h"
 #include "scene/GameStatics.h"
 #include "vehicle/PlayerData.h"
@@ -306,7 +307,7 @@ engine::GameObject& Screen(engine::Transform& canvas, const std::string& name,
     return panel.gameObject();
 }
 
-// The special powers, with their three countdowns under the gauges.
+// The special powers, with their three countdowns.
 void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
     auto& powers = scene.CreateObject("SpecialPower").AddComponent<SpecialPower>();
     const struct {
@@ -316,20 +317,10 @@ void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
                       {"LaserSecTxt", &SpecialPower::LaserSecTxt},
                       {"SuperChargeTxt", &SpecialPower::SuperChargeTxt}};
     // Each on a plate of the playing screen's kind, shown while its power runs.
-    float y = 226;
-    for (const auto& c : countdowns) {
-        engine::ui::Image& plate = skin::SlicedPanel(skin::Picture(
-            hud.playPanel->transform(), std::string(c.name) + "Plate", {}, {304, 44}));
-        plate.color = {1, 1, 1, 0.88f};
-        engine::ui::PlaceTopLeft(plate, 12, y);
-        engine::ui::Text& t =
-            skin::Readout(plate.transform(), c.name, "", 26, {280, 44},
-                          engine::ui::Text::Align::MiddleLeft, skin::kGold, false);
-        engine::ui::PlaceTopLeft(t, 16, 0);
-        powers.*c.text = t.gameObject().id();
-        plate.gameObject().SetActive(false);
-        y += 50;
-    }
+    int slot = 0;
+    for (const auto& c : countdowns)
+        powers.*c.text =
+            CountdownPlate(hud.playPanel->transform(), c.name, slot++).gameObject().id();
 }
 
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {

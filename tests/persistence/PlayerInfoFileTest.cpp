@@ -5,15 +5,18 @@
 
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "SaveFixtures.h"
 #include "Sha256.h"
 #include "engine/Storage.h"
+#include "engine/WorkerPool.h"
 #include "persistence/PlayerInfoFile.h"
 
 namespace {
@@ -373,6 +376,31 @@ TEST_F(PlayerInfoFileOnDisk, ASaveReadAheadIsUsedOnlyWhileTheFileIsUnchanged) {
             EXPECT_EQ(read->storeMoney, *c.money) << c.what;
         }
     }
+}
+
+// The game may end while the menu's read-ahead is still decoding the save (a
+// quit at once, --list-handlers): the decoding must find nothing freed under it.
+TEST_F(PlayerInfoFileOnDisk, LeavingWhileASaveIsReadAheadEndsCleanly) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, as the game's
+    engine::workers();  // made first, as the game makes its pool before any save is read
+    // A damaged save (one key twice) of a big mine: both readers go through
+    // it before they refuse it, which leaves the most time.
+    playerDataStore record;
+    savefixtures::FillGrid(record, 500, 100);
+    record.gridData.pairs.insert(record.gridData.pairs.begin() + 1, {0, 1});
+    ASSERT_TRUE(engine::storage::ReplaceFile(file(), EncodePlayerInfo(record)));
+    for (int ms : {5, 10, 20, 40, 80, 160}) {
+        EXPECT_EXIT(
+            {
+                ReadPlayerInfoAhead(file());
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "leaving " << ms << " ms after the read began";
+    }
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(PlayerInfoFileOnDisk, ReadingABadFileReportsAndLeavesItAlone) {

@@ -11,7 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "powers/CoinsActive.h"
 #include "powers/MazeConfig.h"
 #include "powers/MazeGridSpawner.h"
@@ -183,6 +186,29 @@ TEST_F(MazeTest, ANukeInTheMazeClearsTheMazesCorridorsAndLeavesTheMine) {
     }
     EXPECT_GT(cleared, 1);
     EXPECT_EQ(MineData::instance->mineColorIndex, mineColours);
+}
+
+// The maze's clock, and the countdown of a power still running beside it, can
+// be read: no button of the playing screen lies over their plates.
+TEST_F(MazeTest, TheClockAndAPowersCountdownAreClearOfEveryButton) {
+    Enter(0, 0, true);
+    game.ui().Layout();
+    for (const char* name : {"mazeTimerTxt", "LaserSecTxt"}) {
+        const engine::GameObject* text = game.scene().FindByName(name);
+        ASSERT_TRUE(text && text->activeInHierarchy()) << name << " is not shown";
+        const engine::GameObject& plate = text->transform().parent()->gameObject();
+        const engine::Rect shown = engine::ui::RectOf(plate)->ScreenRect();
+        for (const char* handler : {"UpClick", "DownClick", "LeftClick", "RightClick", "PauseClick",
+                                    "MinimapClick", "InventoryClick"}) {
+            const auto control = game.ui().FindControl(handler);
+            ASSERT_TRUE(control) << handler;
+            const engine::Rect button =
+                engine::ui::RectOf(control->control->gameObject())->ScreenRect();
+            const bool apart = button.xMax() <= shown.x || shown.xMax() <= button.x ||
+                               button.yMax() <= shown.y || shown.yMax() <= button.y;
+            EXPECT_TRUE(apart) << handler << " lies over " << name;
+        }
+    }
 }
 
 TEST_F(MazeTest, ALaserStillRunningInTheMazeCutsNothingInTheMine) {

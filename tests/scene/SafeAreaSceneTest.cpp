@@ -1,7 +1,8 @@
 // The playing screen of the shipped game on a screen with a notch: every
 // gauge, counter and button stays inside the safe area, the pause menu's shade
 // still dims the whole screen, and the notch's strip follows the device's turn.
-// The main menu keeps all of itself on a narrower (4:3) screen.
+// The main menu keeps all of itself on a narrower (4:3) screen, and none of it
+// stays over the mine once a game starts.
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
     game.ui().Layout();  // as the window does before it draws
     std::vector<std::pair<std::string, Rect>> shown;
     // The login banner rests above the screen until it slides in.
-    for (engine::Transform* part : game.scene().FindByName("MainMenu")->transform().children())
+    for (engine::Transform* part : game.scene().FindByName("MenuBand")->transform().children())
         if (part->gameObject().name() != "loginMessageObj") Shown(part->gameObject(), shown);
     int buttons = 0;
     for (const auto& [name, rect] : shown) {
