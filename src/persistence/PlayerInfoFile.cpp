@@ -43,7 +43,9 @@ using nrbf::PrimitiveType;
 using nrbf::TypeInfo;
 
 const std::vector<MemberInfo>& RecordMembers() {
-    static const std::vector<MemberInfo> members = [] {
+    // Never destroyed: the save read ahead on a worker thread may still be
+    // decoding as the program exits, after the statics made later than the pool are gone.
+    static const auto& members = *new std::vector<MemberInfo>([] {
         const TypeInfo i32 = TypeInfo::Primitive(PrimitiveType::Int32);
         const TypeInfo dict = TypeInfo::SystemClass(std::string(kDictionaryClass));
         return std::vector<MemberInfo>{
@@ -67,25 +69,27 @@ const std::vector<MemberInfo>& RecordMembers() {
             {"currentMazeNo", i32},
             {"totalOsmiumCollect", i32},
         };
-    }();
+    }());
     return members;
 }
 
 /// A dictionary that owns a hash table has four members; one never added to
 /// has no KeyValuePairs.
 const std::vector<MemberInfo>& DictionaryMembers(bool withPairs) {
-    static const std::vector<MemberInfo> four = {
+    // Never destroyed, as RecordMembers.
+    static const auto& four = *new std::vector<MemberInfo>{
         {"Version", TypeInfo::Primitive(PrimitiveType::Int32)},
         {"Comparer", TypeInfo::SystemClass(std::string(kComparerClass))},
         {"HashSize", TypeInfo::Primitive(PrimitiveType::Int32)},
         {"KeyValuePairs", TypeInfo::SystemClass(std::string(kPairArrayClass))},
     };
-    static const std::vector<MemberInfo> three(four.begin(), four.begin() + 3);
+    static const auto& three = *new std::vector<MemberInfo>(four.begin(), four.begin() + 3);
     return withPairs ? four : three;
 }
 
 const std::vector<MemberInfo>& PairMembers() {
-    static const std::vector<MemberInfo> members = {
+    // Never destroyed, as RecordMembers.
+    static const auto& members = *new std::vector<MemberInfo>{
         {"key", TypeInfo::Primitive(PrimitiveType::Int32)},
         {"value", TypeInfo::Primitive(PrimitiveType::Int32)},
     };
@@ -93,7 +97,8 @@ const std::vector<MemberInfo>& PairMembers() {
 }
 
 const std::vector<MemberInfo>& ListMembers() {
-    static const std::vector<MemberInfo> members = {
+    // Never destroyed, as RecordMembers.
+    static const auto& members = *new std::vector<MemberInfo>{
         {"_items", TypeInfo::PrimitiveArray(PrimitiveType::Int32)},
         {"_size", TypeInfo::Primitive(PrimitiveType::Int32)},
         {"_version", TypeInfo::Primitive(PrimitiveType::Int32)},
