@@ -58,8 +58,8 @@ constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
 
 // The sky fills the whole screen, behind the menu's band.
-void Sky(Transform& canvas) {
-    Image& sky = CreateImage(canvas, "Sky", {0, 0}, kWhite, "surface/sky");
+void Sky(Transform& screen) {
+    Image& sky = CreateImage(screen, "Sky", {0, 0}, kWhite, "surface/sky");
     RectOf(sky.gameObject())->StretchToParent();
     sky.raycastTarget = false;
 }
@@ -355,9 +355,14 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     // keeps its width and the sky and the earth fill above and below it.
     out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
         engine::ui::CanvasScaler::ScreenMatchMode::Expand;
-    Sky(out.canvas->transform());
-    GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", kReference);
-    out.mainPanelObj = &main;
+    // What leaves the screen when a game starts: the sky over the whole screen
+    // and the band in front of it.
+    GameObject& whole = CreateGroup(out.canvas->transform(), "MenuScreen", {0, 0});
+    RectOf(whole)->StretchToParent();
+    Sky(whole.transform());
+    GameObject& main = CreateGroup(whole.transform(), "MainMenu", kReference);
+    out.mainPanelObj = &whole;
+    out.band = &main;
     Transform& root = main.transform();
 
     out.overlayCanvas = &CreateCanvas(scene, "MenuOverlayCanvas", kReference, 0.5f,
@@ -369,7 +374,7 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     menuObject.SetActive(false);
     SelectGame& menu = menuObject.AddComponent<SelectGame>();
     menu.links = links;
-    menu.mainPanelObj = main.id();
+    menu.mainPanelObj = whole.id();
     menu.loadingObj = out.loadingObj->id();
 
     ChangeLanguage& language =

@@ -33,8 +33,9 @@ struct MenuScreen {
     static constexpr int kMenuSortingOrder = 10;
     static constexpr int kOverlaySortingOrder = 40;
 
-    engine::ui::Canvas* canvas = nullptr;         // the menu's canvas
-    engine::GameObject* mainPanelObj = nullptr;   // the whole menu: hide it to leave the menu
+    engine::ui::Canvas* canvas = nullptr;        // the menu's canvas
+    engine::GameObject* mainPanelObj = nullptr;  // the whole menu: hide it to leave the menu
+    engine::GameObject* band = nullptr;  // the layout's band in it, holding the menu's controls
     engine::ui::Canvas* overlayCanvas = nullptr;  // the loading overlay and the language pop-up
     engine::GameObject* loadingObj = nullptr;     // the loading overlay, hidden
     engine::GameObject* languageLoadingObj = nullptr;  // the language pop-up, hidden

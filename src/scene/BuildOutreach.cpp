@@ -51,7 +51,7 @@ void LoginFromBanner() {
 // pages; it goes with the menu when a game starts. The whole screen's holder
 // is what slides.
 void LoginBanner(const MenuScreen& menu, GuiManage& gui) {
-    Transform& root = menu.mainPanelObj->transform();
+    Transform& root = menu.band->transform();
     GameObject& holder = CreateGroup(root, "loginMessageObj", {0, 0});
     for (Transform* child : root.children()) {
         if (child->gameObject().name() == "shareButton")
@@ -156,11 +156,11 @@ void ShareButton(engine::Scene& scene, const AdsConfig& config, const MenuScreen
     auto& sharing = scene.CreateObject("Custom_Sharing").AddComponent<Custom_Sharing>();
     sharing.storePage = config.storePage;
     sharing.iconShare = SharePicture();
-    Button& share = skin::SkinnedButton(menu.mainPanelObj->transform(), "shareButton",
-                                        "share_button", "Share", {180, 64}, 26);
+    Button& share = skin::SkinnedButton(menu.band->transform(), "shareButton", "share_button",
+                                        "Share", {180, 64}, 26);
     PlaceTopLeft(share, 576, 488);
     // In the menu's row of buttons, under the account pages that open over it.
-    for (Transform* child : menu.mainPanelObj->transform().children()) {
+    for (Transform* child : menu.band->transform().children()) {
         if (child->gameObject().name() == "accountButton")
             share.transform().SetSiblingIndex(child->GetSiblingIndex() + 1);
     }

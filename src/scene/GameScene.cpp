@@ -453,7 +453,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     const MenuScreen menu = BuildMenuScreen(scene, assets.links);
     menu.loadingObj->SetActive(false);
     hud.gui->mainPanelObj = menu.mainPanelObj->id();
-    BuildAccount(scene, assets.account, *menu.mainPanelObj, *scene.Find(hud.gui->pausePopUp));
+    BuildAccount(scene, assets.account, *menu.band, *scene.Find(hud.gui->pausePopUp));
     BuildOutreach(scene, assets.ads, hud, menu);
     BuildDesktop(scene, menu);
     BuildSafeArea(scene, hud);  // the last to build on the playing screen

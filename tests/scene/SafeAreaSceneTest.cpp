@@ -119,3 +119,23 @@ TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
 }
 
 }  // namespace
+
+// The menu's sky lies over the whole screen, behind the band: it goes with the
+// menu when a game starts (else it hides the mine and the playing screen) and
+// comes back with it.
+TEST(MainMenuSceneTest, LeavesTheScreenToTheGameAndComesBack) {
+    testsupport::ShippedGame game;
+    ASSERT_TRUE(game.NewGame());
+    std::vector<std::pair<std::string, Rect>> shown;
+    Shown(*game.scene().FindByName("MenuCanvas"), shown);
+    for (const auto& [name, rect] : shown) ADD_FAILURE() << name << " of the menu over the game";
+
+    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.Click("PauseClick"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
+    game.RunSeconds(1);
+    ASSERT_EQ(game.Dump()["screen"], "menu");
+    EXPECT_TRUE(game.scene().FindByName("Sky")->activeInHierarchy());
+    EXPECT_TRUE(game.Shows("NewGameClick"));
+}
