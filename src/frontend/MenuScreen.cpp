@@ -57,11 +57,13 @@ constexpr float kPanelX = 766, kPanelY = 96, kPanelW = 490, kPanelH = 560;
 constexpr float kRowButtonW = 158, kRowButtonGap = 8;
 constexpr float kRowTop = 76, kRowStep = 52;
 
-// The sky fills the whole screen, behind the menu's band.
+// The sky fills the whole screen, behind the menu's band. It takes the
+// presses the menu's controls leave, so that nothing of the game behind the
+// menu (the pad, the visit button of the station the vehicle stands at)
+// answers them.
 void Sky(Transform& screen) {
     Image& sky = CreateImage(screen, "Sky", {0, 0}, kWhite, "surface/sky");
     RectOf(sky.gameObject())->StretchToParent();
-    sky.raycastTarget = false;
 }
 
 // The ground and the earth under it reach past the band's sides and its foot,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ShippedGame.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGrid.h"
 
 namespace {
 
@@ -122,7 +125,8 @@ TEST(MainMenuSceneTest, KeepsEveryButtonOnA43Screen) {
 
 // The menu's sky lies over the whole screen, behind the band: it goes with the
 // menu when a game starts (else it hides the mine and the playing screen) and
-// comes back with it.
+// comes back with it, over the game left by the mission board, whose visit
+// button and the pad no press on the menu reaches.
 TEST(MainMenuSceneTest, LeavesTheScreenToTheGameAndComesBack) {
     testsupport::ShippedGame game;
     ASSERT_TRUE(game.NewGame());
@@ -130,7 +134,21 @@ TEST(MainMenuSceneTest, LeavesTheScreenToTheGameAndComesBack) {
     Shown(*game.scene().FindByName("MenuCanvas"), shown);
     for (const auto& [name, rect] : shown) ADD_FAILURE() << name << " of the menu over the game";
 
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
     ASSERT_TRUE(game.CloseMessages());
+    // Along the surface to the mission board, nine columns left of the start.
+    PlayerMovement& vehicle = *PlayerMovement::instance;
+    const float board =
+        vehicle.mineGrid->TilePosition(0, vehicle.mineGrid->GridCollumns() / 2 - 9).x;
+    ASSERT_TRUE(game.DriveUntil(
+        engine::Action::Left,
+        [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - board) < 0.01f; },
+        30));
+    game.RunSeconds(2);
+    ASSERT_TRUE(game.CloseMessages());  // the board's first-visit message
+    ASSERT_TRUE(game.Shows("MissionClick"));
     ASSERT_TRUE(game.Click("PauseClick"));
     ASSERT_TRUE(game.Click("QuitAskClick"));
     ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
@@ -138,4 +156,6 @@ TEST(MainMenuSceneTest, LeavesTheScreenToTheGameAndComesBack) {
     ASSERT_EQ(game.Dump()["screen"], "menu");
     EXPECT_TRUE(game.scene().FindByName("Sky")->activeInHierarchy());
     EXPECT_TRUE(game.Shows("NewGameClick"));
+    for (const char* behind : {"MissionClick", "LeftClick", "UpClick", "PauseClick"})
+        EXPECT_FALSE(game.Shows(behind)) << behind << " answers through the menu";
 }
