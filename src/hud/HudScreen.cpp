@@ -431,16 +431,16 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     RectOf(shop)->StretchToParent();
     Transform& s = shop.transform();
 
-    Text& title = Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
+    Text& title = Label(s, "shopTitle", "shop_title", 34, {300, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     Place(title, Corner::TopLeft, 640, 22);
-    // What the green level boxes mean.
+    // What the green level boxes mean, between the title and the close cross.
     Image& legendBox = CreateImage(s, "ownedLegendBox", {22, 22}, kOwnedLevel);
     legendBox.raycastTarget = false;
-    Place(legendBox, Corner::TopLeft, 860, 38);
-    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 18, {240, 44},
+    Place(legendBox, Corner::TopLeft, 944, 38);
+    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 18, {164, 44},
                          Text::Align::MiddleLeft, kDimInk);
-    Place(legend, Corner::TopLeft, 890, 27);
+    Place(legend, Corner::TopLeft, 972, 27);
 
     gui.upgradeBtns.clear();
     gui.itemLevelTglGrp.clear();

@@ -93,8 +93,9 @@ void RegisterEntry(engine::Scene& scene) {
             toggle.SetIsOnWithoutNotify(false);
 
             Transform& r = row.transform();
-            Text& title = Quiet(Readout(r, "missionTitle", "", 22, {300, kEntrySize.y},
-                                        Text::Align::MiddleLeft, kInk, false));
+            // A long name takes a second line rather than run under the coin.
+            Text& title = Quiet(Readout(r, "missionTitle", "", 20, {300, kEntrySize.y},
+                                        Text::Align::MiddleLeft, kInk));
             PlaceTopLeft(title, 16, 0);
             Image& coin = Picture(r, "coin", "icon/coin", {24, 24});
             PlaceTopLeft(coin, 322, 16);

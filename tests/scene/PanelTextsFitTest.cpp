@@ -1,0 +1,193 @@
+// The stations' panels read cleanly in every language: with the game's own
+// font, no line of text runs into another one, nor into an icon (a coin, a
+// mark) beside it. A longer translation that overruns its place shows here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/DrawContext.h"
+#include "engine/ui/Text.h"
+#include "support/ScreenshotHost.h"
+#include "support/ShippedGame.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGrid.h"
+
+namespace {
+
+using engine::Action;
+using engine::Rect;
+
+struct Drawn {
+    std::string what;
+    Rect rect;
+};
+
+// Records, from the panel's title on (so not the playing screen under the
+// panel), each line of text with its size in the real font, and each icon.
+class PanelRecorder final : public engine::DrawContext {
+  public:
+    PanelRecorder(engine::DrawContext& real, std::string title)
+        : real_(real), title_(std::move(title)) {}
+
+    std::vector<Drawn> lines, icons;
+
+    engine::Vec2 targetSize() const override { return real_.targetSize(); }
+    void DrawImage(const std::string& texture, Rect, Rect dst, engine::Color tint, float,
+                   engine::Vec2) override {
+        if (on_ && tint.a > 0.01f && texture.starts_with("icon/") && Visible(dst))
+            icons.push_back({texture, Clipped(dst)});
+    }
+    void DrawPolygon(const std::string&, std::span<const engine::Vec2>,
+                     std::span<const engine::Vec2>, engine::Color) override {}
+    void FillRect(Rect, engine::Color) override {}
+    engine::Vec2 MeasureText(std::string_view utf8, int fontSize, bool bold) override {
+        return real_.MeasureText(utf8, fontSize, bold);
+    }
+    void DrawText(std::string_view utf8, engine::Vec2 topLeft, int fontSize, bool bold,
+                  engine::Color color) override {
+        if (utf8 == title_) {  // the panel's own title, drawn over whatever came before
+            on_ = true;
+            lines.clear();
+            icons.clear();
+        }
+        if (!on_ || color.a <= 0.01f) return;
+        const engine::Vec2 size = MeasureText(utf8, fontSize, bold);
+        const Rect line{topLeft.x, topLeft.y, size.x, size.y};
+        if (Visible(line)) lines.push_back({std::string(utf8), Clipped(line)});
+    }
+    void PushClip(Rect r) override { clips_.push_back(Clipped(r)); }
+    void PopClip() override {
+        if (!clips_.empty()) clips_.pop_back();
+    }
+
+  private:
+    // What a scroll view's mask leaves of `r`.
+    Rect Clipped(Rect r) const {
+        if (clips_.empty()) return r;
+        const Rect& c = clips_.back();
+        const float left = std::max(c.x, r.x), top = std::max(c.y, r.y);
+        const float right = std::min(c.xMax(), r.xMax()), bottom = std::min(c.yMax(), r.yMax());
+        return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+    }
+    bool Visible(Rect r) const {
+        const Rect c = Clipped(r);
+        return c.width > 1 && c.height > 1;
+    }
+
+    std::vector<Rect> clips_;
+    engine::DrawContext& real_;
+    std::string title_;
+    bool on_ = false;
+};
+
+// Overlaps by more than a pixel both ways (glyph boxes may touch).
+bool Overlap(Rect a, Rect b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+    return w > 1 && h > 1;
+}
+
+struct Language {
+    const char* name;
+    const char* button;  // the menu's language button
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+
+struct Station {
+    int columnFromStart;
+    const char* visit;  // the visit button's handler
+    const char* title;  // the panel's title object
+    const char* close;  // its close button's handler
+};
+
+// In the order the surface is driven: left to the mission board, then right.
+constexpr Station kStations[] = {
+    {-9, "MissionClick", "missionBoardTitle", "CloseStationPanel"},
+    {-5, "UpgradeClick", "stationBayTitle", "CloseUpgradePanel"},
+    {8, "SellVisitClick", "sellTitle", "CloseStationPanel"},
+    {12, "BazarVisitClick", "bazarTitle", "CloseStationPanel"},
+};
+
+class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
+  protected:
+    testsupport::ShippedGame game;
+
+    void DriveTo(int column) {
+        PlayerMovement& v = *PlayerMovement::instance;
+        const float x = v.mineGrid->TilePosition(0, column).x;
+        const Action key = x > v.transform().position().x ? Action::Right : Action::Left;
+        ASSERT_TRUE(game.DriveUntil(
+            key, [&] { return v.isMove == 1 && std::abs(v.targetPosition.x - x) < 0.01f; }, 30));
+        ASSERT_TRUE(game.RunUntil([&] { return v.isMove == 0; }, 5));
+        game.RunSeconds(1);
+        ASSERT_TRUE(game.CloseMessages());  // the station's first-visit message
+    }
+
+    // Every fault of the panel now on screen, whose title object is `title`.
+    void CheckPanel(const char* title) {
+        // The real font's sizes come from a headless host, open only for this.
+        std::string error;
+        auto host = OpenScreenshotHost(nullptr, error);
+        if (!host) GTEST_SKIP() << error;
+        game.ui().Layout();
+        const auto* text = game.scene().FindByName(title)->GetComponent<engine::ui::Text>();
+        PanelRecorder recorder(host->draw(), text->text);
+        game.ui().Draw(recorder);
+        ASSERT_FALSE(recorder.lines.empty()) << title << " not drawn";
+        const auto& lines = recorder.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                if (Overlap(lines[i].rect, lines[j].rect))
+                    ADD_FAILURE() << title << ": \"" << lines[i].what << "\" runs into \""
+                                  << lines[j].what << "\"";
+            }
+            for (const Drawn& icon : recorder.icons) {
+                if (Overlap(lines[i].rect, icon.rect))
+                    ADD_FAILURE() << title << ": \"" << lines[i].what << "\" runs into "
+                                  << icon.what;
+            }
+        }
+    }
+};
+
+TEST_P(PanelTextsFitTest, TheStationsPanels) {
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows(GetParam().button); }, 10));
+    ASSERT_TRUE(game.Click(GetParam().button));
+    game.RunSeconds(2.1);  // the language's loading pop-up
+    ASSERT_EQ(game.Dump()["language"], GetParam().name);
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.CloseMessages());
+
+    const int start = PlayerMovement::instance->mineGrid->GridCollumns() / 2;
+    for (const Station& station : kStations) {
+        SCOPED_TRACE(station.visit);
+        DriveTo(start + station.columnFromStart);
+        ASSERT_TRUE(game.Click(station.visit));
+        game.RunSeconds(0.6);
+        CheckPanel(station.title);
+        ASSERT_TRUE(game.Click(station.close));
+        game.RunSeconds(0.6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelTextsFitTest,
+                         ::testing::Values(Language{"English", "SetEnglish"},
+                                           Language{"Italian", "SetItali"},
+                                           Language{"Spanish", "SetSpanish"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
