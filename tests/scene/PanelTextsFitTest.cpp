@@ -1,6 +1,7 @@
-// The stations' panels read cleanly in every language: with the game's own
-// font, no line of text runs into another one, nor into an icon (a coin, a
-// mark) beside it. A longer translation that overruns its place shows here.
+// The menu and the stations' panels read cleanly in every language: with the
+// game's own font, no line of text runs into another one (but for its own
+// shadow), nor into an icon (a coin, a mark) beside it. A longer translation
+// that overruns its place shows here.
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,12 @@ class PanelRecorder final : public engine::DrawContext {
     bool on_ = false;
 };
 
-// Overlaps by more than a pixel both ways (glyph boxes may touch).
+// Overlaps by more than a pixel across and three down: glyph boxes may touch,
+// and a text's shadow, a few pixels down, reaches into its next line's box.
 bool Overlap(Rect a, Rect b) {
     const float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
     const float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
-    return w > 1 && h > 1;
+    return w > 1 && h > 3;
 }
 
 struct Language {
@@ -134,20 +136,26 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
     }
 
     // Every fault of the panel now on screen, whose title object is `title`.
-    void CheckPanel(const char* title) {
+    void CheckPanel(const char* title, engine::GameObject* under = nullptr) {
         // The real font's sizes come from a headless host, open only for this.
         std::string error;
         auto host = OpenScreenshotHost(nullptr, error);
         if (!host) GTEST_SKIP() << error;
         game.ui().Layout();
-        const auto* text = game.scene().FindByName(title)->GetComponent<engine::ui::Text>();
+        engine::GameObject* object = under ? nullptr : game.scene().FindByName(title);
+        if (under) {
+            for (engine::Transform* child : under->transform().children())
+                if (child->gameObject().name() == title) object = &child->gameObject();
+        }
+        ASSERT_NE(object, nullptr) << title;
+        const auto* text = object->GetComponent<engine::ui::Text>();
         PanelRecorder recorder(host->draw(), text->text);
         game.ui().Draw(recorder);
         ASSERT_FALSE(recorder.lines.empty()) << title << " not drawn";
         const auto& lines = recorder.lines;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             for (std::size_t j = i + 1; j < lines.size(); ++j) {
-                if (Overlap(lines[i].rect, lines[j].rect))
+                if (lines[i].what != lines[j].what && Overlap(lines[i].rect, lines[j].rect))
                     ADD_FAILURE() << title << ": \"" << lines[i].what << "\" runs into \""
                                   << lines[j].what << "\"";
             }
@@ -159,6 +167,14 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
         }
     }
 };
+
+TEST_P(PanelTextsFitTest, TheMenu) {
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows(GetParam().button); }, 10));
+    ASSERT_TRUE(game.Click(GetParam().button));
+    game.RunSeconds(2.1);  // the language's loading pop-up
+    CheckPanel("Title", game.scene().FindByName("MainMenu"));
+}
 
 TEST_P(PanelTextsFitTest, TheStationsPanels) {
     ASSERT_TRUE(game.Start());
