@@ -340,13 +340,15 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     Place(quit, Corner::Top, 0, y);
     quit.onClick.AddListener(
         [] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
+    // Two half-width buttons: their labels a size smaller, so that the longest
+    // (Spanish "Estadísticas") keeps clear of the frame.
     Button& keys =
-        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 22);
+        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 20);
     Place(keys, Corner::Top, -82, y + 92);
     keys.onClick.AddListener(
         [] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
     Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics", "OpenStatisticsClick",
-                                   {156, 64}, 22);
+                                   {156, 64}, 20);
     Place(record, Corner::Top, 82, y + 92);
     record.onClick.AddListener(
         [] { Call(PlayerStatistics::instance, &PlayerStatistics::OpenStatisticsClick); });

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/DrawContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
@@ -90,6 +93,8 @@ class PanelRecorder final : public engine::DrawContext {
     bool on_ = false;
 };
 
+constexpr float kLabelMargin = 4;  // pixels a button's label keeps from each edge
+
 // Overlaps by more than a pixel across and three down: glyph boxes may touch,
 // and a text's shadow, a few pixels down, reaches into its next line's box.
 bool Overlap(Rect a, Rect b) {
@@ -120,9 +125,44 @@ constexpr Station kStations[] = {
     {12, "BazarVisitClick", "bazarTitle", "CloseStationPanel"},
 };
 
+// Every shown button under `root` has its label inside it, a few pixels clear
+// of its sides, in the real font.
+void CheckButtonLabels(engine::GameObject& root, engine::DrawContext& real) {
+    if (!root.activeInHierarchy()) return;
+    if (root.GetComponent<engine::ui::Button>()) {
+        const auto* label = root.GetComponentInChildren<engine::ui::Text>(false);
+        if (label && !label->text.empty()) {
+            const float room = engine::ui::RectOf(root)->ScreenRect().width - 2 * kLabelMargin;
+            // A wrapping label takes more lines, but no word of it may be wider.
+            float width = 0;
+            if (label->wrap) {
+                std::istringstream words(label->text);
+                for (std::string word; words >> word;)
+                    width = std::max(width, real.MeasureText(word, label->fontSize, label->bold).x);
+            } else {
+                width = real.MeasureText(label->text, label->fontSize, label->bold).x;
+            }
+            if (width > room)
+                ADD_FAILURE() << root.name() << ": \"" << label->text << "\" is " << width
+                              << " pixels wide in a button with room for " << room;
+        }
+    }
+    for (engine::Transform* child : root.transform().children())
+        CheckButtonLabels(child->gameObject(), real);
+}
+
 class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
   protected:
     testsupport::ShippedGame game;
+
+    // The language from the menu's button, past its loading pop-up.
+    void ChooseLanguage() {
+        ASSERT_TRUE(game.Start());
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows(GetParam().button); }, 10));
+        ASSERT_TRUE(game.Click(GetParam().button));
+        game.RunSeconds(2.1);
+        ASSERT_EQ(game.Dump()["language"], GetParam().name);
+    }
 
     void DriveTo(int column) {
         PlayerMovement& v = *PlayerMovement::instance;
@@ -150,6 +190,7 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
         ASSERT_NE(object, nullptr) << title;
         const auto* text = object->GetComponent<engine::ui::Text>();
         PanelRecorder recorder(host->draw(), text->text);
+        CheckButtonLabels(object->transform().parent()->gameObject(), host->draw());
         game.ui().Draw(recorder);
         ASSERT_FALSE(recorder.lines.empty()) << title << " not drawn";
         const auto& lines = recorder.lines;
@@ -169,19 +210,12 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
 };
 
 TEST_P(PanelTextsFitTest, TheMenu) {
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows(GetParam().button); }, 10));
-    ASSERT_TRUE(game.Click(GetParam().button));
-    game.RunSeconds(2.1);  // the language's loading pop-up
+    ChooseLanguage();
     CheckPanel("Title", game.scene().FindByName("MainMenu"));
 }
 
 TEST_P(PanelTextsFitTest, TheStationsPanels) {
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows(GetParam().button); }, 10));
-    ASSERT_TRUE(game.Click(GetParam().button));
-    game.RunSeconds(2.1);  // the language's loading pop-up
-    ASSERT_EQ(game.Dump()["language"], GetParam().name);
+    ChooseLanguage();
     ASSERT_TRUE(game.NewGame());
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
     ASSERT_TRUE(game.Click("SkipTutorial"));
@@ -195,9 +229,28 @@ TEST_P(PanelTextsFitTest, TheStationsPanels) {
         ASSERT_TRUE(game.Click(station.visit));
         game.RunSeconds(0.6);
         CheckPanel(station.title);
+        if (station.visit == std::string_view("MissionClick")) {
+            ASSERT_TRUE(game.Click("AchievementsClick"));
+            game.RunSeconds(0.6);
+            CheckPanel("achievementsTitle");
+            ASSERT_TRUE(game.Click("CloseAchievementsClick"));
+            game.RunSeconds(0.6);
+        }
         ASSERT_TRUE(game.Click(station.close));
         game.RunSeconds(0.6);
     }
+}
+
+TEST_P(PanelTextsFitTest, ThePauseMenu) {
+    ChooseLanguage();
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.Click("PauseClick"));
+    game.RunSeconds(0.6);
+    CheckPanel("pauseTitle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextsFitTest,
