@@ -41,12 +41,12 @@ using namespace skin;
 // A big text with a drop shadow behind it (the title), the shadow first so
 // that it draws underneath.
 Text& ShadowedLabel(Transform& parent, const std::string& name, const std::string& term,
-                    int fontSize, Vec2 size, float x, float y, Color color, float offset) {
-    Text& shadow =
-        Label(parent, name + "Shadow", term, fontSize, size, Text::Align::MiddleLeft, kShadow);
+                    int fontSize, Vec2 size, float x, float y, Color color, float offset,
+                    Text::Align align = Text::Align::MiddleLeft) {
+    Text& shadow = Label(parent, name + "Shadow", term, fontSize, size, align, kShadow);
     shadow.bold = true;
     PlaceTopLeft(shadow, x + offset, y + offset);
-    Text& t = Label(parent, name, term, fontSize, size, Text::Align::MiddleLeft, color);
+    Text& t = Label(parent, name, term, fontSize, size, align, color);
     t.bold = true;
     return PlaceTopLeft(t, x, y);
 }
@@ -112,7 +112,9 @@ void Backdrop(Transform& root) {
 
 void GameButtons(Transform& root, SelectGame& menu) {
     ShadowedLabel(root, "Title", "menu_title", 124, {700, 140}, 60, 60, kGold, 5);
-    ShadowedLabel(root, "Tagline", "menu_tagline", 28, {680, 40}, 66, 200, kInk, 2);
+    // A tagline too long for one line goes on below it, clear of the title.
+    ShadowedLabel(root, "Tagline", "menu_tagline", 28, {690, 76}, 66, 202, kInk, 2,
+                  Text::Align::UpperLeft);
 
     const Vec2 size{340, 84};
     auto pair = [&](const std::string& prefix, engine::ObjectId& newObj, engine::ObjectId& loadObj,

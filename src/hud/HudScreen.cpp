@@ -340,13 +340,15 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     Place(quit, Corner::Top, 0, y);
     quit.onClick.AddListener(
         [] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
+    // Two half-width buttons: their labels a size smaller, so that the longest
+    // (Spanish "Estadísticas") keeps clear of the frame.
     Button& keys =
-        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 22);
+        SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 20);
     Place(keys, Corner::Top, -82, y + 92);
     keys.onClick.AddListener(
         [] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
     Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics", "OpenStatisticsClick",
-                                   {156, 64}, 22);
+                                   {156, 64}, 20);
     Place(record, Corner::Top, 82, y + 92);
     record.onClick.AddListener(
         [] { Call(PlayerStatistics::instance, &PlayerStatistics::OpenStatisticsClick); });
@@ -435,17 +437,16 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     RectOf(shop)->StretchToParent();
     Transform& s = shop.transform();
 
-    Text& title = Label(s, "shopTitle", "shop_title", 34, {540, 52}, Text::Align::MiddleLeft, kInk);
+    Text& title = Label(s, "shopTitle", "shop_title", 34, {300, 52}, Text::Align::MiddleLeft, kInk);
     title.bold = true;
     Place(title, Corner::TopLeft, 640, 22);
-    // What the green level boxes mean, on up to two lines between the title
-    // (its longest, the Italian, reaches x 970) and the close button.
+    // What the green level boxes mean, between the title and the close cross.
     Image& legendBox = CreateImage(s, "ownedLegendBox", {22, 22}, kOwnedLevel);
     legendBox.raycastTarget = false;
-    Place(legendBox, Corner::TopLeft, 984, 38);
-    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 16, {140, 48},
+    Place(legendBox, Corner::TopLeft, 944, 38);
+    Text& legend = Label(s, "ownedLegend", "bay_owned_legend", 18, {164, 44},
                          Text::Align::MiddleLeft, kDimInk);
-    Place(legend, Corner::TopLeft, 1012, 25);
+    Place(legend, Corner::TopLeft, 972, 27);
 
     gui.upgradeBtns.clear();
     gui.itemLevelTglGrp.clear();

@@ -139,6 +139,11 @@ void RandomRewardButton(PrimaryAdvertise& primary, GameObject& shopHolder,
     Image& item = Picture(watch.transform(), "itemImg", "item/pulse", {56, 56});
     item.preserveAspect = true;
     PlaceTopLeft(item, 8, 8);
+    // The label keeps to the right of the reward's picture.
+    RectTransform& label =
+        *RectOf(watch.gameObject().GetComponentInChildren<Text>(true)->gameObject());
+    label.setOffsetMin({68, 0});
+    label.setOffsetMax({-8, 0});
     watch.gameObject().SetActive(false);  // until a video is cached
     primary.adsBtnObj = watch.gameObject().id();
     primary.itemImg = item.gameObject().id();
