@@ -7,8 +7,10 @@
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/render/CellGridRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "powers/PowerStart.h"
+#include "world/NewGridRowContainer.h"
 #include "world/OsmiumCollect.h"
 #include "world/TileEffect.h"
 
@@ -52,18 +54,19 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
             zone.resting = true;
             zone.Refresh();
 
-            engine::GameObject& dot = scene.CreateObject("MinimapDot", &tile.transform());
-            dot.layer = settings.minimapLayer;
-            auto& dotSprite = dot.AddComponent<engine::SpriteRenderer>();
-            dotSprite.size = size;
-            dotSprite.resting = true;
-            dotSprite.Refresh();
-
-            // Last, so that its Awake finds the renderers above.
+            // Last, so that its Awake finds the renderer above.
             tile.AddComponent<NewGridTile>().SetArt(art);
             return tile;
         });
     TileEffect::Register(prefabs, settings.tileSize);
     OsmiumCollect::Register(prefabs, settings.tileSize);
     PowerStart::Register(prefabs, settings.tileSize);
+}
+
+void MineTileTemplate::AddMinimapDots(NewGridRowContainer& grid, Settings settings) {
+    engine::GameObject& dots = grid.scene().CreateObject("minimapDots", &grid.transform());
+    dots.layer = settings.minimapLayer;
+    auto& cells = dots.AddComponent<engine::CellGridRenderer>();
+    cells.Resize(0, 0, settings.tileSize, settings.tileSize);
+    grid.minimapDots = &cells;
 }

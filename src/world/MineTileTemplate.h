@@ -2,9 +2,9 @@
 // The "MineTile" object template that NewGridSpawner copies for every cell:
 // a tile object on the tile layer with a resting SpriteRenderer (one tile
 // across, drawn under the vehicle) and a resting TriggerZone the size of the
-// tile, its minimap dot as the first child (a plain square on the minimap
-// layer), and the NewGridTile sharing one Art with every other tile. Nothing
-// on it runs per frame.
+// tile, and the NewGridTile sharing one Art with every other tile. Nothing on
+// it runs per frame. Its minimap dot is a cell of its grid's minimap dots
+// (AddMinimapDots), not an object of its own.
 
 #include <memory>
 
@@ -12,7 +12,9 @@
 
 namespace engine {
 class Prefabs;
-}
+}  // namespace engine
+
+class NewGridRowContainer;
 
 class MineTileTemplate {
   public:
@@ -34,4 +36,10 @@ class MineTileTemplate {
     /// ("OsmiumCollect_Btn", "SpecialPower_Btn"), all `settings.tileSize` across.
     static void Register(engine::Prefabs& prefabs, Settings settings,
                          std::shared_ptr<const NewGridTile::Art> art);
+
+    /// Gives `grid` its minimap dots, before its tiles are made: a child
+    /// object ("minimapDots") on `settings.minimapLayer` whose cells are
+    /// squares `settings.tileSize` across, drawn under the minimap's marks.
+    /// The grid lays them out (NewGridRowContainer::LayOutMinimap).
+    static void AddMinimapDots(NewGridRowContainer& grid, Settings settings);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/CellGridRenderer.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridTile.h"
@@ -55,6 +56,13 @@ void Diamond(int row, int colom, int direction, int range, const Visit& visit) {
 
 void NewGridRowContainer::SetGridRow(int n) {
     gridRows.assign(static_cast<std::size_t>(std::max(n, 0)), nullptr);
+}
+
+void NewGridRowContainer::LayOutMinimap(engine::Vec3 firstCell) {
+    if (!minimapDots) return;
+    minimapDots->transform().setPosition(firstCell);
+    // White until each tile sets its dot, as a plain sprite starts.
+    minimapDots->Resize(columns_, GridRows(), spacing_, minimapDots->cellSize(), {1, 1, 1, 1});
 }
 
 NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {

@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "vehicle/VehicleGrid.h"
+
+namespace engine {
+class CellGridRenderer;
+}
 
 class NewGridRow;
 class NewGridTile;
@@ -24,8 +29,16 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     static constexpr int kRevealDistance = 3;
     static int RowIndex;
 
+    /// The minimap dots of this grid's tiles, one cell a tile (MineTileTemplate
+    /// puts it on a child of the grid, on the minimap layer); nullptr: the
+    /// grid shows on no minimap.
+    engine::CellGridRenderer* minimapDots = nullptr;
+
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
+    /// Lays the minimap dots out for the rows of SetGridRow and the columns
+    /// and spacing of SetLayout, cell (0, 0) centred on `firstCell` (world).
+    void LayOutMinimap(engine::Vec3 firstCell);
 
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.

@@ -8,6 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
+#include "engine/render/CellGridRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "frontend/AudioManager.h"
 #include "frontend/PlayerStatistics.h"
@@ -60,10 +61,10 @@ void NewGridTile::SetArt(std::shared_ptr<const Art> look) { art = std::move(look
 
 void NewGridTile::Awake() {
     spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    const engine::Transform& self = transform();
-    minimapSPRenderer = self.childCount() > 0
-                            ? self.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()
-                            : nullptr;
+    const engine::Transform* row = transform().parent();
+    const engine::Transform* grid = row ? row->parent() : nullptr;
+    const auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr;
+    minimapSPRenderer = rows ? rows->minimapDots : nullptr;
 }
 
 void NewGridTile::TileSet() {
@@ -163,12 +164,20 @@ void NewGridTile::TilecolorChange(int index) {
 }
 
 void NewGridTile::MinimapColorSet(int index) {
-    if (!minimapSPRenderer) return;
     const std::span<const engine::Color> colors = index == 1 ? mineralClr() : miniSpColors();
     const int entry = index == 1 ? mineValue : index;
     if (entry >= 0 && static_cast<std::size_t>(entry) < colors.size()) {
-        minimapSPRenderer->color = colors[static_cast<std::size_t>(entry)];
+        SetDot(colors[static_cast<std::size_t>(entry)]);
     }
+}
+
+void NewGridTile::SetDot(engine::Color color) {
+    if (minimapSPRenderer) minimapSPRenderer->SetColor(colomIndex, rowIndex, color);
+}
+
+engine::Color NewGridTile::minimapColor() const {
+    return minimapSPRenderer ? minimapSPRenderer->color(colomIndex, rowIndex)
+                             : engine::Color{0, 0, 0, 0};
 }
 
 // [SECTION] The vehicle arrives
@@ -381,9 +390,8 @@ void NewGridTile::SaveMazeData() {
     mazeMineValue = mineValue;
     mazeColorIndex = colorIndex;
     mazeIsStone = isStone;
-    if (minimapSPRenderer && mineValue >= 0 &&
-        static_cast<std::size_t>(mineValue) < mineralClr().size()) {
-        minimapSPRenderer->color = mineralClr()[static_cast<std::size_t>(mineValue)];
+    if (mineValue >= 0 && static_cast<std::size_t>(mineValue) < mineralClr().size()) {
+        SetDot(mineralClr()[static_cast<std::size_t>(mineValue)]);
     }
 }
 

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class CellGridRenderer;
+
 class SpriteRenderer : public Component {
   public:
     std::string sprite;       // a name in the texture registry; empty draws a plain quad of `color`
@@ -39,6 +41,9 @@ class SpriteRenderer : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The grid of cells this sprite draws instead of a picture, if it is one.
+    virtual const CellGridRenderer* cellGrid() const { return nullptr; }
 
   private:
     friend class RenderWorld;
