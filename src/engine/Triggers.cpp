@@ -41,6 +41,7 @@ void TriggerWorld::Add(TriggerZone& zone) {
     if (zone.key_) return;
     zone.key_ = nextKey_++;
     zone.placed_ = false;
+    zones_.resize(std::max<std::size_t>(zones_.size(), zone.key_ + std::size_t{1}), nullptr);
     zones_[zone.key_] = &zone;
     // Placed at the next step: a zone is enabled as soon as it is added to its
     // object, before its maker has set its size, offset or `resting`.
@@ -73,7 +74,7 @@ void TriggerWorld::Remove(TriggerZone& zone) {
     std::erase_if(overlaps_, [key](std::uint64_t p) {
         return static_cast<std::uint32_t>(p >> 32) == key || static_cast<std::uint32_t>(p) == key;
     });
-    zones_.erase(key);
+    zones_[key] = nullptr;
     zone.key_ = 0;
 }
 
@@ -127,8 +128,7 @@ bool TriggerWorld::Accepts(const TriggerZone& a, const TriggerZone& b) {
 }
 
 TriggerZone* TriggerWorld::Lookup(std::uint32_t key) const {
-    auto it = zones_.find(key);
-    return it == zones_.end() ? nullptr : it->second;
+    return key < zones_.size() ? zones_[key] : nullptr;
 }
 
 void TriggerWorld::Step() {

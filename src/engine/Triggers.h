@@ -92,7 +92,10 @@ class TriggerWorld {
 
     float cellSize_;
     std::uint32_t nextKey_ = 1;
-    std::unordered_map<std::uint32_t, TriggerZone*> zones_;
+    // By registration key. Keys are never given twice, so that an event or an
+    // overlap of a zone that went finds nothing rather than its successor;
+    // a key costs a pointer (a mine's tiles are registered once).
+    std::vector<TriggerZone*> zones_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> moving_;   // keys, in registration order
     std::vector<std::uint32_t> pending_;  // enabled since the last step, not placed yet

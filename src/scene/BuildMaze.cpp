@@ -59,8 +59,7 @@ void SetUpTile(NewGridTile& tile, int row, int colom, bool wall) {
     tile.isMine = false;
     tile.colorIndex = kRevealed;
     const auto content = static_cast<std::size_t>(tile.mineValue);
-    if (tile.spriteRenderer && content < tile.mineSp().size())
-        tile.spriteRenderer->sprite = tile.mineSp()[content];
+    if (content < tile.mineSp().size()) tile.SetSprite(tile.mineSp()[content]);
     tile.SaveMazeData();
     tile.LoadMazeData();
 }
@@ -89,8 +88,8 @@ void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig
     auto& grid = gridObject.AddComponent<NewGridRowContainer>();
     grid.SetGridRow(MazeConfig::kRows);
     grid.SetLayout(MazeConfig::kColumns, d);
-    MineTileTemplate::AddMinimapDots(grid, tiles);
-    grid.LayOutMinimap(origin);
+    MineTileTemplate::AddGridPictures(grid, tiles);
+    grid.LayOutPictures(origin);
     grid.totalRow = MazeConfig::kRows - 1;
     grid.totalColom = MazeConfig::kColumns - 1;
     grid.blastRange = kMazeBlastRange;

@@ -8,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "powers/PowerStart.h"
 #include "world/NewGridRowContainer.h"
 #include "world/OsmiumCollect.h"
@@ -45,16 +44,11 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
             tile.layer = settings.layer;
             const engine::Vec2 size{settings.tileSize, settings.tileSize};
 
-            auto& sprite = tile.AddComponent<engine::SpriteRenderer>();
-            sprite.size = size;
-            sprite.resting = true;
-            sprite.Refresh();
             auto& zone = tile.AddComponent<engine::TriggerZone>();
             zone.size = size;
             zone.resting = true;
             zone.Refresh();
 
-            // Last, so that its Awake finds the renderer above.
             tile.AddComponent<NewGridTile>().SetArt(art);
             return tile;
         });
@@ -63,10 +57,14 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
     PowerStart::Register(prefabs, settings.tileSize);
 }
 
-void MineTileTemplate::AddMinimapDots(NewGridRowContainer& grid, Settings settings) {
-    engine::GameObject& dots = grid.scene().CreateObject("minimapDots", &grid.transform());
-    dots.layer = settings.minimapLayer;
-    auto& cells = dots.AddComponent<engine::CellGridRenderer>();
-    cells.Resize(0, 0, settings.tileSize, settings.tileSize);
-    grid.minimapDots = &cells;
+void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings settings) {
+    const auto cells = [&](const char* name, int layer) -> engine::CellGridRenderer& {
+        engine::GameObject& object = grid.scene().CreateObject(name, &grid.transform());
+        object.layer = layer;
+        auto& renderer = object.AddComponent<engine::CellGridRenderer>();
+        renderer.Resize(0, 0, settings.tileSize, settings.tileSize);
+        return renderer;
+    };
+    grid.tileSprites = &cells("tileSprites", settings.layer);
+    grid.minimapDots = &cells("minimapDots", settings.minimapLayer);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The "MineTile" object template that NewGridSpawner copies for every cell:
-// a tile object on the tile layer with a resting SpriteRenderer (one tile
-// across, drawn under the vehicle) and a resting TriggerZone the size of the
-// tile, and the NewGridTile sharing one Art with every other tile. Nothing on
-// it runs per frame. Its minimap dot is a cell of its grid's minimap dots
-// (AddMinimapDots), not an object of its own.
+// a tile object on the tile layer with a resting TriggerZone the size of the
+// tile and the NewGridTile sharing one Art with every other tile. Nothing on
+// it runs per frame. Its picture and its minimap dot are cells of its grid's
+// pictures (AddGridPictures), not objects of their own.
 
 #include <memory>
 
@@ -37,9 +36,10 @@ class MineTileTemplate {
     static void Register(engine::Prefabs& prefabs, Settings settings,
                          std::shared_ptr<const NewGridTile::Art> art);
 
-    /// Gives `grid` its minimap dots, before its tiles are made: a child
-    /// object ("minimapDots") on `settings.minimapLayer` whose cells are
-    /// squares `settings.tileSize` across, drawn under the minimap's marks.
-    /// The grid lays them out (NewGridRowContainer::LayOutMinimap).
-    static void AddMinimapDots(NewGridRowContainer& grid, Settings settings);
+    /// Gives `grid` the pictures of its tiles, before its tiles are made: two
+    /// children, "tileSprites" on `settings.layer` (drawn under the vehicle)
+    /// and "minimapDots" on `settings.minimapLayer` (under the minimap's
+    /// marks), whose cells are squares `settings.tileSize` across. The grid
+    /// lays them out (NewGridRowContainer::LayOutPictures).
+    static void AddGridPictures(NewGridRowContainer& grid, Settings settings);
 };

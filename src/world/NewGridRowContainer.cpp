@@ -58,11 +58,12 @@ void NewGridRowContainer::SetGridRow(int n) {
     gridRows.assign(static_cast<std::size_t>(std::max(n, 0)), nullptr);
 }
 
-void NewGridRowContainer::LayOutMinimap(engine::Vec3 firstCell) {
-    if (!minimapDots) return;
-    minimapDots->transform().setPosition(firstCell);
-    // White until each tile sets its dot, as a plain sprite starts.
-    minimapDots->Resize(columns_, GridRows(), spacing_, minimapDots->cellSize(), {1, 1, 1, 1});
+void NewGridRowContainer::LayOutPictures(engine::Vec3 firstCell) {
+    for (engine::CellGridRenderer* cells : {tileSprites, minimapDots}) {
+        if (!cells) continue;
+        cells->transform().setPosition(firstCell);
+        cells->Resize(columns_, GridRows(), spacing_, cells->cellSize(), {1, 1, 1, 1});
+    }
 }
 
 NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {

@@ -58,7 +58,7 @@ class MineFixture : public ::testing::Test {
         engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
         holder.transform().setPosition(kOrigin);
         container_ = &holder.AddComponent<NewGridRowContainer>();
-        MineTileTemplate::AddMinimapDots(*container_, kTiles);
+        MineTileTemplate::AddGridPictures(*container_, kTiles);
         auto& spawner = scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
         spawner.GridRows = rows;
         spawner.GridCollumns = columns;

@@ -72,8 +72,8 @@ TEST_F(NewGridTileTest, ContentAndColourDecideTheKind) {
         EXPECT_EQ(Flags(tile), c.flags);
         EXPECT_EQ(tile.mineValue, c.content);
         EXPECT_EQ(tile.colorIndex, c.colour);
-        EXPECT_EQ(tile.spriteRenderer->sprite, c.sprite);
-        EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(c.colour));
+        EXPECT_EQ(tile.sprite(), c.sprite);
+        EXPECT_EQ(tile.tint(), art::TileTint(c.colour));
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(NewGridTileTest, APowerTileGetsItsButtonAndALeftoverButtonGoes) {
 TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {
     const NewGridTile& top = Set(0, 1, Minerals::Gold, 1);
     EXPECT_TRUE(top.isMine);
-    EXPECT_EQ(top.spriteRenderer->sprite, "tile/top");
+    EXPECT_EQ(top.sprite(), "tile/top");
     EXPECT_EQ(top.minimapColor(), art::MinimapColor(Minerals::Gold));
 
     const NewGridTile& hidden = Set(0, 0, Minerals::Gold, 0);
@@ -119,7 +119,7 @@ TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
     tile.SetTileSprite(1);  // a late reveal never undoes drilling
     tile.SetTileSprite(2);
     EXPECT_EQ(tile.colorIndex, 2);
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
+    EXPECT_EQ(tile.tint(), art::TileTint(2));
     EXPECT_EQ(tile.minimapColor(), art::MinimapTint(2));
     // Two rises reached the save's dictionary and the mine list.
     EXPECT_EQ(save.gridColor.pairs, (std::vector<IntDictionary::Pair>{{4, 2}}));
@@ -154,7 +154,7 @@ TEST_F(NewGridTileTest, AColourChangeComesAFifthOfASecondLaterAndNeverUndoesDril
     EXPECT_EQ(tile.colorIndex, 0);
     RunUntil(t0 + 0.21);
     EXPECT_EQ(tile.colorIndex, 2);
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
+    EXPECT_EQ(tile.tint(), art::TileTint(2));
 }
 
 TEST_F(NewGridTileTest, AMazeTileGetsItsConfiguredStateBack) {
@@ -170,6 +170,6 @@ TEST_F(NewGridTileTest, AMazeTileGetsItsConfiguredStateBack) {
     EXPECT_TRUE(tile.isMine);
     EXPECT_EQ(tile.mineValue, Minerals::Gold);
     EXPECT_EQ(tile.colorIndex, 0);  // the colour may go down here
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(0));
+    EXPECT_EQ(tile.tint(), art::TileTint(0));
     EXPECT_EQ(tile.minimapColor(), art::MinimapTint(0));
 }

@@ -142,7 +142,12 @@ void WorldRenderer::DrawCells(DrawContext& draw, const CellGridRenderer& grid, R
             if (!(left < view.xMax() && left + size > view.x)) continue;
             const Color color = grid.color(c, r);
             if (color.a <= 0) continue;
-            draw.FillRect({pixels.x + (x - view.x) * ppu - 0.5f * w, top, w, w}, color);
+            const Rect dst{pixels.x + (x - view.x) * ppu - 0.5f * w, top, w, w};
+            if (const std::string* name = grid.pictureName(c, r)) {
+                draw.DrawImage(*name, {0, 0, 1, 1}, dst, color, 0, {0.5f * w, 0.5f * w});
+            } else {
+                draw.FillRect(dst, color);
+            }
         }
     }
 }

@@ -144,9 +144,10 @@ TEST_F(WorldRendererTest, SpritesDrawBySortingOrderThenByCreation) {
     EXPECT_EQ(Sprites(), (std::vector<std::string>{"c", "a", "b"}));
 }
 
-// A map's dots: the cells in view only, each where a plain sprite of the
-// cell's size at the cell's centre is drawn, clear ones left out, and the
-// grid sorted among the sprites as one of them.
+// A grid of tiles or map dots: the cells in view only, each where a sprite of
+// the cell's size at the cell's centre is drawn (a plain square, or a picture
+// tinted with the cell's colour), clear ones left out, and the grid sorted
+// among the sprites as one of them.
 TEST_F(WorldRendererTest, ACellGridDrawsTheCellsInViewWhereSpritesOfTheirSizeWouldBe) {
     AddCamera({0, 0, -10});  // sees x -10..10, y -5..5
     SpriteRenderer& marker = AddSprite("marker", {0, 0, 0});
@@ -160,7 +161,9 @@ TEST_F(WorldRendererTest, ACellGridDrawsTheCellsInViewWhereSpritesOfTheirSizeWou
     grid.SetColor(7, 3, gold);  // beyond the right edge
     grid.SetColor(6, 3, gold);  // half in view, at the lower right
     // Where sprites two units across sit on two of the cells.
+    grid.SetPicture(1, 0, "ore");  // a picture tinted with the cell's colour
     AddSprite("atCell00", {-9, 4, 0}).size = {2, 2};
+    AddSprite("atCell10", {-6, 4, 0}).size = {2, 2};
     AddSprite("atCell63", {9, -5, 0}).size = {2, 2};
     Render();
 
@@ -168,12 +171,16 @@ TEST_F(WorldRendererTest, ACellGridDrawsTheCellsInViewWhereSpritesOfTheirSizeWou
     for (const auto& c : draw.calls) {
         if (c.what == "fill") fills.push_back(&c);
     }
-    // Columns 0-6 of rows 0-3 reach into the view, less the clear cell.
-    ASSERT_EQ(fills.size(), 7u * 4 - 1);
+    // Columns 0-6 of rows 0-3 reach into the view, less the clear and the pictured cell.
+    ASSERT_EQ(fills.size(), 7u * 4 - 2);
     EXPECT_EQ(fills.front()->dst, draw.Find("atCell00").dst);
     EXPECT_EQ(fills.back()->dst, draw.Find("atCell63").dst);
     EXPECT_EQ(fills.back()->tint, gold);
-    EXPECT_EQ(fills.front()->tint, Color::FromRgba8(51, 102, 153)) << "kept to 8 bits a channel";
+    EXPECT_EQ(fills.front()->tint, (Color{0.2f, 0.4f, 0.6f, 1}));
+    const RecordingDraw::Call& pictured = draw.Find("ore");
+    EXPECT_EQ(pictured.dst, draw.Find("atCell10").dst);
+    EXPECT_EQ(pictured.uv, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(pictured.tint, (Color{0.2f, 0.4f, 0.6f, 1}));
     EXPECT_EQ(Sprites().back(), "marker");
 }
 
