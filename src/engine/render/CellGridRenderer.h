@@ -4,9 +4,10 @@
 // the object's position, columns growing rightward and rows downward. Each
 // cell is a plain square of its colour, or a picture tinted with it. A grid
 // of tiles keeps two bytes a cell here (a colour number and a picture number)
-// instead of a sprite a cell; a grid holds up to 255 colours and 255 pictures. It is drawn unscaled
-// and unturned, with the sorting order and layer of a sprite; only the cells a camera sees are
-// drawn, each exactly as a sprite of that size at its centre would be.
+// instead of a sprite a cell; a grid holds up to 255 colours and 255
+// pictures. It is drawn unscaled and unturned, with the sorting order and
+// layer of a sprite; only the cells a camera sees are drawn, each exactly as
+// a sprite of that size at its centre would be.
 
 #include <cstdint>
 #include <string>

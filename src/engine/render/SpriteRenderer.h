@@ -6,7 +6,7 @@
 //
 // The world renderer keeps every enabled sprite of the scene in a spatial grid
 // by world cell. A moving sprite (the default) is placed afresh every frame; a
-// resting one (a mine tile) is placed once and costs nothing while it is off
+// resting one (a station) is placed once and costs nothing while it is off
 // screen. A resting sprite is re-placed when a camera sees its transform has
 // moved; if it moves while off screen, or its size or pivot change, call
 // Refresh().
