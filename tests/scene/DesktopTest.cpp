@@ -246,6 +246,7 @@ TEST_F(DesktopTest, ASaveThatFailsKeepsThePlayerInTheGame) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ASSERT_TRUE(game.Click("SaveAndLeaveClick"));
     game.RunSeconds(0.5);
+    SaveAndLoadData::instance->FinishSaving();  // the writer thread meets the full disk
     ::setrlimit(RLIMIT_FSIZE, &before);
     game.RunSeconds(2);
     EXPECT_EQ(game.Dump()["screen"], "game");
