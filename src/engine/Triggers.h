@@ -93,7 +93,9 @@ class TriggerWorld {
     float cellSize_;
     std::uint32_t nextKey_ = 1;
     // By registration key: a vector grows by copying pointers where a map of
-    // tens of thousands of mine tiles rehashed them all inside one frame.
+    // tens of thousands of mine tiles rehashed them all inside one frame. Keys
+    // are never given twice, so that an event or an overlap of a zone that went
+    // finds nothing rather than its successor.
     std::vector<TriggerZone*> zones_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> moving_;   // keys, in registration order

@@ -59,8 +59,7 @@ void SetUpTile(NewGridTile& tile, int row, int colom, bool wall) {
     tile.isMine = false;
     tile.colorIndex = kRevealed;
     const auto content = static_cast<std::size_t>(tile.mineValue);
-    if (tile.spriteRenderer && content < tile.mineSp().size())
-        tile.spriteRenderer->sprite = tile.mineSp()[content];
+    if (content < tile.mineSp().size()) tile.SetSprite(tile.mineSp()[content]);
     tile.SaveMazeData();
     tile.LoadMazeData();
 }
@@ -82,13 +81,15 @@ engine::GameObject& Coin(engine::Scene& scene, engine::Transform& parent, engine
 }
 
 void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig::Level& level,
-                int index, engine::Vec3 origin, float d, int layer) {
+                int index, engine::Vec3 origin, float d, const MineTileTemplate::Settings& tiles) {
     const std::string name = "Maze_" + std::to_string(index);
     engine::GameObject& gridObject = scene.CreateObject(name);
     gridObject.transform().setPosition(origin);
     auto& grid = gridObject.AddComponent<NewGridRowContainer>();
     grid.SetGridRow(MazeConfig::kRows);
     grid.SetLayout(MazeConfig::kColumns, d);
+    MineTileTemplate::AddGridPictures(grid, tiles);
+    grid.LayOutPictures(origin);
     grid.totalRow = MazeConfig::kRows - 1;
     grid.totalColom = MazeConfig::kColumns - 1;
     grid.blastRange = kMazeBlastRange;
@@ -114,7 +115,7 @@ void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig
     auto& coins = scene.CreateObject(name + "_Coins").AddComponent<CoinsActive>();
     for (const MazeConfig::Cell& cell : level.coins) {
         engine::GameObject& coin =
-            Coin(scene, coins.transform(), grid.TilePosition(cell.row, cell.colom), d, layer);
+            Coin(scene, coins.transform(), grid.TilePosition(cell.row, cell.colom), d, tiles.layer);
         coins.coinObj.push_back(coin.id());
     }
 
@@ -152,7 +153,7 @@ void BuildMaze(engine::Scene& scene, const MazeConfig& maze, const MineConfig& m
     for (int l = 0; l < MazeConfig::kLevels; ++l) {
         const float x = (mine.GridCollumns + kMazeGap + l * (MazeConfig::kColumns + kMazeGap)) * d;
         BuildLevel(scene, spawner, maze.levels[static_cast<std::size_t>(l)], l, {x, 0, 0}, d,
-                   mine.tile.layer);
+                   mine.tile);
     }
 
     // Above the three power countdowns: a power may still run in the maze.

@@ -182,7 +182,7 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
 
     engine::GameObject& first = scene.CreateObject("firstTile");
     engine::GameObject& rows = scene.CreateObject("gridRowsContainer");
-    rows.AddComponent<NewGridRowContainer>();
+    MineTileTemplate::AddGridPictures(rows.AddComponent<NewGridRowContainer>(), mine.tile);
 
     engine::GameObject& bg = scene.CreateObject("bgTile");
     auto& bgSprite = bg.AddComponent<engine::SpriteRenderer>();

@@ -12,7 +12,7 @@ namespace {
 void Collect(const engine::Transform& node, std::vector<NewGridTile*>& out) {
     if (auto* tile = node.gameObject().GetComponent<NewGridTile>()) {
         out.push_back(tile);
-        return;  // a tile's children are its dot and buttons, never tiles
+        return;  // a tile's children are its buttons and effects, never tiles
     }
     for (const engine::Transform* child : node.children()) Collect(*child, out);
 }

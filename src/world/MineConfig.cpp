@@ -11,9 +11,10 @@ namespace {
 constexpr int kMinColumns = 2;
 // A save of the 300-row mine is recognised by holding fewer tiles than this.
 constexpr int kOldSaveTileLimit = 49999;
-// What the game can hold and draw: every tile is a scene object with its
-// trigger zones, twice the shipped mine at most.
-constexpr int kMaxTiles = 100000;
+// What the game can hold: every tile is a scene object with its trigger
+// zone, about half a kilobyte; a mine of 2,000 rows at most (four times the
+// shipped one).
+constexpr int kMaxTiles = 200000;
 constexpr int kMaxRows = kMaxTiles / kMinColumns;
 // A tile from half a unit to four: the vehicle, camera and trigger grid are
 // made for tiles about a unit wide (1.28 shipped).

@@ -7,8 +7,9 @@
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/CellGridRenderer.h"
 #include "powers/PowerStart.h"
+#include "world/NewGridRowContainer.h"
 #include "world/OsmiumCollect.h"
 #include "world/TileEffect.h"
 
@@ -43,27 +44,27 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
             tile.layer = settings.layer;
             const engine::Vec2 size{settings.tileSize, settings.tileSize};
 
-            auto& sprite = tile.AddComponent<engine::SpriteRenderer>();
-            sprite.size = size;
-            sprite.resting = true;
-            sprite.Refresh();
             auto& zone = tile.AddComponent<engine::TriggerZone>();
             zone.size = size;
             zone.resting = true;
             zone.Refresh();
 
-            engine::GameObject& dot = scene.CreateObject("MinimapDot", &tile.transform());
-            dot.layer = settings.minimapLayer;
-            auto& dotSprite = dot.AddComponent<engine::SpriteRenderer>();
-            dotSprite.size = size;
-            dotSprite.resting = true;
-            dotSprite.Refresh();
-
-            // Last, so that its Awake finds the renderers above.
             tile.AddComponent<NewGridTile>().SetArt(art);
             return tile;
         });
     TileEffect::Register(prefabs, settings.tileSize);
     OsmiumCollect::Register(prefabs, settings.tileSize);
     PowerStart::Register(prefabs, settings.tileSize);
+}
+
+void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings settings) {
+    const auto cells = [&](const char* name, int layer) -> engine::CellGridRenderer& {
+        engine::GameObject& object = grid.scene().CreateObject(name, &grid.transform());
+        object.layer = layer;
+        auto& renderer = object.AddComponent<engine::CellGridRenderer>();
+        renderer.Resize(0, 0, settings.tileSize, settings.tileSize);
+        return renderer;
+    };
+    grid.tileSprites = &cells("tileSprites", settings.layer);
+    grid.minimapDots = &cells("minimapDots", settings.minimapLayer);
 }

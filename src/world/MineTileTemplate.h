@@ -1,10 +1,9 @@
 #pragma once
 // The "MineTile" object template that NewGridSpawner copies for every cell:
-// a tile object on the tile layer with a resting SpriteRenderer (one tile
-// across, drawn under the vehicle) and a resting TriggerZone the size of the
-// tile, its minimap dot as the first child (a plain square on the minimap
-// layer), and the NewGridTile sharing one Art with every other tile. Nothing
-// on it runs per frame.
+// a tile object on the tile layer with a resting TriggerZone the size of the
+// tile and the NewGridTile sharing one Art with every other tile. Nothing on
+// it runs per frame. Its picture and its minimap dot are cells of its grid's
+// pictures (AddGridPictures), not objects of their own.
 
 #include <memory>
 
@@ -12,7 +11,9 @@
 
 namespace engine {
 class Prefabs;
-}
+}  // namespace engine
+
+class NewGridRowContainer;
 
 class MineTileTemplate {
   public:
@@ -34,4 +35,11 @@ class MineTileTemplate {
     /// ("OsmiumCollect_Btn", "SpecialPower_Btn"), all `settings.tileSize` across.
     static void Register(engine::Prefabs& prefabs, Settings settings,
                          std::shared_ptr<const NewGridTile::Art> art);
+
+    /// Gives `grid` the pictures of its tiles, before its tiles are made: two
+    /// children, "tileSprites" on `settings.layer` (drawn under the vehicle)
+    /// and "minimapDots" on `settings.minimapLayer` (under the minimap's
+    /// marks), whose cells are squares `settings.tileSize` across. The grid
+    /// lays them out (NewGridRowContainer::LayOutPictures).
+    static void AddGridPictures(NewGridRowContainer& grid, Settings settings);
 };

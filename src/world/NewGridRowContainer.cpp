@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/CellGridRenderer.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridTile.h"
@@ -55,6 +56,14 @@ void Diamond(int row, int colom, int direction, int range, const Visit& visit) {
 
 void NewGridRowContainer::SetGridRow(int n) {
     gridRows.assign(static_cast<std::size_t>(std::max(n, 0)), nullptr);
+}
+
+void NewGridRowContainer::LayOutPictures(engine::Vec3 firstCell) {
+    for (engine::CellGridRenderer* cells : {tileSprites, minimapDots}) {
+        if (!cells) continue;
+        cells->transform().setPosition(firstCell);
+        cells->Resize(columns_, GridRows(), spacing_, cells->cellSize(), {1, 1, 1, 1});
+    }
 }
 
 NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {

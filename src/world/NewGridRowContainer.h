@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "vehicle/VehicleGrid.h"
+
+namespace engine {
+class CellGridRenderer;
+}
 
 class NewGridRow;
 class NewGridTile;
@@ -24,8 +29,19 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     static constexpr int kRevealDistance = 3;
     static int RowIndex;
 
+    /// The pictures of this grid's tiles and their minimap dots, one cell a
+    /// tile, each on a child of the grid (MineTileTemplate::AddGridPictures):
+    /// the tiles on the tile layer, the dots on the minimap layer. nullptr:
+    /// the grid's tiles are not drawn there.
+    engine::CellGridRenderer* tileSprites = nullptr;
+    engine::CellGridRenderer* minimapDots = nullptr;
+
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
+    /// Lays the tiles' pictures and dots out for the rows of SetGridRow and
+    /// the columns and spacing of SetLayout, cell (0, 0) centred on
+    /// `firstCell` (world); every cell a plain white square until its tile is set.
+    void LayOutPictures(engine::Vec3 firstCell);
 
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.

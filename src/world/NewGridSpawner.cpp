@@ -89,6 +89,7 @@ void NewGridSpawner::BuildGrid() {
 
     rows->SetGridRow(GridRows);
     rows->SetLayout(GridCollumns, d);
+    rows->LayOutPictures(origin_);
     for (int r = 0; r < GridRows; ++r) {
         engine::GameObject& row =
             scene().CreateObject("Row_" + std::to_string(r), &rows->transform());

@@ -8,7 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Triggers.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/CellGridRenderer.h"
 #include "frontend/AudioManager.h"
 #include "frontend/PlayerStatistics.h"
 #include "hud/GameMessagesManage.h"
@@ -59,11 +59,11 @@ void PlaySound(const engine::AudioClip* AudioManager::*clip) {
 void NewGridTile::SetArt(std::shared_ptr<const Art> look) { art = std::move(look); }
 
 void NewGridTile::Awake() {
-    spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
-    const engine::Transform& self = transform();
-    minimapSPRenderer = self.childCount() > 0
-                            ? self.GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>()
-                            : nullptr;
+    const engine::Transform* row = transform().parent();
+    const engine::Transform* grid = row ? row->parent() : nullptr;
+    const auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr;
+    spriteRenderer = rows ? rows->tileSprites : nullptr;
+    minimapSPRenderer = rows ? rows->minimapDots : nullptr;
 }
 
 void NewGridTile::TileSet() {
@@ -115,15 +115,13 @@ void NewGridTile::TileSet() {
     }
     if (isSpecialPower) SpecialPowerSet(m);
 
-    if (spriteRenderer) {
-        const int shown = isOsmium ? static_cast<int>(Minerals::Stone) : m;
-        if (rowIndex == 0) {
-            spriteRenderer->sprite = std::string(topTileSprite());
-        } else if (shown >= 0 && static_cast<std::size_t>(shown) < mineSp().size()) {
-            spriteRenderer->sprite = mineSp()[static_cast<std::size_t>(shown)];
-        } else if (!mineSp().empty()) {
-            spriteRenderer->sprite = mineSp()[0];  // an unknown content is drawn and dug as earth
-        }
+    const int shown = isOsmium ? static_cast<int>(Minerals::Stone) : m;
+    if (rowIndex == 0) {
+        SetSprite(topTileSprite());
+    } else if (shown >= 0 && static_cast<std::size_t>(shown) < mineSp().size()) {
+        SetSprite(mineSp()[static_cast<std::size_t>(shown)]);
+    } else if (!mineSp().empty()) {
+        SetSprite(mineSp()[0]);  // an unknown content is drawn and dug as earth
     }
     Tint(k);
     MinimapColorSet(k);
@@ -132,7 +130,7 @@ void NewGridTile::TileSet() {
 void NewGridTile::Tint(int index) {
     if (!spriteRenderer || index < 0 || static_cast<std::size_t>(index) >= spColors().size())
         return;
-    spriteRenderer->color = spColors()[static_cast<std::size_t>(index)];
+    spriteRenderer->SetColor(colomIndex, rowIndex, spColors()[static_cast<std::size_t>(index)]);
 }
 
 void NewGridTile::SetTileSprite(int index) {
@@ -163,12 +161,32 @@ void NewGridTile::TilecolorChange(int index) {
 }
 
 void NewGridTile::MinimapColorSet(int index) {
-    if (!minimapSPRenderer) return;
     const std::span<const engine::Color> colors = index == 1 ? mineralClr() : miniSpColors();
     const int entry = index == 1 ? mineValue : index;
     if (entry >= 0 && static_cast<std::size_t>(entry) < colors.size()) {
-        minimapSPRenderer->color = colors[static_cast<std::size_t>(entry)];
+        SetDot(colors[static_cast<std::size_t>(entry)]);
     }
+}
+
+void NewGridTile::SetDot(engine::Color color) {
+    if (minimapSPRenderer) minimapSPRenderer->SetColor(colomIndex, rowIndex, color);
+}
+
+void NewGridTile::SetSprite(std::string_view name) {
+    if (spriteRenderer) spriteRenderer->SetPicture(colomIndex, rowIndex, name);
+}
+
+std::string_view NewGridTile::sprite() const {
+    return spriteRenderer ? spriteRenderer->picture(colomIndex, rowIndex) : std::string_view();
+}
+
+engine::Color NewGridTile::tint() const {
+    return spriteRenderer ? spriteRenderer->color(colomIndex, rowIndex) : engine::Color{0, 0, 0, 0};
+}
+
+engine::Color NewGridTile::minimapColor() const {
+    return minimapSPRenderer ? minimapSPRenderer->color(colomIndex, rowIndex)
+                             : engine::Color{0, 0, 0, 0};
 }
 
 // [SECTION] The vehicle arrives
@@ -329,8 +347,8 @@ void NewGridTile::UseSpecialPower() {
 void NewGridTile::OsmiumSetAndSpawn() {
     Tint(kRevealed);
     RecordColor(kRevealed);
-    if (spriteRenderer && static_cast<std::size_t>(Minerals::Osmium) < mineSp().size()) {
-        spriteRenderer->sprite = mineSp()[Minerals::Osmium];
+    if (static_cast<std::size_t>(Minerals::Osmium) < mineSp().size()) {
+        SetSprite(mineSp()[Minerals::Osmium]);
     }
     RecordContent(Minerals::Osmium);
     isStone = false;
@@ -381,9 +399,8 @@ void NewGridTile::SaveMazeData() {
     mazeMineValue = mineValue;
     mazeColorIndex = colorIndex;
     mazeIsStone = isStone;
-    if (minimapSPRenderer && mineValue >= 0 &&
-        static_cast<std::size_t>(mineValue) < mineralClr().size()) {
-        minimapSPRenderer->color = mineralClr()[static_cast<std::size_t>(mineValue)];
+    if (mineValue >= 0 && static_cast<std::size_t>(mineValue) < mineralClr().size()) {
+        SetDot(mineralClr()[static_cast<std::size_t>(mineValue)]);
     }
 }
 
@@ -450,8 +467,8 @@ void NewGridTile::UpgradeResources() {
     if (!isMine || mineValue < Minerals::Coal || mineValue > Minerals::Epitaxite) return;
     // Osmium is no mineral of the hold: silver goes straight to gold.
     mineValue = mineValue == Minerals::Silver ? Minerals::Gold : mineValue + 1;
-    if (spriteRenderer && rowIndex != 0 && static_cast<std::size_t>(mineValue) < mineSp().size()) {
-        spriteRenderer->sprite = mineSp()[static_cast<std::size_t>(mineValue)];
+    if (rowIndex != 0 && static_cast<std::size_t>(mineValue) < mineSp().size()) {
+        SetSprite(mineSp()[static_cast<std::size_t>(mineValue)]);
     }
     RecordContent(mineValue);
 }

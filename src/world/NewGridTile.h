@@ -6,9 +6,9 @@
 // tints, effect templates) with every other tile through `art`.
 //
 // The tile object, as the "MineTile" template builds it (MineTileTemplate):
-// a resting SpriteRenderer and a resting TriggerZone on the tile, and a first
-// child carrying the minimap dot's SpriteRenderer; a special-power or osmium
-// button spawned later becomes a further child.
+// a resting TriggerZone on the tile; a special-power or osmium button spawned
+// later becomes its child. Its sprite and its minimap dot are its cell
+// (colomIndex, rowIndex) of its grid's tile pictures and minimap dots.
 //
 // When the vehicle comes, its front zone (layer 10) reaches the tile first,
 // as the move towards it starts: drilling effects, the reveal around, the
@@ -30,8 +30,8 @@
 #include "world/Minerals.h"
 
 namespace engine {
+class CellGridRenderer;
 class GameObject;
-class SpriteRenderer;
 }  // namespace engine
 
 class NewGridTile : public engine::Component {
@@ -72,9 +72,10 @@ class NewGridTile : public engine::Component {
     std::span<const engine::Color> miniSpColors() const { return Colors(&Art::miniSpColors); }
     std::span<const engine::Color> mineralClr() const { return Colors(&Art::mineralClr); }
 
-    /// The tile's own sprite and its minimap dot, found when the tile is made.
-    engine::SpriteRenderer* spriteRenderer = nullptr;
-    engine::SpriteRenderer* minimapSPRenderer = nullptr;
+    /// The pictures of its grid (the row container above its row) that draw
+    /// the tile's sprite and its minimap dot; found when the tile is made.
+    engine::CellGridRenderer* spriteRenderer = nullptr;
+    engine::CellGridRenderer* minimapSPRenderer = nullptr;
 
     bool mazeTile = false;  // belongs to a maze level's grid
     int mazeMineValue = 0, mazeColorIndex = 0;
@@ -104,6 +105,14 @@ class NewGridTile : public engine::Component {
     /// The minimap dot: the content's colour when `index` is 1 (revealed),
     /// else entry `index` of miniSpColors.
     void MinimapColorSet(int index);
+    /// The dot's colour as the minimap draws it; clear on a grid without dots.
+    engine::Color minimapColor() const;
+
+    /// The tile's picture, by sprite name ("" a plain square), and its tint,
+    /// as its grid draws them; "" and clear on a grid without pictures.
+    void SetSprite(std::string_view name);
+    std::string_view sprite() const;
+    engine::Color tint() const;
 
     /// SetTileSprite(index) 0.2 s later (the reveals and blasts of many tiles).
     void TilecolorChange(int index);
@@ -172,6 +181,7 @@ class NewGridTile : public engine::Component {
 
   private:
     void Tint(int index);
+    void SetDot(engine::Color color);
     void FrontZoneEnter();
     void BodyZoneEnter();
     /// Clears what a drilled tile no longer holds.

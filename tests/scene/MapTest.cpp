@@ -12,12 +12,20 @@
 #include <utility>
 #include <vector>
 
+#include "art/TileArt.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderTextures.h"
+#include "engine/render/WorldRenderer.h"
 #include "hud/GuiManage.h"
 #include "support/SaveMaker.h"
 #include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
+#include "vehicle/PlayerMovement.h"
+#include "world/Minerals.h"
+#include "world/NewGridRowContainer.h"
 #include "world/NewGridSpawner.h"
 
 using testsupport::GameOptions;
@@ -60,6 +68,136 @@ bool OverlayShown(ShippedGame& game) {
 
 nlohmann::json Limits(float minX, float maxX, float minY, float maxY) {
     return {{"minX", minX}, {"maxX", maxX}, {"minY", minY}, {"maxY", maxY}};
+}
+
+// What the cameras of the world draw, by target: a fresh renderer draws every
+// camera, the map pictures included.
+struct MapDraw : engine::DrawContext {
+    struct Call {
+        std::string target, what;  // what: a picture's name, or "fill" for a plain square
+        engine::Rect dst;
+        engine::Color tint;
+    };
+    std::vector<Call> calls;
+    std::string target;
+    engine::Vec2 screen{1280, 720};
+
+    engine::Vec2 targetSize() const override {
+        const auto size = engine::renderTextures().Find(target);
+        return size
+                   ? engine::Vec2{static_cast<float>(size->width), static_cast<float>(size->height)}
+                   : screen;
+    }
+    void DrawImage(const std::string& texture, engine::Rect, engine::Rect dst, engine::Color tint,
+                   float, engine::Vec2) override {
+        // A picture without a name is a plain square of its tint, as a fill.
+        calls.push_back({target, texture.empty() ? "fill" : texture, dst, tint});
+    }
+    void DrawPolygon(const std::string&, std::span<const engine::Vec2>,
+                     std::span<const engine::Vec2>, engine::Color) override {}
+    void FillRect(engine::Rect dst, engine::Color c) override {
+        calls.push_back({target, "fill", dst, c});
+    }
+    engine::Vec2 MeasureText(std::string_view, int, bool) override { return {}; }
+    void DrawText(std::string_view, engine::Vec2, int, bool, engine::Color) override {}
+    void PushClip(engine::Rect) override {}
+    void PopClip() override {}
+    bool SetRenderTarget(const std::string& name) override {
+        target = name;
+        return true;
+    }
+    void Clear(engine::Color) override {}
+
+    /// The colour the last fill of `on` over `pixel` left there; clear if none did.
+    engine::Color FillAt(const std::string& on, engine::Vec2 pixel) const {
+        engine::Color seen{0, 0, 0, 0};
+        for (const Call& c : calls) {
+            if (c.target == on && c.what == "fill" && pixel.x >= c.dst.x &&
+                pixel.x < c.dst.xMax() && pixel.y >= c.dst.y && pixel.y < c.dst.yMax())
+                seen = c.tint;
+        }
+        return seen;
+    }
+    /// Where in the calls the last picture of `on` whose name starts with `prefix` is; -1: none.
+    int LastIndexOf(const std::string& on, const std::string& prefix) const {
+        int found = -1;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].target == on && calls[i].what.starts_with(prefix))
+                found = static_cast<int>(i);
+        }
+        return found;
+    }
+};
+
+// The minimap from a saved game with a shaft dug under the base: the tunnel
+// and what was seen beside it in their colours, a hidden gem as rock not yet
+// seen, the vehicle's marker at the centre over the dots, and the stations
+// above the grass; the mine map shows the same dots.
+TEST_F(ShippedGameTest, TheMinimapShowsTheMineAsSeenTheVehicleAndTheStations) {
+    SaveMaker save;
+    const int c = save.startColumn();
+    for (int r = 0; r <= 3; ++r) save.Tile(r, c, 0, 2);
+    save.Tile(2, c - 1, Minerals::Gold, 1).Tile(3, c + 1, Minerals::Coal, 1);
+    save.Tile(2, c + 1, Minerals::Diamond, 0);
+    ASSERT_TRUE(Play(game, save));
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+
+    MapDraw draw;
+    engine::WorldRenderer().Render(game.scene(), draw);
+    const GuiManage& gui = *GuiManage::instance;
+    const auto& cam = *game.scene().Find(gui.minimap_Cam)->GetComponent<engine::Camera>();
+    const engine::Vec2 picture = [&] {
+        draw.target = "minimap";
+        return draw.targetSize();
+    }();
+    const engine::Rect view = engine::WorldRenderer::ViewOf(cam, picture);
+    const float ppu = picture.x / view.width;
+    const NewGridRowContainer& mine = *NewGridSpawner::instance->container();
+    // The colour a picture of `seen` at `scale` pixels a unit shows at a tile's centre.
+    auto dot = [&](const MapDraw& drawn, const std::string& on, engine::Rect seen, float scale,
+                   int row, int colom) {
+        const engine::Vec3 at = mine.TilePosition(row, colom);
+        return drawn.FillAt(on, {(at.x - seen.x) * scale, (seen.yMax() - at.y) * scale});
+    };
+
+    const struct {
+        int row, colom;
+        engine::Color color;
+        const char* what;
+    } dots[] = {{1, c, art::MinimapTint(2), "the shaft"},
+                {3, c, art::MinimapTint(2), "the shaft's foot"},
+                {2, c - 1, art::MinimapColor(Minerals::Gold), "gold seen beside it"},
+                {3, c + 1, art::MinimapColor(Minerals::Coal), "coal seen beside it"},
+                {2, c + 1, art::MinimapTint(0), "a diamond not seen yet"},
+                {8, c + 6, art::MinimapTint(0), "rock not seen yet"}};
+    for (const auto& d : dots)
+        EXPECT_EQ(dot(draw, "minimap", view, ppu, d.row, d.colom), d.color) << d.what;
+
+    const int marker = draw.LastIndexOf("minimap", "map/vehicle");
+    ASSERT_GE(marker, 0) << "the vehicle's marker";
+    const engine::Rect m = draw.calls[static_cast<std::size_t>(marker)].dst;
+    EXPECT_NEAR(m.x + m.width / 2, picture.x / 2, 1) << "the minimap rides with the vehicle";
+    EXPECT_GT(marker, draw.LastIndexOf("minimap", "fill")) << "drawn over the dots";
+    std::set<std::string> stations;
+    for (const MapDraw::Call& call : draw.calls) {
+        if (call.target == "minimap" && call.what.starts_with("station/"))
+            stations.insert(call.what);
+    }
+    EXPECT_FALSE(stations.empty()) << "the stations near the shaft show on the surface";
+
+    // The mine map, opened: the same dots.
+    ASSERT_TRUE(game.Click("WholeMapShow"));
+    game.RunSeconds(0.35);
+    MapDraw whole;
+    engine::WorldRenderer().Render(game.scene(), whole);
+    const auto& wholeCam = *game.scene().Find(gui.wholeCamera)->GetComponent<engine::Camera>();
+    const engine::Rect wholeView = engine::WorldRenderer::ViewOf(wholeCam, whole.screen);
+    const float wholePpu = whole.screen.x / wholeView.width;
+    for (const auto& d : dots)
+        EXPECT_EQ(dot(whole, "wholeMap", wholeView, wholePpu, d.row, d.colom), d.color) << d.what;
+    EXPECT_GE(whole.LastIndexOf("wholeMap", "map/vehicle"), 0);
+    EXPECT_GE(whole.LastIndexOf("wholeMap", "station/"), 0);
 }
 
 TEST_F(ShippedGameTest, TheDrawersSlideOutOneAtATime) {

@@ -175,7 +175,7 @@ TEST_F(AreaEffectTest, TheResourceUpgradeRaisesMineralsOneGradeInTheSquareAround
         EXPECT_EQ(Recorded(c.row, c.colom), c.upgraded);
         EXPECT_EQ(Tile(c.row, c.colom).colorIndex, 0);  // hidden tiles stay hidden
     }
-    EXPECT_EQ(Tile(6, 2).spriteRenderer->sprite, "tile/Epitaxite");
+    EXPECT_EQ(Tile(6, 2).sprite(), "tile/Epitaxite");
 
     rows->NextTireResources();  // silver, then gold, then sapphire
     EXPECT_EQ(Tile(1, 1).mineValue, Minerals::Sapphire);

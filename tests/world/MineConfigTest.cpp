@@ -73,12 +73,12 @@ TEST(MineConfigTest, AMissingOrWrongFieldIsRefusedByName) {
     };
     const Case cases[] = {
         {"missing rows", [](nlohmann::json& d) { d["NewGridSpawner"].erase("GridRows"); },
-         "mine.json: NewGridSpawner.GridRows: missing (expected an integer from 301 to 50000)"},
+         "mine.json: NewGridSpawner.GridRows: missing (expected an integer from 301 to 100000)"},
         {"rows as text", [](nlohmann::json& d) { d["NewGridSpawner"]["GridRows"] = "500"; },
-         "mine.json: NewGridSpawner.GridRows: expected an integer from 301 to 50000, found a "
+         "mine.json: NewGridSpawner.GridRows: expected an integer from 301 to 100000, found a "
          "text"},
         {"only the old mine", [](nlohmann::json& d) { d["NewGridSpawner"]["GridRows"] = 300; },
-         "NewGridSpawner.GridRows: expected an integer from 301 to 50000, found 300"},
+         "NewGridSpawner.GridRows: expected an integer from 301 to 100000, found 300"},
         {"too wide for old saves",
          [](nlohmann::json& d) { d["NewGridSpawner"]["GridCollumns"] = 200; },
          "NewGridSpawner.GridCollumns: expected an integer from 2 to 166, found 200"},
@@ -96,7 +96,7 @@ TEST(MineConfigTest, AMissingOrWrongFieldIsRefusedByName) {
         {"a mine too big to hold",
          [](nlohmann::json& d) { d["NewGridSpawner"]["GridRows"] = 50000; },
          "mine.json: NewGridSpawner: GridRows x GridCollumns gives 5000000 tiles, expected at "
-         "most 100000"},
+         "most 200000"},
         {"a price past a million",
          [](nlohmann::json& d) { d["mineObj"][1]["itemSellPrice"] = 2000000000; },
          "mineObj[1].itemSellPrice: expected an integer from 0 to 1000000, found 2000000000"},
@@ -120,7 +120,7 @@ TEST(MineConfigTest, AMissingOrWrongFieldIsRefusedByName) {
          "mineralsSpawnObj[5].mineralsIndex: expected a mineral type name such as \"Coal\" or "
          "\"newStone1\", found \"Granite\""},
         {"negative count", [](nlohmann::json& d) { d["mineralsSpawnObj"][5]["totalItem"] = -1; },
-         "mineralsSpawnObj[5].totalItem: expected an integer from 0 to 100000, found -1"},
+         "mineralsSpawnObj[5].totalItem: expected an integer from 0 to 200000, found -1"},
         {"slots swapped", [](nlohmann::json& d) { std::swap(d["mineObj"][2], d["mineObj"][3]); },
          "mine.json: mineObj[2].mineralIndex: cargo slot 2 holds Metal, found Silver"},
         {"a slot short", [](nlohmann::json& d) { d["mineObj"].erase(15); },

@@ -39,11 +39,11 @@ class MineFixture : public ::testing::Test {
   protected:
     static constexpr float kSpacing = 1.28f;
     static constexpr engine::Vec3 kOrigin{2, 3, 0};  // centre of cell (0, 0)
+    static constexpr MineTileTemplate::Settings kTiles{kSpacing, 8, 11};
 
     MineFixture() : installed_(prefs_) {
         GameStatics::Reset();
-        MineTileTemplate::Register(scene_.prefabs(), {kSpacing, 8, 11},
-                                   MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene_.prefabs(), kTiles, MineTileTemplate::StandardArt());
     }
     ~MineFixture() override {
         if (madeSave_)
@@ -59,6 +59,7 @@ class MineFixture : public ::testing::Test {
         engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
         holder.transform().setPosition(kOrigin);
         container_ = &holder.AddComponent<NewGridRowContainer>();
+        MineTileTemplate::AddGridPictures(*container_, kTiles);
         auto& spawner = scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
         spawner.GridRows = rows;
         spawner.GridCollumns = columns;

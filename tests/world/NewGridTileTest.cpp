@@ -72,8 +72,8 @@ TEST_F(NewGridTileTest, ContentAndColourDecideTheKind) {
         EXPECT_EQ(Flags(tile), c.flags);
         EXPECT_EQ(tile.mineValue, c.content);
         EXPECT_EQ(tile.colorIndex, c.colour);
-        EXPECT_EQ(tile.spriteRenderer->sprite, c.sprite);
-        EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(c.colour));
+        EXPECT_EQ(tile.sprite(), c.sprite);
+        EXPECT_EQ(tile.tint(), art::TileTint(c.colour));
     }
 }
 
@@ -88,21 +88,21 @@ TEST_F(NewGridTileTest, APowerTileGetsItsButtonAndALeftoverButtonGoes) {
 
     Set(2, 1, Minerals::Laser_SP, 1);  // set up again: the same button is re-armed
     EXPECT_EQ(scene_.Find(tile.powerSpawnObj), button);
-    ASSERT_EQ(tile.transform().childCount(), 2);
+    ASSERT_EQ(tile.transform().childCount(), 1);
 
     Set(2, 1, Minerals::none, 2);  // the power was taken in an earlier game
     scene_.Step(0);
-    EXPECT_EQ(tile.transform().childCount(), 1);  // only the minimap dot is left
+    EXPECT_EQ(tile.transform().childCount(), 0);
 }
 
 TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {
     const NewGridTile& top = Set(0, 1, Minerals::Gold, 1);
     EXPECT_TRUE(top.isMine);
-    EXPECT_EQ(top.spriteRenderer->sprite, "tile/top");
-    EXPECT_EQ(top.minimapSPRenderer->color, art::MinimapColor(Minerals::Gold));
+    EXPECT_EQ(top.sprite(), "tile/top");
+    EXPECT_EQ(top.minimapColor(), art::MinimapColor(Minerals::Gold));
 
     const NewGridTile& hidden = Set(0, 0, Minerals::Gold, 0);
-    EXPECT_EQ(hidden.minimapSPRenderer->color, art::MinimapTint(0));
+    EXPECT_EQ(hidden.minimapColor(), art::MinimapTint(0));
 }
 
 TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
@@ -114,13 +114,13 @@ TEST_F(NewGridTileTest, TheColourIndexOnlyRisesAndEachRiseIsRecorded) {
     NewGridTile& tile = Set(2, 0, Minerals::Silver, 0);
 
     tile.SetTileSprite(1);
-    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapColor(Minerals::Silver));
+    EXPECT_EQ(tile.minimapColor(), art::MinimapColor(Minerals::Silver));
     tile.SetTileSprite(2);
     tile.SetTileSprite(1);  // a late reveal never undoes drilling
     tile.SetTileSprite(2);
     EXPECT_EQ(tile.colorIndex, 2);
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
-    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapTint(2));
+    EXPECT_EQ(tile.tint(), art::TileTint(2));
+    EXPECT_EQ(tile.minimapColor(), art::MinimapTint(2));
     // Two rises reached the save's dictionary and the mine list.
     EXPECT_EQ(save.gridColor.pairs, (std::vector<IntDictionary::Pair>{{4, 2}}));
     EXPECT_EQ(save.gridColor.version, 2);
@@ -154,14 +154,14 @@ TEST_F(NewGridTileTest, AColourChangeComesAFifthOfASecondLaterAndNeverUndoesDril
     EXPECT_EQ(tile.colorIndex, 0);
     RunUntil(t0 + 0.21);
     EXPECT_EQ(tile.colorIndex, 2);
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(2));
+    EXPECT_EQ(tile.tint(), art::TileTint(2));
 }
 
 TEST_F(NewGridTileTest, AMazeTileGetsItsConfiguredStateBack) {
     NewGridTile& tile = Set(2, 0, Minerals::Gold, 0);
     tile.mazeTile = true;
     tile.SaveMazeData();
-    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapColor(Minerals::Gold));
+    EXPECT_EQ(tile.minimapColor(), art::MinimapColor(Minerals::Gold));
 
     tile.SetTileSprite(2);  // drilled in a maze run that was abandoned
     tile.isMine = false;
@@ -170,6 +170,6 @@ TEST_F(NewGridTileTest, AMazeTileGetsItsConfiguredStateBack) {
     EXPECT_TRUE(tile.isMine);
     EXPECT_EQ(tile.mineValue, Minerals::Gold);
     EXPECT_EQ(tile.colorIndex, 0);  // the colour may go down here
-    EXPECT_EQ(tile.spriteRenderer->color, art::TileTint(0));
-    EXPECT_EQ(tile.minimapSPRenderer->color, art::MinimapTint(0));
+    EXPECT_EQ(tile.tint(), art::TileTint(0));
+    EXPECT_EQ(tile.minimapColor(), art::MinimapTint(0));
 }

@@ -98,6 +98,7 @@ class TileDrillTest : public ::testing::Test {
         engine::GameObject& first = scene_.CreateObject("firstTile");
         engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
         rows = &holder.AddComponent<NewGridRowContainer>();
+        MineTileTemplate::AddGridPictures(*rows, {1, 8, 11});
         grid = &scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
         grid->GridRows = kRows;
         grid->GridCollumns = kCols;

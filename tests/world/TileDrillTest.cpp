@@ -135,7 +135,7 @@ TEST_F(TileDrillTest, ADrilledStoneOfAnEarlierGameIsATunnel) {
     StartGame();
     const NewGridTile& tile = Tile(0, kStartColumn);
     EXPECT_FALSE(tile.isStone);
-    EXPECT_EQ(tile.spriteRenderer->color, tile.spColors()[2]);
+    EXPECT_EQ(tile.tint(), tile.spColors()[2]);
     const float hull = pd->totalHealth, fuel = pd->fuelCapacity;
     Drive(kDown);  // drill level 0 would refuse a stone
     EXPECT_FLOAT_EQ(pd->totalHealth, hull);
@@ -152,13 +152,13 @@ TEST_F(TileDrillTest, OsmiumIsBrokenFreeKeptThroughASaveAndCollectedWithItsButto
     StartGame();
     pm->drillIndex = 14;
     NewGridTile& tile = Tile(1, kStartColumn);
-    EXPECT_EQ(tile.spriteRenderer->sprite, "tile/Stone");
+    EXPECT_EQ(tile.sprite(), "tile/Stone");
     const float hull = pd->totalHealth;
     Drive(kDown);
     Drive(kDown);
     EXPECT_FLOAT_EQ(pd->totalHealth, hull - 5);
     EXPECT_EQ(tile.colorIndex, 1);
-    EXPECT_EQ(tile.spriteRenderer->sprite, "tile/Osmium");
+    EXPECT_EQ(tile.sprite(), "tile/Osmium");
     EXPECT_EQ(Recorded(1, kStartColumn), Minerals::Osmium);
     EXPECT_EQ(RecordedColour(1, kStartColumn), 1);
     engine::GameObject* button = scene_.Find(tile.powerSpawnObj);
@@ -180,7 +180,7 @@ TEST_F(TileDrillTest, OsmiumIsBrokenFreeKeptThroughASaveAndCollectedWithItsButto
     pd->NewGameData();
     Step(2);
     EXPECT_FALSE(scene_.Find(tile.powerSpawnObj));
-    EXPECT_EQ(tile.spriteRenderer->sprite, "tile/Stone");
+    EXPECT_EQ(tile.sprite(), "tile/Stone");
     EXPECT_TRUE(tile.isOsmium);
     EXPECT_TRUE(tile.isStone);
 

@@ -1,9 +1,9 @@
 #pragma once
 // The enabled sprites and cameras of one scene, as the world renderer finds
 // them. Resting sprites sit in a spatial grid keyed by world cell, so that a
-// camera looks only at the cells it sees and the 50,000 tiles of a mine cost
-// nothing while they are off screen; moving sprites are kept in a short list
-// and placed afresh each frame.
+// camera looks only at the cells it sees and what is off screen costs
+// nothing; moving sprites, and resting ones too wide for cells (a grid of
+// cells over a whole mine), are kept in a short list and tested each frame.
 
 #include <cstdint>
 #include <unordered_map>

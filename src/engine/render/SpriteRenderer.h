@@ -6,7 +6,7 @@
 //
 // The world renderer keeps every enabled sprite of the scene in a spatial grid
 // by world cell. A moving sprite (the default) is placed afresh every frame; a
-// resting one (a mine tile) is placed once and costs nothing while it is off
+// resting one (a station) is placed once and costs nothing while it is off
 // screen. A resting sprite is re-placed when a camera sees its transform has
 // moved; if it moves while off screen, or its size or pivot change, call
 // Refresh().
@@ -19,6 +19,8 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+
+class CellGridRenderer;
 
 class SpriteRenderer : public Component {
   public:
@@ -39,6 +41,9 @@ class SpriteRenderer : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The grid of cells this sprite draws instead of a picture, if it is one.
+    virtual const CellGridRenderer* cellGrid() const { return nullptr; }
 
   private:
     friend class RenderWorld;

@@ -1,10 +1,12 @@
 #include "engine/render/WorldRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellGridRenderer.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -74,7 +76,13 @@ void WorldRenderer::Render(Scene& scene, DrawContext& draw) {
         if (camera->clearColor) draw.Clear(camera->backgroundColor);
         visible_.clear();
         stats_.examined += Cull(scene, *camera, size, visible_);
-        for (const SpriteRenderer* sprite : visible_) DrawSprite(draw, *sprite, view, pixels);
+        for (const SpriteRenderer* sprite : visible_) {
+            if (const CellGridRenderer* grid = sprite->cellGrid()) {
+                DrawCells(draw, *grid, view, pixels);
+            } else {
+                DrawSprite(draw, *sprite, view, pixels);
+            }
+        }
         stats_.drawn += visible_.size();
         draw.PopClip();
     }
@@ -115,6 +123,43 @@ void WorldRenderer::DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, 
     // World angles turn counter-clockwise; on the target, y runs down, so they turn clockwise
     // negated.
     draw.DrawImage(*texture, uv, dst, tint, -t.rotationZ(), pivotPx);
+}
+
+void WorldRenderer::DrawCells(DrawContext& draw, const CellGridRenderer& grid, Rect view,
+                              Rect pixels) {
+    const float d = grid.spacing(), size = grid.cellSize();
+    if (d <= 0 || size <= 0 || grid.columns() == 0 || grid.rows() == 0) return;
+    const Vec3 p = grid.gameObject().transform().position();
+    const float half = size / 2;
+    // The columns and rows that may reach into the view; each cell is then
+    // culled by its box as a sprite's is, so that the same cells are drawn.
+    const int c0 = std::max(0, static_cast<int>(std::floor((view.x - half - p.x) / d)));
+    const int c1 =
+        std::min(grid.columns() - 1, static_cast<int>(std::ceil((view.xMax() + half - p.x) / d)));
+    const int r0 = std::max(0, static_cast<int>(std::floor((p.y - view.yMax() - half) / d)));
+    const int r1 =
+        std::min(grid.rows() - 1, static_cast<int>(std::ceil((p.y - view.y + half) / d)));
+    const float ppu = pixels.width / view.width;
+    const float w = size * ppu;
+    for (int r = r0; r <= r1; ++r) {
+        const float y = p.y - static_cast<float>(r) * d;
+        const float bottom = y - half;
+        if (!(bottom < view.yMax() && bottom + size > view.y)) continue;
+        const float top = pixels.y + (view.yMax() - y) * ppu - 0.5f * w;
+        for (int c = c0; c <= c1; ++c) {
+            const float x = p.x + static_cast<float>(c) * d;
+            const float left = x - half;
+            if (!(left < view.xMax() && left + size > view.x)) continue;
+            const Color color = grid.color(c, r);
+            if (color.a <= 0) continue;
+            const Rect dst{pixels.x + (x - view.x) * ppu - 0.5f * w, top, w, w};
+            if (const std::string* name = grid.pictureName(c, r)) {
+                draw.DrawImage(*name, {0, 0, 1, 1}, dst, color, 0, {0.5f * w, 0.5f * w});
+            } else {
+                draw.FillRect(dst, color);
+            }
+        }
+    }
 }
 
 }  // namespace engine

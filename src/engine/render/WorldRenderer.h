@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class CellGridRenderer;
 class DrawContext;
 class Scene;
 class SpriteRenderer;
@@ -47,6 +48,8 @@ class WorldRenderer {
 
   private:
     void DrawSprite(DrawContext& draw, const SpriteRenderer& sprite, Rect view, Rect pixels);
+    /// The cells of `grid` inside `view`, each as a plain sprite of the cell's size would be.
+    void DrawCells(DrawContext& draw, const CellGridRenderer& grid, Rect view, Rect pixels);
     /// Whether a camera with a target texture draws its picture this frame
     /// (see Camera::redrawInterval); marks it drawn if so.
     bool DueToDraw(const Camera& camera, std::int64_t frame, Rect view, Vec2 targetSize);

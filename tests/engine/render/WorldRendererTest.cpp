@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellGridRenderer.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +31,7 @@ struct RecordingDraw : DrawContext {
     }
     void DrawPolygon(const std::string&, std::span<const Vec2>, std::span<const Vec2>,
                      Color) override {}
-    void FillRect(Rect, Color) override {}
+    void FillRect(Rect dst, Color c) override { calls.push_back({"fill", {}, dst, c, 0, {}}); }
     Vec2 MeasureText(std::string_view, int, bool) override { return {}; }
     void DrawText(std::string_view, Vec2, int, bool, Color) override {}
     void PushClip(Rect) override {}
@@ -141,6 +142,46 @@ TEST_F(WorldRendererTest, SpritesDrawBySortingOrderThenByCreation) {
     AddSprite("hidden", {0, 0, 0}).gameObject().SetActive(false);
     Render();
     EXPECT_EQ(Sprites(), (std::vector<std::string>{"c", "a", "b"}));
+}
+
+// A grid of tiles or map dots: the cells in view only, each where a sprite of
+// the cell's size at the cell's centre is drawn (a plain square, or a picture
+// tinted with the cell's colour), clear ones left out, and the grid sorted
+// among the sprites as one of them.
+TEST_F(WorldRendererTest, ACellGridDrawsTheCellsInViewWhereSpritesOfTheirSizeWouldBe) {
+    AddCamera({0, 0, -10});  // sees x -10..10, y -5..5
+    SpriteRenderer& marker = AddSprite("marker", {0, 0, 0});
+    marker.sortingOrder = 5;  // made first, drawn over the cells
+    GameObject& g = scene.CreateObject("dots");
+    g.transform().setLocalPosition({-9, 4, 0});
+    auto& grid = g.AddComponent<CellGridRenderer>();
+    grid.Resize(8, 5, 3, 2, {0.2f, 0.4f, 0.6f, 1});  // centres x -9..12, y 4..-8
+    grid.SetColor(1, 1, {0, 0, 0, 0});               // a clear cell is not drawn
+    const Color gold = Color::FromRgba8(230, 180, 40);
+    grid.SetColor(7, 3, gold);  // beyond the right edge
+    grid.SetColor(6, 3, gold);  // half in view, at the lower right
+    // Where sprites two units across sit on two of the cells.
+    grid.SetPicture(1, 0, "ore");  // a picture tinted with the cell's colour
+    AddSprite("atCell00", {-9, 4, 0}).size = {2, 2};
+    AddSprite("atCell10", {-6, 4, 0}).size = {2, 2};
+    AddSprite("atCell63", {9, -5, 0}).size = {2, 2};
+    Render();
+
+    std::vector<const RecordingDraw::Call*> fills;
+    for (const auto& c : draw.calls) {
+        if (c.what == "fill") fills.push_back(&c);
+    }
+    // Columns 0-6 of rows 0-3 reach into the view, less the clear and the pictured cell.
+    ASSERT_EQ(fills.size(), 7u * 4 - 2);
+    EXPECT_EQ(fills.front()->dst, draw.Find("atCell00").dst);
+    EXPECT_EQ(fills.back()->dst, draw.Find("atCell63").dst);
+    EXPECT_EQ(fills.back()->tint, gold);
+    EXPECT_EQ(fills.front()->tint, (Color{0.2f, 0.4f, 0.6f, 1}));
+    const RecordingDraw::Call& pictured = draw.Find("ore");
+    EXPECT_EQ(pictured.dst, draw.Find("atCell10").dst);
+    EXPECT_EQ(pictured.uv, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(pictured.tint, (Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(Sprites().back(), "marker");
 }
 
 TEST_F(WorldRendererTest, CamerasDrawByDepthAndIntoTheirRenderTextures) {
