@@ -47,6 +47,7 @@ const Color kOwnedLevel{0.42f, 0.82f, 0.40f, 1};  // a level box of a level the 
 const Color kLowFuelInk{1.f, 0.78f, 0.20f, 0};
 const Color kCargoFullInk{0.55f, 0.85f, 1.f, 0};
 const Color kOverheatInk{1.f, 0.32f, 0.22f, 0};
+const Color kWarningRim{0.08f, 0.05f, 0.04f, 0.9f};
 
 // [SECTION] layout helpers
 
@@ -210,6 +211,7 @@ void DepthAndWarnings(Transform& root, GuiManage& gui) {
     for (const Warning& w : warnings) {
         Text& t = Label(root, w.name, w.term, 32, {560, 42}, Text::Align::MiddleCenter, w.ink);
         t.bold = true;
+        t.outline = kWarningRim;  // readable over the sky, the earth and the stations
         Place(t, Corner::Top, 0, y);
         gui.*w.field = t.gameObject().id();
         y += 44;

@@ -64,11 +64,24 @@ Text::Layout Text::LayOut(DrawContext& dc, const UiDrawState& state) const {
 void Text::Draw(DrawContext& dc, const UiDrawState& state) {
     if (text.empty() || DrawColor(state).a <= 0) return;
     const Layout layout = LayOut(dc, state);
+    // The rim is the text drawn in its colour at eight offsets round it.
+    const float rim = outline.a > 0 && fontSize > 0
+                          ? std::max(1.f, std::round(outlineWidth * layout.pixelSize / fontSize))
+                          : 0.f;
+    constexpr Vec2 kAround[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         for (const TextPiece& p : layout.lines[i].pieces) {
             if (p.color.a <= 0) continue;
-            dc.DrawText(p.text, {layout.origins[i].x + p.x, layout.origins[i].y}, layout.pixelSize,
-                        bold, p.color);
+            const Vec2 at{layout.origins[i].x + p.x, layout.origins[i].y};
+            if (rim > 0) {
+                Color ink = outline;
+                ink.a *= p.color.a;
+                for (Vec2 d : kAround)
+                    dc.DrawText(p.text, {at.x + d.x * rim, at.y + d.y * rim}, layout.pixelSize,
+                                bold, ink);
+            }
+            dc.DrawText(p.text, at, layout.pixelSize, bold, p.color);
         }
     }
 }

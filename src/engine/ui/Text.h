@@ -36,6 +36,11 @@ class Text : public Graphic {
     VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
     float lineSpacing = 1;
     bool richText = true;
+    /// With some alpha: a rim of this colour `outlineWidth` canvas units wide
+    /// round every letter, fading with the text (a warning over a busy
+    /// picture stays readable).
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 2;
 
     Text() { raycastTarget = false; }
 

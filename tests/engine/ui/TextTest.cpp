@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,30 @@ TEST_F(TextTest, DrawsRichTextRunsInTheirColours) {
     dc.calls.clear();
     ui.Draw(dc);
     EXPECT_EQ(dc.AllText(), "Fuel <color=#FF0000FF>low</color>!|");
+}
+
+TEST_F(TextTest, AnOutlineRimsEveryLetterUnderTheTextAndFadesWithIt) {
+    Text& t = Make({100, 100, 400, 100}, "HOT");
+    t.color = {1, 0.3f, 0.2f, 0.5f};  // half faded, as a pulsing warning
+    t.outline = {0, 0, 0, 0.8f};
+    t.outlineWidth = 2;
+    FakeDrawContext dc;
+    ui.Draw(dc);
+    const auto texts = dc.Of("text");
+    ASSERT_EQ(texts.size(), 9u);
+    const auto& text = texts.back();
+    EXPECT_EQ(text.color, t.color) << "the text itself comes last, over its rim";
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].color, (Color{0, 0, 0, 0.4f})) << i;
+        EXPECT_EQ(std::max(std::abs(texts[i].rect.x - text.rect.x),
+                           std::abs(texts[i].rect.y - text.rect.y)),
+                  2)
+            << i;
+    }
+    t.outline.a = 0;
+    dc.calls.clear();
+    ui.Draw(dc);
+    EXPECT_EQ(dc.Of("text").size(), 1u) << "no rim without an outline colour";
 }
 
 TEST_F(TextTest, AlignsInItsRectangle) {
