@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 
 #include "art/ClipNames.h"
 
@@ -398,9 +397,13 @@ Buffer LowFuelAlarm() {
 }  // namespace
 
 Buffer SynthesizeEffect(std::string_view name) {
-    // Never destroyed: a worker thread may still be synthesizing a clip while
-    // the program exits, after the statics made later than the pool are gone.
-    static const auto& kEffects = *new std::map<std::string_view, std::function<Buffer()>>{
+    // A constant table of plain pointers: nothing to destroy at exit, while a
+    // worker thread may still be synthesizing a clip.
+    struct Effect {
+        std::string_view name;
+        Buffer (*make)();
+    };
+    static constexpr Effect kEffects[] = {
         {clip::drilling, Drilling},
         {clip::gemsCollect, GemsCollect},
         {clip::oilBarrel, OilBarrel},
@@ -427,8 +430,9 @@ Buffer SynthesizeEffect(std::string_view name) {
         {clip::buyClick, BuyClick},
         {clip::lowFuelAlarm, LowFuelAlarm},
     };
-    const auto it = kEffects.find(name);
-    return it == kEffects.end() ? Buffer{} : it->second();
+    const auto it = std::find_if(std::begin(kEffects), std::end(kEffects),
+                                 [name](const Effect& e) { return e.name == name; });
+    return it == std::end(kEffects) ? Buffer{} : it->make();
 }
 
 }  // namespace art
