@@ -127,6 +127,17 @@ class LanguageWalkTest : public ::testing::TestWithParam<Language> {
             game.RunSeconds(1.5);
         }
     }
+    // A returning player's game in the chosen language: `save` loaded from
+    // the menu, and the messages that greet it read.
+    void LoadInChosenLanguage(const SaveMaker& save) {
+        save.Write(game.dataDir(), game.prefs());
+        ASSERT_TRUE(game.Start());
+        Choose();
+        ASSERT_TRUE(game.Click("LoadGameClick"));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
+        game.RunSeconds(2);
+        ReadMessages("a loaded game");
+    }
     // One tile at a time, as a player taps a direction.
     void Drill(Action way, int tiles) {
         for (int i = 0; i < tiles; ++i) {
@@ -279,13 +290,7 @@ TEST_P(LanguageWalkTest, TheStations) {
                                            Minerals::Ruby};
     for (int row = 0; row < 4; ++row) save.Tile(row, column, finds[row], 1);
     save.Money(20000).Patch({{"isTeleportUse", 1}});
-    save.Write(game.dataDir(), game.prefs());
-    ASSERT_TRUE(game.Start());
-    Choose();
-    ASSERT_TRUE(game.Click("LoadGameClick"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
-    game.RunSeconds(2);
-    ReadMessages("a loaded game");
+    ASSERT_NO_FATAL_FAILURE(LoadInChosenLanguage(save));
     Drill(Action::Down, 4);
     ReadMessages("the finds");
     Drill(Action::Up, 5);
@@ -370,14 +375,7 @@ TEST_P(LanguageWalkTest, TheStations) {
 // An empty tank deep down: the tow to the surface and its message.
 TEST_P(LanguageWalkTest, TheTowAfterAnEmptyTank) {
     game.prefs().SetInt("LowFuelmessage", 1);
-    SaveMaker().Fuel(12).Write(game.dataDir(), game.prefs());
-    game.prefs().SetInt("LowFuelmessage", 1);
-    ASSERT_TRUE(game.Start());
-    Choose();
-    ASSERT_TRUE(game.Click("LoadGameClick"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
-    game.RunSeconds(2);
-    ReadMessages("a loaded game");
+    ASSERT_NO_FATAL_FAILURE(LoadInChosenLanguage(SaveMaker().Fuel(12)));
     for (int i = 0; i < 10 && game.Dump()["fuel"] > 0; ++i) {
         Drill(Action::Down, 1);
         if (game.Shows("WatchAdPopUpBack"))
@@ -407,13 +405,7 @@ TEST_P(LanguageWalkTest, ThePowersTheFindsAndTheItems) {
     int row = 0;
     for (const auto& f : finds) save.Tile(row++, column, f.tile, 1);
     save.Money(500).Patch({{"inventoryItemData", {1, 1, 1, 1, 1, 1, 1}}});
-    save.Write(game.dataDir(), game.prefs());
-    ASSERT_TRUE(game.Start());
-    Choose();
-    ASSERT_TRUE(game.Click("LoadGameClick"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
-    game.RunSeconds(2);
-    ReadMessages("a loaded game");
+    ASSERT_NO_FATAL_FAILURE(LoadInChosenLanguage(save));
     for (const auto& f : finds) {
         Drill(Action::Down, 1);
         game.RunSeconds(0.5);
@@ -443,13 +435,7 @@ TEST_P(LanguageWalkTest, ThePowersTheFindsAndTheItems) {
 TEST_P(LanguageWalkTest, TheMaze) {
     SaveMaker save;
     save.Tile(0, save.startColumn(), Minerals::Maze_SP, 1);
-    save.Write(game.dataDir(), game.prefs());
-    ASSERT_TRUE(game.Start());
-    Choose();
-    ASSERT_TRUE(game.Click("LoadGameClick"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
-    game.RunSeconds(2);
-    ReadMessages("a loaded game");
+    ASSERT_NO_FATAL_FAILURE(LoadInChosenLanguage(save));
     Drill(Action::Down, 1);
     ReadMessages("the maze tile");
     Check("the maze tile's button");
@@ -463,14 +449,7 @@ TEST_P(LanguageWalkTest, TheMaze) {
 // The free fuel's offer when the tank runs low, and its video.
 TEST_P(LanguageWalkTest, TheFreeFuelOffer) {
     game.prefs().SetInt("LowFuelmessage", 1);
-    SaveMaker().Fuel(24).Write(game.dataDir(), game.prefs());
-    game.prefs().SetInt("LowFuelmessage", 1);
-    ASSERT_TRUE(game.Start());
-    Choose();
-    ASSERT_TRUE(game.Click("LoadGameClick"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["screen"] == "game"; }, 20));
-    game.RunSeconds(2);
-    ReadMessages("a loaded game");
+    ASSERT_NO_FATAL_FAILURE(LoadInChosenLanguage(SaveMaker().Fuel(24)));
     game.Hold(Action::Down);
     ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["panel"] == "freeFuel"; }, 10));
     game.Release(Action::Down);
