@@ -30,14 +30,9 @@
 namespace {
 
 using engine::Action;
+using testsupport::PanelOpen;
 using testsupport::SaveMaker;
 using testsupport::ShippedGameTest;
-
-bool Open(const nlohmann::json& dump, const char* panel) {
-    for (const auto& p : dump["panels"])
-        if (p == panel) return true;
-    return false;
-}
 
 class AdsSceneTest : public ShippedGameTest {
   protected:
@@ -80,7 +75,7 @@ TEST_F(AdsSceneTest, TheFreeFuelVideoPaysHalfATankOnlyWhenWatchedToTheEnd) {
     game.prefs().SetInt("LowFuelmessage", 1);
     ASSERT_TRUE(game.CloseMessages());
     game.Hold(Action::Down);
-    ASSERT_TRUE(game.RunUntil([&] { return Open(game.Dump(), "freeFuel"); }, 10));
+    ASSERT_TRUE(game.RunUntil([&] { return PanelOpen(game.Dump(), "freeFuel"); }, 10));
     game.Release(Action::Down);
     game.RunSeconds(1);
     const float capacity = game.Dump()["fuelCapacity"];
@@ -93,7 +88,7 @@ TEST_F(AdsSceneTest, TheFreeFuelVideoPaysHalfATankOnlyWhenWatchedToTheEnd) {
     WatchFor(2);
     ASSERT_TRUE(game.Click("CloseAdClick"));
     EXPECT_EQ(game.Dump()["fuel"], low);
-    EXPECT_TRUE(Open(game.Dump(), "freeFuel"));
+    EXPECT_TRUE(PanelOpen(game.Dump(), "freeFuel"));
     EXPECT_EQ(game.Dump()["timeScale"], 1.f);
 
     // The next one (cached a second later) watched to its end.
@@ -104,7 +99,7 @@ TEST_F(AdsSceneTest, TheFreeFuelVideoPaysHalfATankOnlyWhenWatchedToTheEnd) {
     EXPECT_TRUE(after["ad"].is_null());
     EXPECT_EQ(after["timeScale"], 1.f);
     EXPECT_FLOAT_EQ(after["fuel"].get<float>(), std::min(capacity, low + capacity / 2));
-    EXPECT_FALSE(Open(after, "freeFuel"));
+    EXPECT_FALSE(PanelOpen(after, "freeFuel"));
 }
 
 TEST_F(AdsSceneTest, TheSaleBonusDoublesOneSaleAndEndsWithIt) {

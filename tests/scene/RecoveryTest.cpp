@@ -20,14 +20,9 @@
 namespace {
 
 using engine::Action;
+using testsupport::PanelOpen;
 using testsupport::SaveMaker;
 using testsupport::ShippedGameTest;
-
-bool Open(const nlohmann::json& dump, const char* panel) {
-    for (const auto& p : dump["panels"])
-        if (p == panel) return true;
-    return false;
-}
 
 using RecoveryTest = ShippedGameTest;
 
@@ -81,7 +76,7 @@ TEST_F(RecoveryTest, AnEmptyTankTowsTheVehicleToItsStartAndRaisesNoLowFuelOfferA
     // Nothing pending from the dry tank comes up later.
     game.RunSeconds(4);
     d = game.Dump();
-    EXPECT_FALSE(Open(d, "freeFuel")) << d["panels"];
+    EXPECT_FALSE(PanelOpen(d, "freeFuel")) << d["panels"];
     EXPECT_EQ(d["depth"], 0);
 
     // A step along the surface keeps it on the surface.

@@ -57,6 +57,13 @@ struct GameOptions {
     int screenWidth = 1280, screenHeight = 720;
 };
 
+/// Whether `panel` is among the panels a dump lists as open.
+inline bool PanelOpen(const nlohmann::json& dump, std::string_view panel) {
+    for (const auto& p : dump["panels"])
+        if (p == panel) return true;
+    return false;
+}
+
 class ShippedGame {
   public:
     explicit ShippedGame(GameOptions options = {});
