@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "art/ClipNames.h"
@@ -153,9 +154,11 @@ StereoBuffer RenderTune(const Tune& tune) {
         AddWrapped(bus.left, b, at, note.gain * std::cos(a));
         AddWrapped(bus.right, b, at, note.gain * std::sin(a));
     }
-    // A dotted-eighth ping-pong echo on the melodic voices, folded around the loop too.
+    // A dotted-eighth ping-pong echo on the melodic voices, folded around the
+    // loop too. Mixed into the dry bus in place: a tune is a million samples a
+    // channel, and every copy of it is 8 MB more while it is made.
     const std::size_t delay = Samples(beatSeconds * 0.75f);
-    StereoBuffer out = dry;
+    StereoBuffer out = std::move(dry);
     for (std::size_t i = 0; i < n; ++i) {
         out.left[i] += wet.left[i];
         out.right[i] += wet.right[i];

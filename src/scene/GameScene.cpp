@@ -1,8 +1,10 @@
 #include "scene/GameScene.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ClipNames.h"
@@ -386,7 +388,18 @@ void GameScene::RegisterArt() {
     };
     const std::vector<std::string>& clips = art::ClipNames();  // the tunes first
     const auto effects = std::find(clips.begin(), clips.end(), art::clip::drilling);
-    std::for_each(clips.begin(), effects, addClip);
+    // The tunes one after another on one worker, the menu's first: mixing one
+    // takes about 16 MB for a moment, and three at once would add up to the
+    // largest peak of a whole game.
+    std::vector<std::pair<std::string, std::promise<engine::AudioClip>>> tunes;
+    for (auto name = clips.begin(); name != effects; ++name) {
+        if (engine::audioClips().Find(*name)) continue;
+        tunes.emplace_back(*name, std::promise<engine::AudioClip>());
+        engine::audioClips().AddLater(*name, tunes.back().second.get_future());
+    }
+    pool.Submit([tunes = std::move(tunes)]() mutable {
+        for (auto& [name, clip] : tunes) clip.set_value(art::SynthesizeClip(name));
+    });
     std::vector<std::string> sprites = art::SpriteNames();
     // The first frame draws the menu over the surface, the vehicle and the
     // HUD; the mine's tiles, the effects and the item icons come later.
