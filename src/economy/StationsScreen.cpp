@@ -1,5 +1,6 @@
 #include "economy/StationsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -170,10 +171,18 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
 
 // The zone sits on the station's own column, from the grass up two tiles,
 // so only the vehicle resting at or driving past that column is inside.
+// The zone takes in every column whose middle stands in front of the
+// station's picture (its own column alone without one), less a quarter tile
+// at each side, so that the vehicle in the next column never touches it.
 void AddZone(GameObject& station, float tile) {
+    int columnsEachSide = 0;
+    if (const auto* s = station.GetComponent<engine::SpriteRenderer>()) {
+        const float halfWidth = s->size.x * std::abs(station.transform().lossyScale().x) / 2;
+        columnsEachSide = std::max(0, static_cast<int>(std::ceil(halfWidth / tile)) - 1);
+    }
     auto& zone = station.AddComponent<engine::TriggerZone>();
     zone.resting = true;
-    zone.size = {tile, 2 * tile};
+    zone.size = {(2 * columnsEachSide + 1) * tile - tile / 2, 2 * tile};
     zone.offset = {0, tile};
     zone.layerMask = 1u << MachineTrigger::kVehicleLayer;
     zone.Refresh();

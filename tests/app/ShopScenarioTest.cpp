@@ -45,8 +45,8 @@ TEST_F(ShopScenarioTest,
     ASSERT_TRUE(WritePlayerInfo(save, *record, error)) << error;
 
     // Load it, drive right past the metallurgy site to the resource shop
-    // (each station greets a first visit and stops the vehicle until its
-    // message is read), buy, and drive down.
+    // (each station greets a first visit and stops the vehicle at the edge of
+    // its zone until its message is read), buy, and drive down.
     ASSERT_EQ(Play("wait 7\nclick LoadGameClick\nwait 9\n"
                    "tap right 5.6\nwait 1\nclick GeneralPopUpBack\nwait 0.5\n"
                    "tap right 2.5\nwait 1.5\nclick GeneralPopUpBack\nwait 0.5\n"
@@ -57,6 +57,7 @@ TEST_F(ShopScenarioTest,
                    File("shop.png") + "\ndump " + File("bought.json") +
                    "\n"
                    "click CloseStationPanel\nwait 0.5\n"
+                   "tap right 0.1\nwait 1\n"  // from the shop's zone to its middle
                    "tap down 5\nwait 1.5\nclick GeneralPopUpBack\nwait 0.5\ntap down 7\nwait 1.5\n"
                    "dump " +
                    File("down.json") +

@@ -27,7 +27,7 @@ TEST_F(ShippedGameTest, BackClosesAMessageBeforeItPauses) {
     game.prefs().SetInt(PrefKeys::TeleportMessage.key, 1);
     ASSERT_TRUE(game.LoadGame(save));
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    const float x = vehicle.mineGrid->TilePosition(0, sell).x;
+    const float x = vehicle.mineGrid->TilePosition(0, sell - 1).x;  // the near edge of its zone
     game.Hold(engine::Action::Right);
     ASSERT_TRUE(game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - x) < 0.01f; }, 20));
     game.Release(engine::Action::Right);

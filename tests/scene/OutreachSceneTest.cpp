@@ -123,9 +123,10 @@ TEST_F(OutreachSceneTest, TheBayMarksTheOwnedLevelsAndSaysWhyALevelCannotBeBough
     game.prefs().SetInt("LoginMessage", 1);
     ASSERT_TRUE(game.LoadGame(SaveMaker().Upgrades(3, 1, 0, 0, 0, 0).Money(70000)));
     ASSERT_TRUE(game.CloseMessages());
-    // Along the surface to the station bay, five columns left of the start.
+    // Along the surface to the station bay (five columns left of the start):
+    // its greeting stops the vehicle at the near edge of its zone.
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    const float x = vehicle.mineGrid->TilePosition(0, vehicle.mineGrid->GridCollumns() / 2 - 5).x;
+    const float x = vehicle.mineGrid->TilePosition(0, vehicle.mineGrid->GridCollumns() / 2 - 4).x;
     game.Hold(Action::Left);
     ASSERT_TRUE(game.RunUntil(
         [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - x) < 0.01f; }, 30));

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "../support/ScreenshotHost.h"
@@ -105,13 +106,14 @@ class StationsSceneTest : public ::testing::TestWithParam<Screen> {
         for (const Station& s : kStations) {
             const engine::GameObject& picture = *game.scene().FindByName(s.picture);
             const engine::Vec3 at = picture.transform().position();
-            const bool there = std::abs(at.x - x) < 0.01f;
+            const auto& sprite = *picture.GetComponent<engine::SpriteRenderer>();
+            // The vehicle's middle in front of the picture.
+            const bool there = std::abs(at.x - x) < sprite.size.x / 2;
             ASSERT_EQ(game.Shows(s.visit), there)
                 << s.visit << " with the vehicle at x " << x << ", the picture at x " << at.x;
             if (!there) continue;
-            ++seen;
+            seen.insert(s.visit);
             // Over the picture, its foot at the picture's top.
-            const auto& sprite = *picture.GetComponent<engine::SpriteRenderer>();
             const engine::Vec2 top = OnScreen(game.scene(), {at.x, at.y + sprite.size.y}, screen);
             const engine::Vec2 foot = OnScreen(game.scene(), {at.x, at.y}, screen);
             engine::GameObject& button = *game.scene().FindByName(std::string(s.visit) + "Button");
@@ -139,7 +141,7 @@ class StationsSceneTest : public ::testing::TestWithParam<Screen> {
     }
 
     ShippedGame game{GetParam().options};
-    int seen = 0;
+    std::set<std::string> seen;
 };
 
 TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStandsThere) {
@@ -159,8 +161,7 @@ TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStand
         ASSERT_NO_FATAL_FAILURE(Step(game, Action::Right));
         ASSERT_NO_FATAL_FAILURE(Look());
     }
-    // The two on the left on the way there, the station bay again on the way back.
-    EXPECT_EQ(seen, 2 + 4);
+    EXPECT_EQ(seen.size(), std::size(kStations));
 }
 
 INSTANTIATE_TEST_SUITE_P(
