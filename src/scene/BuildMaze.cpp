@@ -40,15 +40,6 @@ constexpr int kMazeGap = 12;
 // A nuke in the maze clears the corridors this close (Manhattan distance below it).
 constexpr int kMazeBlastRange = 3;
 
-// Resting sprites and zones re-read where they were put.
-void Settle(engine::GameObject& object) {
-    for (const auto& c : object.components()) {
-        if (auto* zone = dynamic_cast<engine::TriggerZone*>(c.get())) zone->Refresh();
-        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->Refresh();
-    }
-    for (engine::Transform* child : object.transform().children()) Settle(child->gameObject());
-}
-
 void SetUpTile(NewGridTile& tile, int row, int colom, bool wall) {
     tile.mazeTile = true;
     tile.rowIndex = row;
@@ -89,7 +80,7 @@ void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig
     grid.SetGridRow(MazeConfig::kRows);
     grid.SetLayout(MazeConfig::kColumns, d);
     MineTileTemplate::AddGridPictures(grid, tiles);
-    grid.LayOutPictures(origin);
+    grid.LayOutCells(origin);
     grid.totalRow = MazeConfig::kRows - 1;
     grid.totalColom = MazeConfig::kColumns - 1;
     grid.blastRange = kMazeBlastRange;
@@ -106,7 +97,6 @@ void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig
             NewGridTile* tile = object ? object->GetComponent<NewGridTile>() : nullptr;
             if (!tile) continue;
             object->transform().setPosition(origin + engine::Vec3{c * d, -r * d, 0});
-            Settle(*object);
             SetUpTile(*tile, r, c, level.IsWall(r, c));
             row.tiles[static_cast<std::size_t>(c)] = tile;
         }

@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
-#include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
 #include "powers/PowerStart.h"
 #include "world/NewGridRowContainer.h"
@@ -42,13 +41,6 @@ void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
         [settings, art](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& tile = scene.CreateObject(kName, parent);
             tile.layer = settings.layer;
-            const engine::Vec2 size{settings.tileSize, settings.tileSize};
-
-            auto& zone = tile.AddComponent<engine::TriggerZone>();
-            zone.size = size;
-            zone.resting = true;
-            zone.Refresh();
-
             tile.AddComponent<NewGridTile>().SetArt(art);
             return tile;
         });
@@ -65,6 +57,8 @@ void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings setti
         renderer.Resize(0, 0, settings.tileSize, settings.tileSize);
         return renderer;
     };
+    // The grid's cells meet the vehicle's zones on the tiles' layer.
+    grid.gameObject().layer = settings.layer;
     grid.tileSprites = &cells("tileSprites", settings.layer);
     grid.minimapDots = &cells("minimapDots", settings.minimapLayer);
 }

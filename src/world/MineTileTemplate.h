@@ -1,9 +1,9 @@
 #pragma once
 // The "MineTile" object template that NewGridSpawner copies for every cell:
-// a tile object on the tile layer with a resting TriggerZone the size of the
-// tile and the NewGridTile sharing one Art with every other tile. Nothing on
-// it runs per frame. Its picture and its minimap dot are cells of its grid's
-// pictures (AddGridPictures), not objects of their own.
+// a tile object on the tile layer with the NewGridTile sharing one Art with
+// every other tile. Nothing on it runs per frame. Its picture, its minimap
+// dot and its trigger zone are cells of its grid (AddGridPictures,
+// NewGridRowContainer::LayOutCells), not objects of their own.
 
 #include <memory>
 
@@ -39,7 +39,8 @@ class MineTileTemplate {
     /// Gives `grid` the pictures of its tiles, before its tiles are made: two
     /// children, "tileSprites" on `settings.layer` (drawn under the vehicle)
     /// and "minimapDots" on `settings.minimapLayer` (under the minimap's
-    /// marks), whose cells are squares `settings.tileSize` across. The grid
-    /// lays them out (NewGridRowContainer::LayOutPictures).
+    /// marks), whose cells are squares `settings.tileSize` across; the grid
+    /// itself goes on `settings.layer`, the layer its cells meet the vehicle
+    /// on. The grid lays them out (NewGridRowContainer::LayOutCells).
     static void AddGridPictures(NewGridRowContainer& grid, Settings settings);
 };

@@ -3,7 +3,9 @@
 // `totalRow` and `totalColom` are the largest valid row and column (set when
 // a game's tiles are set up); cells outside 0..totalRow x 0..totalColom have
 // no tile and operations on them do nothing. The container is also the mine
-// grid the vehicle drives in.
+// grid the vehicle drives in: its cells are one resting trigger grid
+// (engine::TriggerCellGrid on this object) whose enters it hands to the
+// tile of the cell.
 
 #include <vector>
 
@@ -13,7 +15,9 @@
 
 namespace engine {
 class CellGridRenderer;
-}
+class TriggerCellGrid;
+class TriggerZone;
+}  // namespace engine
 
 class NewGridRow;
 class NewGridTile;
@@ -35,13 +39,22 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     /// the grid's tiles are not drawn there.
     engine::CellGridRenderer* tileSprites = nullptr;
     engine::CellGridRenderer* minimapDots = nullptr;
+    /// The tiles' trigger zones, one cell a tile; made by LayOutCells.
+    engine::TriggerCellGrid* cellZones = nullptr;
 
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
-    /// Lays the tiles' pictures and dots out for the rows of SetGridRow and
-    /// the columns and spacing of SetLayout, cell (0, 0) centred on
-    /// `firstCell` (world); every cell a plain white square until its tile is set.
-    void LayOutPictures(engine::Vec3 firstCell);
+    /// Lays the tiles' pictures, dots and trigger zones out for the rows of
+    /// SetGridRow and the columns and spacing of SetLayout, cell (0, 0)
+    /// centred on `firstCell` (world); every cell a plain white square until
+    /// its tile is set. Called as the grid's tiles are about to be made: the
+    /// trigger zones then take the tiles' place among the scene's zones (the
+    /// order in which a vehicle zone entering several at once hears them).
+    void LayOutCells(engine::Vec3 firstCell);
+
+    /// A vehicle zone reached cell (colom, row): its tile hears it, set up for
+    /// a game or not; a cell whose tile is not built yet hears nothing.
+    void OnTriggerCellEnter2D(int colom, int row, engine::TriggerZone& other) override;
 
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.
@@ -118,6 +131,9 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     bool TileAt(int row, int colom, Tile& out) const override;
 
   private:
+    /// The tile built in cell (row, colom), whatever totalRow and totalColom say.
+    NewGridTile* BuiltTile(int row, int colom) const;
+
     int columns_ = 0;
     float spacing_ = 1;
 };

@@ -89,7 +89,7 @@ void NewGridSpawner::BuildGrid() {
 
     rows->SetGridRow(GridRows);
     rows->SetLayout(GridCollumns, d);
-    rows->LayOutPictures(origin_);
+    rows->LayOutCells(origin_);
     for (int r = 0; r < GridRows; ++r) {
         engine::GameObject& row =
             scene().CreateObject("Row_" + std::to_string(r), &rows->transform());
@@ -124,7 +124,6 @@ void NewGridSpawner::CreateTileRows(NewGridRowContainer& rows, int from, int to)
             NewGridTile* tile = object ? object->GetComponent<NewGridTile>() : nullptr;
             if (tile) {
                 object->transform().setPosition({origin_.x + c * d, origin_.y - r * d, origin_.z});
-                RefreshResting(*object);
                 tile->colomIndex = c;
                 tile->rowIndex = r;
                 tile->tileIndex = totalIndex;

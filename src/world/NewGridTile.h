@@ -6,9 +6,10 @@
 // tints, effect templates) with every other tile through `art`.
 //
 // The tile object, as the "MineTile" template builds it (MineTileTemplate):
-// a resting TriggerZone on the tile; a special-power or osmium button spawned
-// later becomes its child. Its sprite and its minimap dot are its cell
-// (colomIndex, rowIndex) of its grid's tile pictures and minimap dots.
+// a special-power or osmium button spawned later becomes its child. Its
+// sprite, its minimap dot and its trigger zone are its cell (colomIndex,
+// rowIndex) of its grid's tile pictures, minimap dots and trigger cells; the
+// grid hands it the vehicle's arrival (OnTriggerEnter2D).
 //
 // When the vehicle comes, its front zone (layer 10) reaches the tile first,
 // as the move towards it starts: drilling effects, the reveal around, the
@@ -117,7 +118,7 @@ class NewGridTile : public engine::Component {
     /// SetTileSprite(index) 0.2 s later (the reveals and blasts of many tiles).
     void TilecolorChange(int index);
 
-    /// The vehicle's zones reach the tile (see the file comment).
+    /// The vehicle's zones reach the tile (see the file comment); told by its grid.
     void OnTriggerEnter2D(engine::TriggerZone& other) override;
 
     /// Spawns the special-power pickup for content `mIndex` (22 + power

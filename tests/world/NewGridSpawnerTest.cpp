@@ -202,13 +202,16 @@ TEST_F(NewGridSpawnerTest, TilesSitOnTheirCellsWithTheirFlatIndex) {
     EXPECT_FLOAT_EQ(grid.gridTileDistanceOffset(), kSpacing);
     EXPECT_EQ(grid.TilePosition(7, 3), container_->gridRows[7]->tiles[3]->transform().position());
 
-    // The resting zone of a placed tile is where the tile is, one tile across.
-    const NewGridTile& tile = *container_->gridRows[3]->tiles[2];
-    const engine::Rect box = tile.gameObject().GetComponent<engine::TriggerZone>()->worldBox();
+    // A tile's trigger zone is its cell of the grid's: where the tile is, one
+    // tile across, on the tiles' layer.
+    const engine::TriggerCellGrid& zones = *container_->cellZones;
+    EXPECT_EQ(zones.columns, 5);
+    EXPECT_EQ(zones.rows, 12);
+    const engine::Rect box = zones.CellBox(2, 3);
     EXPECT_NEAR(box.x + box.width / 2, kOrigin.x + 2 * kSpacing, 1e-4);
     EXPECT_NEAR(box.y + box.height / 2, kOrigin.y - 3 * kSpacing, 1e-4);
     EXPECT_NEAR(box.width, kSpacing, 1e-4);
-    EXPECT_EQ(tile.gameObject().layer, 8);
+    EXPECT_EQ(zones.layer(), 8);
 
     // The background covers the grid with one texture repeat per tile.
     EXPECT_NEAR(bg.transform().localScale().x, 5 * 1.28f, 1e-4);
