@@ -60,6 +60,7 @@ void NewGridRowContainer::SetGridRow(int n) {
 }
 
 void NewGridRowContainer::LayOutCells(engine::Vec3 firstCell) {
+    firstCell_ = firstCell;
     for (engine::CellGridRenderer* cells : {tileSprites, minimapDots}) {
         if (!cells) continue;
         cells->transform().setPosition(firstCell);
@@ -79,8 +80,20 @@ void NewGridRowContainer::OnTriggerCellEnter2D(int colom, int row, engine::Trigg
 NewGridTile* NewGridRowContainer::BuiltTile(int row, int colom) const {
     if (row < 0 || colom < 0 || static_cast<std::size_t>(row) >= gridRows.size() || !gridRows[row])
         return nullptr;
-    const auto& tiles = gridRows[row]->tiles;
-    return static_cast<std::size_t>(colom) < tiles.size() ? tiles[colom] : nullptr;
+    auto& tiles = gridRows[row]->tiles;
+    if (static_cast<std::size_t>(colom) >= tiles.size()) return nullptr;
+    NewGridTile& tile = tiles[static_cast<std::size_t>(colom)];
+    return tile.grid ? &tile : nullptr;
+}
+
+NewGridTile& NewGridRowContainer::BuildTile(int row, int colom, int tileIndex) {
+    NewGridTile& tile =
+        gridRows[static_cast<std::size_t>(row)]->tiles[static_cast<std::size_t>(colom)];
+    tile.grid = this;
+    tile.rowIndex = row;
+    tile.colomIndex = colom;
+    tile.tileIndex = tileIndex;
+    return tile;
 }
 
 NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {
@@ -89,17 +102,7 @@ NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {
 }
 
 engine::Vec3 NewGridRowContainer::TilePosition(int row, int colom) const {
-    const bool hasRow =
-        row >= 0 && static_cast<std::size_t>(row) < gridRows.size() && gridRows[row];
-    if (hasRow && colom >= 0 && static_cast<std::size_t>(colom) < gridRows[row]->tiles.size() &&
-        gridRows[row]->tiles[colom]) {
-        return gridRows[row]->tiles[colom]->transform().position();
-    }
-    // A cell with no tile yet: where its tile goes.
-    const engine::Vec3 rowPosition =
-        hasRow ? gridRows[row]->transform().position()
-               : transform().position() - engine::Vec3{0, row * spacing_, 0};
-    return rowPosition + engine::Vec3{colom * spacing_, 0, 0};
+    return {firstCell_.x + colom * spacing_, firstCell_.y - row * spacing_, firstCell_.z};
 }
 
 bool NewGridRowContainer::TileAt(int row, int colom, Tile& out) const {

@@ -7,20 +7,20 @@
 // (engine::TriggerCellGrid on this object) whose enters it hands to the
 // tile of the cell.
 
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "vehicle/VehicleGrid.h"
+#include "world/NewGridRow.h"
+#include "world/NewGridTile.h"
 
 namespace engine {
 class CellGridRenderer;
 class TriggerCellGrid;
 class TriggerZone;
 }  // namespace engine
-
-class NewGridRow;
-class NewGridTile;
 
 class NewGridRowContainer : public engine::Component, public VehicleGrid {
   public:
@@ -41,6 +41,8 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     engine::CellGridRenderer* minimapDots = nullptr;
     /// The tiles' trigger zones, one cell a tile; made by LayOutCells.
     engine::TriggerCellGrid* cellZones = nullptr;
+    /// What every tile of this grid looks like (MineTileTemplate::AddGridPictures).
+    std::shared_ptr<const NewGridTile::Art> tileArt;
 
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
@@ -59,6 +61,12 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.
     NewGridTile* TileAt(int row, int colom) const;
+    /// Builds the tile of cell (row, colom) in its row's slot: its place and
+    /// flat index; the row's slots exist (NewGridRow::SetTileColum).
+    NewGridTile& BuildTile(int row, int colom, int tileIndex);
+    /// Calls `visit` with every tile built, row by row, column by column.
+    template <class Visit>
+    void ForEachTile(const Visit& visit) const;
 
     /// The vehicle's front zone entered (row, colom) moving in direction
     /// `playerMoveindex` (1 down, 2 right, 3 left, 4 up): the cells at
@@ -136,4 +144,14 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
 
     int columns_ = 0;
     float spacing_ = 1;
+    engine::Vec3 firstCell_{};  // centre of cell (0, 0), world
 };
+
+template <class Visit>
+void NewGridRowContainer::ForEachTile(const Visit& visit) const {
+    for (NewGridRow* row : gridRows) {
+        if (!row) continue;
+        for (NewGridTile& tile : row->tiles)
+            if (tile.grid) visit(tile);
+    }
+}
