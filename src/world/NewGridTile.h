@@ -23,7 +23,6 @@
 // button is used.
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
