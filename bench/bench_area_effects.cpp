@@ -49,9 +49,10 @@ struct Mine {
             engine::log::Error(error);
             std::abort();
         }
-        MineTileTemplate::Register(scene.prefabs(), config->tile, MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene.prefabs(), config->tile);
         engine::GameObject& holder = scene.CreateObject("gridRowsContainer");
         rows = &holder.AddComponent<NewGridRowContainer>();
+        rows->tileArt = MineTileTemplate::StandardArt();  // its effects, without pictures
         engine::GameObject& manager = scene.CreateObject("GridManager");
         auto& spawner = manager.AddComponent<NewGridSpawner>();
         config->Apply(spawner);

@@ -1,8 +1,7 @@
 // The mine's two big jobs: scattering a new game's contents over the real
 // 500 x 100 configuration, and one staged step of the grid build (10 rows of
-// 100 tiles, each a tile object with a resting sprite, zone and minimap dot)
-// and of the tile set-up pass. Aims: the placement well under 50 ms, a step
-// well under 5 ms.
+// 100 tiles, each plain data in its row object) and of the tile set-up pass. Aims: the placement
+// well under 50 ms, a step well under 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +45,7 @@ struct Mine {
 
     Mine() {
         const MineConfig& config = RealConfig();
-        MineTileTemplate::Register(scene.prefabs(), config.tile, MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene.prefabs(), config.tile);
         engine::GameObject& rows = scene.CreateObject("gridRowsContainer");
         rows.AddComponent<NewGridRowContainer>();
         spawner = &scene.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();

@@ -54,7 +54,7 @@ MineConfig RealConfig(int rows) {
 
 // A game scene with the real mine's size and bands, the owners of every saved
 // value, and a new game already saved. The grid builder has no rows: building
-// 50,000 tile objects is the mine's benchmark, not the save's.
+// 50,000 tiles is the mine's benchmark, not the save's.
 struct Game {
     engine::Prefs prefs{""};
     engine::ScopedCurrent<engine::Prefs> usePrefs{prefs};

@@ -8,7 +8,8 @@
 //                         picture and line of text on it made for the first time
 //   GridBuild/rows        the mine built behind the loading screen: time per
 //                         building step, the worst frame of it, the heap per
-//                         tile and the process's peak memory
+//                         tile in bytes (its row's share included), the scene's
+//                         objects and the process's peak memory
 //   MenuFrame             a drawn frame of the menu; the worst drawn frame while
 //                         the mine was being built behind it (the first, the
 //                         launch's, aside)
@@ -251,7 +252,7 @@ BENCHMARK(BM_LaunchToMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GridBuild(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    double perStep = 0, worst = 0, perTile = 0;
+    double perStep = 0, worst = 0, perTile = 0, objects = 0;
     for (auto _ : state) {
         ShippedGame game(rows);
         const std::size_t before = ::mallinfo2().uordblks;
@@ -262,6 +263,7 @@ void BM_GridBuild(benchmark::State& state) {
         const NewGridSpawner& grid = *NewGridSpawner::instance;
         perTile = static_cast<double>(::mallinfo2().uordblks - before) /
                   (static_cast<double>(grid.GridRows) * grid.GridCollumns);
+        objects = static_cast<double>(game.scene().objectCount());
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -269,7 +271,8 @@ void BM_GridBuild(benchmark::State& state) {
     state.counters["worst_frame_ms"] = worst;
     // The heap the mine's tiles took, by the allocator's figures, and the
     // process's peak so far.
-    state.counters["kb_per_tile"] = perTile / 1024;
+    state.counters["bytes_per_tile"] = perTile;
+    state.counters["objects"] = objects;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(BM_GridBuild)

@@ -7,6 +7,8 @@
 //   OnDisable  each time it stops being active and enabled (its routines stop)
 //   OnDestroy  once, when its object is destroyed (its delayed calls and routines die)
 //   OnTriggerEnter2D / OnTriggerExit2D  when a trigger zone of its object meets another
+//   OnTriggerCellEnter2D / OnTriggerCellExit2D  when a moving zone meets a cell of
+//              its object's TriggerCellGrid
 //   OnApplicationFocus  when the window gains or loses the focus
 // Only components that override a per-frame hook are visited each frame.
 
@@ -41,6 +43,8 @@ class Component {
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(TriggerZone& /*other*/) {}
     virtual void OnTriggerExit2D(TriggerZone& /*other*/) {}
+    virtual void OnTriggerCellEnter2D(int /*column*/, int /*row*/, TriggerZone& /*other*/) {}
+    virtual void OnTriggerCellExit2D(int /*column*/, int /*row*/, TriggerZone& /*other*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
     GameObject& gameObject() const { return *owner_; }

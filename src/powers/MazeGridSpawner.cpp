@@ -101,11 +101,7 @@ void MazeGridSpawner::RestoreLevel() {
 void MazeGridSpawner::ActiveMazeTile() {
     NewGridRowContainer* grid = LevelGrid();
     if (!grid) return;
-    for (NewGridRow* row : grid->gridRows) {
-        if (!row) continue;
-        for (NewGridTile* tile : row->tiles)
-            if (tile) tile->LoadMazeData();
-    }
+    grid->ForEachTile([](NewGridTile& tile) { tile.LoadMazeData(); });
 }
 
 void MazeGridSpawner::StopAllProcess() {

@@ -74,8 +74,6 @@ void PowerStart::SpecialPowerClick() {
         engine::log::Error("PowerStart: no special powers in the scene to grant the tile's power");
     }
     ShowButton(false);
-    engine::Transform* parent = transform().parent();
-    parentTile = parent ? parent->gameObject().GetComponent<NewGridTile>() : nullptr;
     if (parentTile) parentTile->UseSpecialPower();
     // Off for good: the button never shows again on this tile.
     if (boxCollider) boxCollider->setEnabled(false);

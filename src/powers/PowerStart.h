@@ -24,7 +24,7 @@ class PowerStart : public engine::Component {
 
     int powerIndex = 0;                 // power number
     engine::ObjectId buttonObject;      // the button over the tile, hidden until the vehicle comes
-    NewGridTile* parentTile = nullptr;  // the tile holding the pickup, found when pressed
+    NewGridTile* parentTile = nullptr;  // the tile holding the pickup, told when it spawns it
     engine::TriggerZone* boxCollider = nullptr;  // the pickup's own zone
     std::string powerTxt;                        // the button's label, localized
 

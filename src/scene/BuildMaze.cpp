@@ -40,20 +40,8 @@ constexpr int kMazeGap = 12;
 // A nuke in the maze clears the corridors this close (Manhattan distance below it).
 constexpr int kMazeBlastRange = 3;
 
-// Resting sprites and zones re-read where they were put.
-void Settle(engine::GameObject& object) {
-    for (const auto& c : object.components()) {
-        if (auto* zone = dynamic_cast<engine::TriggerZone*>(c.get())) zone->Refresh();
-        if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(c.get())) sprite->Refresh();
-    }
-    for (engine::Transform* child : object.transform().children()) Settle(child->gameObject());
-}
-
-void SetUpTile(NewGridTile& tile, int row, int colom, bool wall) {
+void SetUpTile(NewGridTile& tile, bool wall) {
     tile.mazeTile = true;
-    tile.rowIndex = row;
-    tile.colomIndex = colom;
-    tile.tileIndex = -1;  // in no list of the mine
     tile.mineValue = wall ? Minerals::newStone2 : Minerals::none;
     tile.isStone = wall;
     tile.isMine = false;
@@ -81,15 +69,16 @@ engine::GameObject& Coin(engine::Scene& scene, engine::Transform& parent, engine
 }
 
 void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig::Level& level,
-                int index, engine::Vec3 origin, float d, const MineTileTemplate::Settings& tiles) {
+                int index, engine::Vec3 origin, float d, const MineTileTemplate::Settings& tiles,
+                const std::shared_ptr<const NewGridTile::Art>& art) {
     const std::string name = "Maze_" + std::to_string(index);
     engine::GameObject& gridObject = scene.CreateObject(name);
     gridObject.transform().setPosition(origin);
     auto& grid = gridObject.AddComponent<NewGridRowContainer>();
     grid.SetGridRow(MazeConfig::kRows);
     grid.SetLayout(MazeConfig::kColumns, d);
-    MineTileTemplate::AddGridPictures(grid, tiles);
-    grid.LayOutPictures(origin);
+    MineTileTemplate::AddGridPictures(grid, tiles, art);
+    grid.LayOutCells(origin);
     grid.totalRow = MazeConfig::kRows - 1;
     grid.totalColom = MazeConfig::kColumns - 1;
     grid.blastRange = kMazeBlastRange;
@@ -101,14 +90,8 @@ void BuildLevel(engine::Scene& scene, MazeGridSpawner& spawner, const MazeConfig
         grid.gridRows[static_cast<std::size_t>(r)] = &row;
         row.SetTileColum(MazeConfig::kColumns);
         for (int c = 0; c < MazeConfig::kColumns; ++c) {
-            engine::GameObject* object =
-                scene.Instantiate(MineTileTemplate::kName, &rowObject.transform());
-            NewGridTile* tile = object ? object->GetComponent<NewGridTile>() : nullptr;
-            if (!tile) continue;
-            object->transform().setPosition(origin + engine::Vec3{c * d, -r * d, 0});
-            Settle(*object);
-            SetUpTile(*tile, r, c, level.IsWall(r, c));
-            row.tiles[static_cast<std::size_t>(c)] = tile;
+            // In no list of the mine: a maze is never saved.
+            SetUpTile(grid.BuildTile(r, c, -1), level.IsWall(r, c));
         }
     }
 
@@ -150,10 +133,11 @@ void BuildMaze(engine::Scene& scene, const MazeConfig& maze, const MineConfig& m
 
     engine::GameObject& manager = scene.CreateObject("MazeGridSpawner");
     auto& spawner = manager.AddComponent<MazeGridSpawner>();
+    const std::shared_ptr<const NewGridTile::Art> art = MineTileTemplate::StandardArt();
     for (int l = 0; l < MazeConfig::kLevels; ++l) {
         const float x = (mine.GridCollumns + kMazeGap + l * (MazeConfig::kColumns + kMazeGap)) * d;
         BuildLevel(scene, spawner, maze.levels[static_cast<std::size_t>(l)], l, {x, 0, 0}, d,
-                   mine.tile);
+                   mine.tile, art);
     }
 
     // Above the three power countdowns: a power may still run in the maze.

@@ -1,11 +1,11 @@
 #pragma once
 // The maze mini-game in the scene:
 //   - the five maze levels of assets/config/maze.json, each a grid of maze
-//     tiles ("MineTile" copies) to the right of the mine, well clear of it,
+//     tiles (the mine's tile art) to the right of the mine, well clear of it,
 //     with its coins, its start point and the level's coins and seconds
 //   - MazeGridSpawner on an object of its own, and its countdown on a plate
 //     of the playing screen under the power countdowns
-// Needs in the scene: the mine (its tile template) and the HUD, built before.
+// Needs in the scene: the mine (the templates its tiles spawn) and the HUD, built before.
 
 namespace engine {
 class Scene;

@@ -180,11 +180,12 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
                               engine::ObjectId loadingPanel, engine::ObjectId gameLoader,
                               engine::ObjectId mapLoader, engine::ObjectId playOverlay) {
     const MineConfig& mine = assets.mine;
-    MineTileTemplate::Register(scene.prefabs(), mine.tile, MineTileTemplate::StandardArt());
+    MineTileTemplate::Register(scene.prefabs(), mine.tile);
 
     engine::GameObject& first = scene.CreateObject("firstTile");
     engine::GameObject& rows = scene.CreateObject("gridRowsContainer");
-    MineTileTemplate::AddGridPictures(rows.AddComponent<NewGridRowContainer>(), mine.tile);
+    MineTileTemplate::AddGridPictures(rows.AddComponent<NewGridRowContainer>(), mine.tile,
+                                      MineTileTemplate::StandardArt());
 
     engine::GameObject& bg = scene.CreateObject("bgTile");
     auto& bgSprite = bg.AddComponent<engine::SpriteRenderer>();

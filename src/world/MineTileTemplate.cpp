@@ -4,9 +4,7 @@
 
 #include "art/TileArt.h"
 #include "engine/GameObject.h"
-#include "engine/Prefabs.h"
 #include "engine/Scene.h"
-#include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
 #include "powers/PowerStart.h"
 #include "world/NewGridRowContainer.h"
@@ -35,29 +33,15 @@ std::shared_ptr<const NewGridTile::Art> MineTileTemplate::StandardArt() {
     return look;
 }
 
-void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings,
-                                std::shared_ptr<const NewGridTile::Art> art) {
-    prefabs.Register(
-        kName,
-        [settings, art](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& tile = scene.CreateObject(kName, parent);
-            tile.layer = settings.layer;
-            const engine::Vec2 size{settings.tileSize, settings.tileSize};
-
-            auto& zone = tile.AddComponent<engine::TriggerZone>();
-            zone.size = size;
-            zone.resting = true;
-            zone.Refresh();
-
-            tile.AddComponent<NewGridTile>().SetArt(art);
-            return tile;
-        });
+void MineTileTemplate::Register(engine::Prefabs& prefabs, Settings settings) {
     TileEffect::Register(prefabs, settings.tileSize);
     OsmiumCollect::Register(prefabs, settings.tileSize);
     PowerStart::Register(prefabs, settings.tileSize);
 }
 
-void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings settings) {
+void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings settings,
+                                       std::shared_ptr<const NewGridTile::Art> art) {
+    grid.tileArt = std::move(art);
     const auto cells = [&](const char* name, int layer) -> engine::CellGridRenderer& {
         engine::GameObject& object = grid.scene().CreateObject(name, &grid.transform());
         object.layer = layer;
@@ -65,6 +49,8 @@ void MineTileTemplate::AddGridPictures(NewGridRowContainer& grid, Settings setti
         renderer.Resize(0, 0, settings.tileSize, settings.tileSize);
         return renderer;
     };
+    // The grid's cells meet the vehicle's zones on the tiles' layer.
+    grid.gameObject().layer = settings.layer;
     grid.tileSprites = &cells("tileSprites", settings.layer);
     grid.minimapDots = &cells("minimapDots", settings.minimapLayer);
 }

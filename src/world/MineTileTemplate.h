@@ -1,9 +1,9 @@
 #pragma once
-// The "MineTile" object template that NewGridSpawner copies for every cell:
-// a tile object on the tile layer with a resting TriggerZone the size of the
-// tile and the NewGridTile sharing one Art with every other tile. Nothing on
-// it runs per frame. Its picture and its minimap dot are cells of its grid's
-// pictures (AddGridPictures), not objects of their own.
+// What every tile of a mine grid is made of: the grid's tile art (sprites,
+// tints, minimap colours, effect templates), its tile pictures and minimap
+// dots, and the templates a tile spawns (effects and buttons). A tile itself
+// is plain data held by its row; its picture, its minimap dot and its trigger
+// zone are cells of its grid (AddGridPictures, NewGridRowContainer::LayOutCells).
 
 #include <memory>
 
@@ -17,8 +17,6 @@ class NewGridRowContainer;
 
 class MineTileTemplate {
   public:
-    static constexpr const char* kName = "MineTile";
-
     struct Settings {
         float tileSize = 1;     // world units across: the grid's tile spacing
         int layer = 8;          // the tiles' collision layer
@@ -30,16 +28,17 @@ class MineTileTemplate {
     /// of TileEffect.
     static std::shared_ptr<const NewGridTile::Art> StandardArt();
 
-    /// Registers (or replaces) the template under kName, and with it the
-    /// templates a tile spawns: the effects (TileEffect) and the two buttons
-    /// ("OsmiumCollect_Btn", "SpecialPower_Btn"), all `settings.tileSize` across.
-    static void Register(engine::Prefabs& prefabs, Settings settings,
-                         std::shared_ptr<const NewGridTile::Art> art);
+    /// Registers (or replaces) the templates a tile spawns: the effects
+    /// (TileEffect) and the two buttons ("OsmiumCollect_Btn",
+    /// "SpecialPower_Btn"), all `settings.tileSize` across.
+    static void Register(engine::Prefabs& prefabs, Settings settings);
 
-    /// Gives `grid` the pictures of its tiles, before its tiles are made: two
-    /// children, "tileSprites" on `settings.layer` (drawn under the vehicle)
-    /// and "minimapDots" on `settings.minimapLayer` (under the minimap's
-    /// marks), whose cells are squares `settings.tileSize` across. The grid
-    /// lays them out (NewGridRowContainer::LayOutPictures).
-    static void AddGridPictures(NewGridRowContainer& grid, Settings settings);
+    /// Gives `grid` the look of its tiles, `art`, and their pictures, before
+    /// its tiles are made: two children, "tileSprites" on `settings.layer`
+    /// (drawn under the vehicle) and "minimapDots" on `settings.minimapLayer`
+    /// (under the minimap's marks), whose cells are squares `settings.tileSize`
+    /// across; the grid itself goes on `settings.layer`, the layer its cells
+    /// meet the vehicle on. The grid lays them out (NewGridRowContainer::LayOutCells).
+    static void AddGridPictures(NewGridRowContainer& grid, Settings settings,
+                                std::shared_ptr<const NewGridTile::Art> art);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/NewGridRow.h"
@@ -58,33 +59,50 @@ void NewGridRowContainer::SetGridRow(int n) {
     gridRows.assign(static_cast<std::size_t>(std::max(n, 0)), nullptr);
 }
 
-void NewGridRowContainer::LayOutPictures(engine::Vec3 firstCell) {
+void NewGridRowContainer::LayOutCells(engine::Vec3 firstCell) {
+    firstCell_ = firstCell;
     for (engine::CellGridRenderer* cells : {tileSprites, minimapDots}) {
         if (!cells) continue;
         cells->transform().setPosition(firstCell);
         cells->Resize(columns_, GridRows(), spacing_, cells->cellSize(), {1, 1, 1, 1});
     }
+    if (!cellZones) cellZones = &gameObject().AddComponent<engine::TriggerCellGrid>();
+    cellZones->origin = {firstCell.x, firstCell.y};
+    cellZones->cellSize = spacing_;
+    cellZones->columns = columns_;
+    cellZones->rows = GridRows();
+}
+
+void NewGridRowContainer::OnTriggerCellEnter2D(int colom, int row, engine::TriggerZone& other) {
+    if (NewGridTile* tile = BuiltTile(row, colom)) tile->OnTriggerEnter2D(other);
+}
+
+NewGridTile* NewGridRowContainer::BuiltTile(int row, int colom) const {
+    if (row < 0 || colom < 0 || static_cast<std::size_t>(row) >= gridRows.size() || !gridRows[row])
+        return nullptr;
+    auto& tiles = gridRows[row]->tiles;
+    if (static_cast<std::size_t>(colom) >= tiles.size()) return nullptr;
+    NewGridTile& tile = tiles[static_cast<std::size_t>(colom)];
+    return tile.grid ? &tile : nullptr;
+}
+
+NewGridTile& NewGridRowContainer::BuildTile(int row, int colom, int tileIndex) {
+    NewGridTile& tile =
+        gridRows[static_cast<std::size_t>(row)]->tiles[static_cast<std::size_t>(colom)];
+    tile.grid = this;
+    tile.rowIndex = row;
+    tile.colomIndex = colom;
+    tile.tileIndex = tileIndex;
+    return tile;
 }
 
 NewGridTile* NewGridRowContainer::TileAt(int row, int colom) const {
-    if (row < 0 || colom < 0 || row > totalRow || colom > totalColom) return nullptr;
-    if (static_cast<std::size_t>(row) >= gridRows.size() || !gridRows[row]) return nullptr;
-    const auto& tiles = gridRows[row]->tiles;
-    return static_cast<std::size_t>(colom) < tiles.size() ? tiles[colom] : nullptr;
+    if (row > totalRow || colom > totalColom) return nullptr;
+    return BuiltTile(row, colom);
 }
 
 engine::Vec3 NewGridRowContainer::TilePosition(int row, int colom) const {
-    const bool hasRow =
-        row >= 0 && static_cast<std::size_t>(row) < gridRows.size() && gridRows[row];
-    if (hasRow && colom >= 0 && static_cast<std::size_t>(colom) < gridRows[row]->tiles.size() &&
-        gridRows[row]->tiles[colom]) {
-        return gridRows[row]->tiles[colom]->transform().position();
-    }
-    // A cell with no tile yet: where its tile goes.
-    const engine::Vec3 rowPosition =
-        hasRow ? gridRows[row]->transform().position()
-               : transform().position() - engine::Vec3{0, row * spacing_, 0};
-    return rowPosition + engine::Vec3{colom * spacing_, 0, 0};
+    return {firstCell_.x + colom * spacing_, firstCell_.y - row * spacing_, firstCell_.z};
 }
 
 bool NewGridRowContainer::TileAt(int row, int colom, Tile& out) const {
@@ -236,11 +254,8 @@ void NewGridRowContainer::MazeTile(int row, int colom, int playerMoveindex, int 
 }
 
 void NewGridRowContainer::MazeBlastShowColom(int row, int colomIndex, int tileClrIndex) {
-    if (row < 0 || colomIndex < 0 || row >= kMazeRows || colomIndex >= kMazeColumns) return;
-    if (static_cast<std::size_t>(row) >= gridRows.size() || !gridRows[row]) return;
-    const auto& tiles = gridRows[row]->tiles;
-    NewGridTile* tile =
-        static_cast<std::size_t>(colomIndex) < tiles.size() ? tiles[colomIndex] : nullptr;
+    if (row >= kMazeRows || colomIndex >= kMazeColumns) return;
+    NewGridTile* tile = BuiltTile(row, colomIndex);
     if (!tile) return;
     if (tile->mineValue > kMazeSolidContent) {
         tile->SetTileSprite(kRevealed);

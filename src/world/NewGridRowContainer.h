@@ -3,20 +3,24 @@
 // `totalRow` and `totalColom` are the largest valid row and column (set when
 // a game's tiles are set up); cells outside 0..totalRow x 0..totalColom have
 // no tile and operations on them do nothing. The container is also the mine
-// grid the vehicle drives in.
+// grid the vehicle drives in: its cells are one resting trigger grid
+// (engine::TriggerCellGrid on this object) whose enters it hands to the
+// tile of the cell.
 
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "vehicle/VehicleGrid.h"
+#include "world/NewGridRow.h"
+#include "world/NewGridTile.h"
 
 namespace engine {
 class CellGridRenderer;
-}
-
-class NewGridRow;
-class NewGridTile;
+class TriggerCellGrid;
+class TriggerZone;
+}  // namespace engine
 
 class NewGridRowContainer : public engine::Component, public VehicleGrid {
   public:
@@ -35,17 +39,34 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     /// the grid's tiles are not drawn there.
     engine::CellGridRenderer* tileSprites = nullptr;
     engine::CellGridRenderer* minimapDots = nullptr;
+    /// The tiles' trigger zones, one cell a tile; made by LayOutCells.
+    engine::TriggerCellGrid* cellZones = nullptr;
+    /// What every tile of this grid looks like (MineTileTemplate::AddGridPictures).
+    std::shared_ptr<const NewGridTile::Art> tileArt;
 
     /// Replaces `gridRows` with `n` empty slots.
     void SetGridRow(int n);
-    /// Lays the tiles' pictures and dots out for the rows of SetGridRow and
-    /// the columns and spacing of SetLayout, cell (0, 0) centred on
-    /// `firstCell` (world); every cell a plain white square until its tile is set.
-    void LayOutPictures(engine::Vec3 firstCell);
+    /// Lays the tiles' pictures, dots and trigger zones out for the rows of
+    /// SetGridRow and the columns and spacing of SetLayout, cell (0, 0)
+    /// centred on `firstCell` (world); every cell a plain white square until
+    /// its tile is set. Called as the grid's tiles are about to be made: the
+    /// trigger zones then take the tiles' place among the scene's zones (the
+    /// order in which a vehicle zone entering several at once hears them).
+    void LayOutCells(engine::Vec3 firstCell);
+
+    /// A vehicle zone reached cell (colom, row): its tile hears it, set up for
+    /// a game or not; a cell whose tile is not built yet hears nothing.
+    void OnTriggerCellEnter2D(int colom, int row, engine::TriggerZone& other) override;
 
     /// The tile of cell (row, colom); nullptr outside the valid cells or
     /// before that tile was built.
     NewGridTile* TileAt(int row, int colom) const;
+    /// Builds the tile of cell (row, colom) in its row's slot: its place and
+    /// flat index; the row's slots exist (NewGridRow::SetTileColum).
+    NewGridTile& BuildTile(int row, int colom, int tileIndex);
+    /// Calls `visit` with every tile built, row by row, column by column.
+    template <class Visit>
+    void ForEachTile(const Visit& visit) const;
 
     /// The vehicle's front zone entered (row, colom) moving in direction
     /// `playerMoveindex` (1 down, 2 right, 3 left, 4 up): the cells at
@@ -118,6 +139,19 @@ class NewGridRowContainer : public engine::Component, public VehicleGrid {
     bool TileAt(int row, int colom, Tile& out) const override;
 
   private:
+    /// The tile built in cell (row, colom), whatever totalRow and totalColom say.
+    NewGridTile* BuiltTile(int row, int colom) const;
+
     int columns_ = 0;
     float spacing_ = 1;
+    engine::Vec3 firstCell_{};  // centre of cell (0, 0), world
 };
+
+template <class Visit>
+void NewGridRowContainer::ForEachTile(const Visit& visit) const {
+    for (NewGridRow* row : gridRows) {
+        if (!row) continue;
+        for (NewGridTile& tile : row->tiles)
+            if (tile.grid) visit(tile);
+    }
+}

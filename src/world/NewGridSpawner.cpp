@@ -39,7 +39,7 @@ constexpr int kRatePopUpEvery = 5;
 constexpr float kBackgroundTile = 1.28f;
 
 // Resting zones and sprites stay where they were registered until told the
-// object moved: a freshly placed tile re-reads its place once.
+// object moved: the freshly placed background and blocker re-read their place once.
 void RefreshResting(engine::GameObject& object) {
     for (const auto& c : object.components()) {
         if (auto* zone = dynamic_cast<engine::TriggerZone*>(c.get())) zone->Refresh();
@@ -89,7 +89,7 @@ void NewGridSpawner::BuildGrid() {
 
     rows->SetGridRow(GridRows);
     rows->SetLayout(GridCollumns, d);
-    rows->LayOutPictures(origin_);
+    rows->LayOutCells(origin_);
     for (int r = 0; r < GridRows; ++r) {
         engine::GameObject& row =
             scene().CreateObject("Row_" + std::to_string(r), &rows->transform());
@@ -115,27 +115,9 @@ void NewGridSpawner::BuildGrid() {
 }
 
 void NewGridSpawner::CreateTileRows(NewGridRowContainer& rows, int from, int to) {
-    const float d = gridTileDistanceOffset;
     for (int r = from; r < to; ++r) {
-        NewGridRow* row = rows.gridRows[static_cast<std::size_t>(r)];
-        row->SetTileColum(GridCollumns);
-        for (int c = 0; c < GridCollumns; ++c) {
-            engine::GameObject* object = scene().Instantiate(tileTemplate, &row->transform());
-            NewGridTile* tile = object ? object->GetComponent<NewGridTile>() : nullptr;
-            if (tile) {
-                object->transform().setPosition({origin_.x + c * d, origin_.y - r * d, origin_.z});
-                RefreshResting(*object);
-                tile->colomIndex = c;
-                tile->rowIndex = r;
-                tile->tileIndex = totalIndex;
-                row->tiles[static_cast<std::size_t>(c)] = tile;
-            } else {
-                engine::log::WarningOnce("NewGridSpawner.tileTemplate",
-                                         "NewGridSpawner: the template '" + tileTemplate +
-                                             "' gives no NewGridTile; the mine has holes");
-            }
-            ++totalIndex;
-        }
+        rows.gridRows[static_cast<std::size_t>(r)]->SetTileColum(GridCollumns);
+        for (int c = 0; c < GridCollumns; ++c) rows.BuildTile(r, c, totalIndex++);
         ++rowCount;
     }
 }
@@ -209,8 +191,8 @@ void NewGridSpawner::SetUpStep() {
         limit = rowCount + kRowsPerStep;
     }
     for (int r = rowCount; r < limit; ++r) {
-        for (NewGridTile* tile : rows->gridRows[static_cast<std::size_t>(r)]->tiles) {
-            if (tile) tile->TileSet();
+        for (NewGridTile& tile : rows->gridRows[static_cast<std::size_t>(r)]->tiles) {
+            if (tile.grid) tile.TileSet();
         }
         ++rowCount;
     }
@@ -219,9 +201,8 @@ void NewGridSpawner::SetUpStep() {
 void NewGridSpawner::PlacePlayer() {
     const int middle = GridCollumns / 2;
     NewGridRowContainer* rows = container();
-    const NewGridTile* start = rows ? rows->TileAt(0, middle) : nullptr;
     playerXpos =
-        start ? start->transform().position().x : origin_.x + middle * gridTileDistanceOffset;
+        rows ? rows->TilePosition(0, middle).x : origin_.x + middle * gridTileDistanceOffset;
     playerYpos = (rows ? rows->transform().position().y : origin_.y) + gridTileDistanceOffset;
     PlayerPositionSet();
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the mine once, behind the main menu, when the scene starts: one row
-// object ("Row_<r>", a child of the row container) per grid row and one copy
-// of the tile template per cell, ten rows per step so that the menu keeps
+// object ("Row_<r>", a child of the row container) per grid row and one tile
+// (plain data held by its row) per cell, ten rows per step so that the menu keeps
 // drawing, with a progress bar. When a game starts or loads, a second staged
 // pass sets every tile up from MineData's lists, then puts the vehicle on the
 // surface above the middle column and opens the game. A single instance,
@@ -12,15 +12,12 @@
 // than 10 rows left finishes the grid and makes the last 0-9 rows. The set-up
 // pass adds 0.12 progress, then steps 0.08 s later and every 0.1 s (+0.0192).
 
-#include <string>
-
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
 #include "engine/render/Material.h"
 
 class NewGridRowContainer;
-class NewGridTile;
 
 class NewGridSpawner : public engine::Component {
   public:
@@ -35,10 +32,9 @@ class NewGridSpawner : public engine::Component {
     engine::ObjectId firstTile;
     /// The object carrying the NewGridRowContainer that all rows go under.
     engine::ObjectId gridRowsContainer;
-    engine::ObjectId playerObj;             // the vehicle
-    std::string tileTemplate = "MineTile";  // the template copied for every cell
-    engine::ObjectId upperCollider;         // blocker above the vehicle's start column
-    engine::ObjectId loadingPanelObject;    // up while the grid is being built
+    engine::ObjectId playerObj;           // the vehicle
+    engine::ObjectId upperCollider;       // blocker above the vehicle's start column
+    engine::ObjectId loadingPanelObject;  // up while the grid is being built
     engine::ObjectId loadObjectForGamePlay, loadObjectForMessageGame, loadObjectForMenuPanel;
     engine::ObjectId bgTile;            // the background quad behind the grid
     engine::MaterialRef bgMat;          // its material: one texture repeat per tile

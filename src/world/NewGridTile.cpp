@@ -26,6 +26,7 @@
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleRig.h"
 #include "world/MineData.h"
+#include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
 #include "world/OsmiumCollect.h"
 #include "world/Spawner.h"
@@ -56,15 +57,21 @@ void PlaySound(const engine::AudioClip* AudioManager::*clip) {
 
 }  // namespace
 
-void NewGridTile::SetArt(std::shared_ptr<const Art> look) { art = std::move(look); }
+const NewGridTile::Art* NewGridTile::art() const { return grid ? grid->tileArt.get() : nullptr; }
 
-void NewGridTile::Awake() {
-    const engine::Transform* row = transform().parent();
-    const engine::Transform* grid = row ? row->parent() : nullptr;
-    const auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr;
-    spriteRenderer = rows ? rows->tileSprites : nullptr;
-    minimapSPRenderer = rows ? rows->minimapDots : nullptr;
+engine::CellGridRenderer* NewGridTile::spriteRenderer() const {
+    return grid ? grid->tileSprites : nullptr;
 }
+
+engine::CellGridRenderer* NewGridTile::minimapSPRenderer() const {
+    return grid ? grid->minimapDots : nullptr;
+}
+
+engine::Vec3 NewGridTile::position() const { return grid->TilePosition(rowIndex, colomIndex); }
+
+NewGridRow* NewGridTile::row() const { return grid->gridRows[static_cast<std::size_t>(rowIndex)]; }
+
+engine::Scene& NewGridTile::scene() const { return grid->scene(); }
 
 void NewGridTile::TileSet() {
     isMine = isStone = isFuel = isGem = isSpecialPower = isOsmium = false;
@@ -128,9 +135,9 @@ void NewGridTile::TileSet() {
 }
 
 void NewGridTile::Tint(int index) {
-    if (!spriteRenderer || index < 0 || static_cast<std::size_t>(index) >= spColors().size())
+    if (!spriteRenderer() || index < 0 || static_cast<std::size_t>(index) >= spColors().size())
         return;
-    spriteRenderer->SetColor(colomIndex, rowIndex, spColors()[static_cast<std::size_t>(index)]);
+    spriteRenderer()->SetColor(colomIndex, rowIndex, spColors()[static_cast<std::size_t>(index)]);
 }
 
 void NewGridTile::SetTileSprite(int index) {
@@ -154,10 +161,14 @@ void NewGridTile::RecordContent(int Mindex) {
 }
 
 void NewGridTile::TilecolorChange(int index) {
-    StartRoutine("TilecolorChange", [](NewGridTile* tile, int target) -> engine::Routine {
-        co_await engine::WaitForSeconds{kColorChangeDelay};
-        tile->SetTileSprite(target);
-    }(this, index));
+    // A routine of the grid, one name a cell: the changes of different tiles,
+    // and several of one tile, all come.
+    grid->StartRoutine(
+        "TilecolorChange " + std::to_string(rowIndex) + "," + std::to_string(colomIndex),
+        [](NewGridTile* tile, int target) -> engine::Routine {
+            co_await engine::WaitForSeconds{kColorChangeDelay};
+            tile->SetTileSprite(target);
+        }(this, index));
 }
 
 void NewGridTile::MinimapColorSet(int index) {
@@ -169,24 +180,25 @@ void NewGridTile::MinimapColorSet(int index) {
 }
 
 void NewGridTile::SetDot(engine::Color color) {
-    if (minimapSPRenderer) minimapSPRenderer->SetColor(colomIndex, rowIndex, color);
+    if (minimapSPRenderer()) minimapSPRenderer()->SetColor(colomIndex, rowIndex, color);
 }
 
 void NewGridTile::SetSprite(std::string_view name) {
-    if (spriteRenderer) spriteRenderer->SetPicture(colomIndex, rowIndex, name);
+    if (spriteRenderer()) spriteRenderer()->SetPicture(colomIndex, rowIndex, name);
 }
 
 std::string_view NewGridTile::sprite() const {
-    return spriteRenderer ? spriteRenderer->picture(colomIndex, rowIndex) : std::string_view();
+    return spriteRenderer() ? spriteRenderer()->picture(colomIndex, rowIndex) : std::string_view();
 }
 
 engine::Color NewGridTile::tint() const {
-    return spriteRenderer ? spriteRenderer->color(colomIndex, rowIndex) : engine::Color{0, 0, 0, 0};
+    return spriteRenderer() ? spriteRenderer()->color(colomIndex, rowIndex)
+                            : engine::Color{0, 0, 0, 0};
 }
 
 engine::Color NewGridTile::minimapColor() const {
-    return minimapSPRenderer ? minimapSPRenderer->color(colomIndex, rowIndex)
-                             : engine::Color{0, 0, 0, 0};
+    return minimapSPRenderer() ? minimapSPRenderer()->color(colomIndex, rowIndex)
+                               : engine::Color{0, 0, 0, 0};
 }
 
 // [SECTION] The vehicle arrives
@@ -221,14 +233,10 @@ void NewGridTile::FrontZoneEnter() {
         return;
     }
 
-    playerTravelPosition::SetTeleportValue(transform().position(), rowIndex, colomIndex);
-    engine::Transform* row = transform().parent();
-    engine::Transform* grid = row ? row->parent() : nullptr;
-    if (auto* rows = grid ? grid->gameObject().GetComponent<NewGridRowContainer>() : nullptr) {
-        rows->showTile(rowIndex, colomIndex, PlayerMovement::moveIndex);
-        if (SpecialPower::isLaserSpecial) {
-            rows->LaserTiledestroy(rowIndex, colomIndex, PlayerMovement::moveIndex);
-        }
+    playerTravelPosition::SetTeleportValue(position(), rowIndex, colomIndex);
+    grid->showTile(rowIndex, colomIndex, PlayerMovement::moveIndex);
+    if (SpecialPower::isLaserSpecial) {
+        grid->LaserTiledestroy(rowIndex, colomIndex, PlayerMovement::moveIndex);
     }
     if (vehicle) {
         vehicle->NextMove(rowIndex, colomIndex);
@@ -312,13 +320,17 @@ engine::GameObject* NewGridTile::SpawnedButton() const {
     return button && !button->isDestroying() ? button : nullptr;
 }
 
-engine::GameObject* NewGridTile::SpawnButton(const char* templateName, engine::Vec3 localPosition) {
+void NewGridTile::PlaceOnTile(engine::GameObject& object, engine::Vec3 offset) const {
+    engine::Transform& t = object.transform();
+    t.SetParent(&row()->transform());
+    t.setPosition(position() + offset);
+    t.setLocalScale({1, 1, 1});
+}
+
+engine::GameObject* NewGridTile::SpawnButton(const char* templateName, engine::Vec3 offset) {
     engine::GameObject* button = scene().Instantiate(templateName);
     if (!button) return nullptr;
-    button->transform().setPosition(transform().position());
-    button->transform().SetParent(&transform());
-    button->transform().setLocalPosition(localPosition);
-    button->transform().setLocalScale({1, 1, 1});
+    PlaceOnTile(*button, offset);
     powerSpawnObj = button->id();
     return button;
 }
@@ -332,6 +344,7 @@ void NewGridTile::SpecialPowerSet(int mIndex) {
     }
     engine::GameObject* button = SpawnButton(PowerStart::kTemplateName, kPowerButtonOffset);
     auto* pickup = button ? button->GetComponent<PowerStart>() : nullptr;
+    if (pickup) pickup->parentTile = this;
     const int powerNo = mIndex - kFirstPower;
     if (pickup && mIndex >= kFirstPower && mIndex <= Minerals::SuperCharge_SP) {
         pickup->PowerImageSet(powerNo);
@@ -359,7 +372,9 @@ void NewGridTile::OsmiumSetAndSpawn() {
 
 void NewGridTile::SpawnOsmium() {
     if (SpawnedButton()) return;
-    SpawnButton(OsmiumCollect::kTemplateName, {0, 0, 0});
+    engine::GameObject* button = SpawnButton(OsmiumCollect::kTemplateName, {0, 0, 0});
+    if (auto* collect = button ? button->GetComponent<::OsmiumCollect>() : nullptr)
+        collect->parentTile = this;
 }
 
 void NewGridTile::OsmiumCollect() {
@@ -476,13 +491,11 @@ void NewGridTile::UpgradeResources() {
 // [SECTION] Effects
 
 void NewGridTile::Effect(std::string Art::*templateName) {
-    if (!art || (*art.*templateName).empty()) return;
+    const Art* look = art();
+    if (!look || (look->*templateName).empty()) return;
     engine::GameObject* effect =
-        Spawner::Spawn(scene(), *art.*templateName, transform().position(), {0, 0, 0});
-    if (!effect) return;
-    effect->transform().SetParent(&transform());
-    effect->transform().setLocalPosition({0, 0, 0});
-    effect->transform().setLocalScale({1, 1, 1});
+        Spawner::Spawn(scene(), look->*templateName, position(), {0, 0, 0});
+    if (effect) PlaceOnTile(*effect, {0, 0, 0});
 }
 
 void NewGridTile::DrillMine() { Effect(&Art::drilMine); }

@@ -3,12 +3,16 @@
 // colour index (0 hidden, 1 revealed, 2 drilled), the kind flags the content
 // gives it, and its sprite, tint and minimap dot. A mine has ~50,000 of
 // them, so a tile has no per-frame hook and shares its art (sprite names,
-// tints, effect templates) with every other tile through `art`.
+// tints, effect templates) with every other tile of its grid.
 //
-// The tile object, as the "MineTile" template builds it (MineTileTemplate):
-// a resting TriggerZone on the tile; a special-power or osmium button spawned
-// later becomes its child. Its sprite and its minimap dot are its cell
-// (colomIndex, rowIndex) of its grid's tile pictures and minimap dots.
+// A tile is plain data held by its row (NewGridRow::tiles), knowing its grid
+// (NewGridRowContainer): no scene object of its own. Its place is its cell of
+// the grid's layout; its sprite, its minimap dot and its trigger zone are its
+// cell (colomIndex, rowIndex) of the grid's tile pictures, minimap dots and
+// trigger cells, and the grid hands it the vehicle's arrival
+// (OnTriggerEnter2D). What it spawns (a special-power or osmium button, the
+// drilling and blast effects) goes under its row at the tile's place; its
+// timed colour change is a routine of its grid, keyed by its cell.
 //
 // When the vehicle comes, its front zone (layer 10) reaches the tile first,
 // as the move towards it starts: drilling effects, the reveal around, the
@@ -19,12 +23,10 @@
 // button is used.
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ObjectId.h"
 #include "world/Minerals.h"
@@ -32,9 +34,14 @@
 namespace engine {
 class CellGridRenderer;
 class GameObject;
+class Scene;
+class TriggerZone;
 }  // namespace engine
 
-class NewGridTile : public engine::Component {
+class NewGridRow;
+class NewGridRowContainer;
+
+class NewGridTile {
   public:
     /// What every tile of a grid looks like: shared, read-only.
     struct Art {
@@ -60,23 +67,6 @@ class NewGridTile : public engine::Component {
     bool isSpecialPower = false;
     bool isOsmium = false;  // osmium not collected yet
 
-    // Parts of the shared `art`; empty while the tile has none. Read from it
-    // rather than copied: a mine has ~50,000 tiles.
-    std::string_view topTileSprite() const {
-        return art ? std::string_view(art->topTileSprite) : std::string_view();
-    }
-    std::span<const std::string> mineSp() const {
-        return art ? std::span<const std::string>(art->mineSp) : std::span<const std::string>();
-    }
-    std::span<const engine::Color> spColors() const { return Colors(&Art::spColors); }
-    std::span<const engine::Color> miniSpColors() const { return Colors(&Art::miniSpColors); }
-    std::span<const engine::Color> mineralClr() const { return Colors(&Art::mineralClr); }
-
-    /// The pictures of its grid (the row container above its row) that draw
-    /// the tile's sprite and its minimap dot; found when the tile is made.
-    engine::CellGridRenderer* spriteRenderer = nullptr;
-    engine::CellGridRenderer* minimapSPRenderer = nullptr;
-
     bool mazeTile = false;  // belongs to a maze level's grid
     int mazeMineValue = 0, mazeColorIndex = 0;
     bool mazeIsMine = false, mazeIsStone = false;
@@ -84,12 +74,33 @@ class NewGridTile : public engine::Component {
     /// The button spawned on this tile (special power or osmium); invalid when none.
     engine::ObjectId powerSpawnObj;
 
-    std::shared_ptr<const Art> art;
+    /// The grid the tile belongs to, set when the tile is built; nullptr in a
+    /// slot whose tile is not built yet.
+    NewGridRowContainer* grid = nullptr;
 
-    /// Shares `look` with this tile and points the views above into it.
-    void SetArt(std::shared_ptr<const Art> look);
+    // Parts of the grid's shared art (NewGridRowContainer::tileArt); empty
+    // while the grid has none.
+    const Art* art() const;
+    std::string_view topTileSprite() const {
+        return art() ? std::string_view(art()->topTileSprite) : std::string_view();
+    }
+    std::span<const std::string> mineSp() const {
+        return art() ? std::span<const std::string>(art()->mineSp) : std::span<const std::string>();
+    }
+    std::span<const engine::Color> spColors() const { return Colors(&Art::spColors); }
+    std::span<const engine::Color> miniSpColors() const { return Colors(&Art::miniSpColors); }
+    std::span<const engine::Color> mineralClr() const { return Colors(&Art::mineralClr); }
 
-    void Awake() override;
+    /// The pictures of its grid that draw the tile's sprite and its minimap
+    /// dot; nullptr where the grid draws none.
+    engine::CellGridRenderer* spriteRenderer() const;
+    engine::CellGridRenderer* minimapSPRenderer() const;
+
+    /// Where the tile is in the world: its cell's centre in its grid.
+    engine::Vec3 position() const;
+    /// The row object the tile's buttons and effects go under.
+    NewGridRow* row() const;
+    engine::Scene& scene() const;
 
     /// Sets the tile up from MineData's two lists at `tileIndex`: kind flags,
     /// content, colour index, sprite, tint and minimap dot. A power tile gets
@@ -117,8 +128,8 @@ class NewGridTile : public engine::Component {
     /// SetTileSprite(index) 0.2 s later (the reveals and blasts of many tiles).
     void TilecolorChange(int index);
 
-    /// The vehicle's zones reach the tile (see the file comment).
-    void OnTriggerEnter2D(engine::TriggerZone& other) override;
+    /// The vehicle's zones reach the tile (see the file comment); told by its grid.
+    void OnTriggerEnter2D(engine::TriggerZone& other);
 
     /// Spawns the special-power pickup for content `mIndex` (22 + power
     /// number), or re-arms the one already on the tile.
@@ -190,12 +201,14 @@ class NewGridTile : public engine::Component {
     void Effect(std::string Art::*templateName);
     template <std::size_t N>
     std::span<const engine::Color> Colors(std::array<engine::Color, N> Art::*colors) const {
-        return art ? std::span<const engine::Color>(art.get()->*colors)
-                   : std::span<const engine::Color>();
+        return art() ? std::span<const engine::Color>(art()->*colors)
+                     : std::span<const engine::Color>();
     }
-    /// A copy of `templateName` placed on the tile at `localPosition`; nullptr
-    /// for a template nobody registered.
-    engine::GameObject* SpawnButton(const char* templateName, engine::Vec3 localPosition);
+    /// A copy of `templateName` under the tile's row, `offset` from the tile;
+    /// nullptr for a template nobody registered.
+    engine::GameObject* SpawnButton(const char* templateName, engine::Vec3 offset);
+    /// `object` under the tile's row, `offset` from the tile, at scale 1.
+    void PlaceOnTile(engine::GameObject& object, engine::Vec3 offset) const;
     /// The button remembered in powerSpawnObj while it is there and not going.
     engine::GameObject* SpawnedButton() const;
     void RecordContent(int Mindex);

@@ -30,8 +30,6 @@ void OsmiumCollect::OnTriggerExit2D(engine::TriggerZone& other) {
 
 void OsmiumCollect::OnCollectClick() {
     ShowButton(false);
-    engine::Transform* parent = transform().parent();
-    parentTile = parent ? parent->gameObject().GetComponent<NewGridTile>() : nullptr;
     if (parentTile) parentTile->OsmiumCollect();
     Invoke("RemoveButton", kRemoveDelay, [this] { scene().Destroy(gameObject()); });
 }

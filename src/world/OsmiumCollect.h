@@ -20,7 +20,7 @@ class OsmiumCollect : public engine::Component {
 
     /// The visible button face (a child, hidden until the vehicle is on the tile).
     engine::ObjectId buttonObject;
-    /// The tile the button was found on when pressed (its parent).
+    /// The tile the button lies on, told by the tile when it spawns it.
     NewGridTile* parentTile = nullptr;
 
     void OnTriggerEnter2D(engine::TriggerZone& other) override;

@@ -216,7 +216,7 @@ TEST_F(ItemsTest, TheRepairKitTheFuelPackAndTheTeleportAtFiveMetres) {
     // The teleport marks the tile last entered, and the marker goes there.
     bar->UseTelePortItem();
     EXPECT_EQ(playerTravelPosition::isUseTeleportItem, 1);
-    const engine::Vec3 tile = Tile(0, kStartColumn).transform().position();
+    const engine::Vec3 tile = Tile(0, kStartColumn).position();
     EXPECT_EQ(playerTravelPosition::playerTravelPoinSet, tile);
     EXPECT_EQ(scene_.Find(GuiManage::instance->teleporterPoint)->transform().position(),
               (engine::Vec3{tile.x, tile.y, 10}));

@@ -87,8 +87,7 @@ class SaveGameTest : public ::testing::Test {
         spawner.GridCollumns = columns;
         spawner.gridTileDistanceOffset = kSpacing;
         if (tiles) {
-            MineTileTemplate::Register(s.prefabs(), {kSpacing, 8, 11},
-                                       MineTileTemplate::StandardArt());
+            MineTileTemplate::Register(s.prefabs(), {kSpacing, 8, 11});
             engine::GameObject& first = s.CreateObject("firstTile");
             engine::GameObject& holder = s.CreateObject("gridRowsContainer");
             container_ = &holder.AddComponent<NewGridRowContainer>();
@@ -158,7 +157,7 @@ class SaveGameTest : public ::testing::Test {
     int ColourOf(int row, int col) const {
         return container_->gridRows[static_cast<std::size_t>(row)]
             ->tiles[static_cast<std::size_t>(col)]
-            ->colorIndex;
+            .colorIndex;
     }
     bool Told(const std::string& term) const {
         return std::any_of(popup_->requestedMessages.begin(), popup_->requestedMessages.end(),

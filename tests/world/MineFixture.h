@@ -43,7 +43,7 @@ class MineFixture : public ::testing::Test {
 
     MineFixture() : installed_(prefs_) {
         GameStatics::Reset();
-        MineTileTemplate::Register(scene_.prefabs(), kTiles, MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene_.prefabs(), kTiles);
     }
     ~MineFixture() override {
         if (madeSave_)
@@ -59,7 +59,7 @@ class MineFixture : public ::testing::Test {
         engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
         holder.transform().setPosition(kOrigin);
         container_ = &holder.AddComponent<NewGridRowContainer>();
-        MineTileTemplate::AddGridPictures(*container_, kTiles);
+        MineTileTemplate::AddGridPictures(*container_, kTiles, MineTileTemplate::StandardArt());
         auto& spawner = scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
         spawner.GridRows = rows;
         spawner.GridCollumns = columns;

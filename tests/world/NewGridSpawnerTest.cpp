@@ -32,7 +32,7 @@ class NewGridSpawnerTest : public MineFixture {
     int BuiltRows() const {
         int n = 0;
         for (const NewGridRow* row : container_->gridRows) {
-            if (row && !row->tiles.empty() && row->tiles.back()) ++n;
+            if (row && !row->tiles.empty() && row->tiles.back().grid) ++n;
         }
         return n;
     }
@@ -183,32 +183,36 @@ TEST_F(NewGridSpawnerTest, TilesSitOnTheirCellsWithTheirFlatIndex) {
         EXPECT_EQ(row.gameObject().name(), "Row_" + std::to_string(r));
         EXPECT_EQ(row.transform().parent(), &container_->transform());
         for (int c = 0; c < 5; ++c) {
-            const NewGridTile& tile = *row.tiles[c];
+            const NewGridTile& tile = row.tiles[c];
+            EXPECT_EQ(tile.grid, container_);
             EXPECT_EQ(tile.rowIndex, r);
             EXPECT_EQ(tile.colomIndex, c);
             EXPECT_EQ(tile.tileIndex, r * 5 + c);
-            EXPECT_EQ(tile.transform().parent(), &row.transform());
-            const engine::Vec3 p = tile.transform().position();
+            EXPECT_EQ(tile.row(), &row);
+            const engine::Vec3 p = tile.position();
             EXPECT_NEAR(p.x, kOrigin.x + c * kSpacing, 1e-4);
             EXPECT_NEAR(p.y, kOrigin.y - r * kSpacing, 1e-4);
         }
     }
-    EXPECT_EQ(container_->gridRows[11]->tiles[4]->tileIndex, 12 * 5 - 1);
+    EXPECT_EQ(container_->gridRows[11]->tiles[4].tileIndex, 12 * 5 - 1);
 
     // The vehicle reads the same grid through the container.
     const VehicleGrid& grid = *container_;
     EXPECT_EQ(grid.GridRows(), 12);
     EXPECT_EQ(grid.GridCollumns(), 5);
     EXPECT_FLOAT_EQ(grid.gridTileDistanceOffset(), kSpacing);
-    EXPECT_EQ(grid.TilePosition(7, 3), container_->gridRows[7]->tiles[3]->transform().position());
+    EXPECT_EQ(grid.TilePosition(7, 3), container_->gridRows[7]->tiles[3].position());
 
-    // The resting zone of a placed tile is where the tile is, one tile across.
-    const NewGridTile& tile = *container_->gridRows[3]->tiles[2];
-    const engine::Rect box = tile.gameObject().GetComponent<engine::TriggerZone>()->worldBox();
+    // A tile's trigger zone is its cell of the grid's: where the tile is, one
+    // tile across, on the tiles' layer.
+    const engine::TriggerCellGrid& zones = *container_->cellZones;
+    EXPECT_EQ(zones.columns, 5);
+    EXPECT_EQ(zones.rows, 12);
+    const engine::Rect box = zones.CellBox(2, 3);
     EXPECT_NEAR(box.x + box.width / 2, kOrigin.x + 2 * kSpacing, 1e-4);
     EXPECT_NEAR(box.y + box.height / 2, kOrigin.y - 3 * kSpacing, 1e-4);
     EXPECT_NEAR(box.width, kSpacing, 1e-4);
-    EXPECT_EQ(tile.gameObject().layer, 8);
+    EXPECT_EQ(zones.layer(), 8);
 
     // The background covers the grid with one texture repeat per tile.
     EXPECT_NEAR(bg.transform().localScale().x, 5 * 1.28f, 1e-4);
@@ -223,7 +227,7 @@ TEST_F(NewGridSpawnerTest, EveryFifthBuildShowsTheRatePopUp) {
     std::vector<int> shownAt;
     for (int launch = 1; launch <= 10; ++launch) {
         engine::Scene scene;
-        MineTileTemplate::Register(scene.prefabs(), {1, 8, 11}, MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene.prefabs(), {1, 8, 11});
         engine::GameObject& holder = scene.CreateObject("rows");
         holder.AddComponent<NewGridRowContainer>();
         engine::GameObject& popUp = scene.CreateObject("feedAndRatePopUp");
@@ -360,11 +364,11 @@ TEST_F(SetUpPassTest, TwentyFiveRowsAreSetUpInThreeStepsThenTheGameOpens) {
     EXPECT_EQ(spawner_->rowCount, 10);
     run(t0 + 0.19);  // 0.18 s: rows 10-19
     EXPECT_EQ(spawner_->rowCount, 20);
-    EXPECT_FALSE(container_->gridRows[24]->tiles[2]->isMine);
+    EXPECT_FALSE(container_->gridRows[24]->tiles[2].isMine);
     EXPECT_TRUE(calls.empty());
     run(t0 + 0.29);  // 0.28 s: 5 left, the vehicle is placed and the rest set up
     EXPECT_EQ(spawner_->rowCount, 25);
-    EXPECT_TRUE(container_->gridRows[24]->tiles[2]->isMine);
+    EXPECT_TRUE(container_->gridRows[24]->tiles[2].isMine);
     EXPECT_EQ(calls, (std::vector<std::string>{"play", "camera", "sounds"}));
     EXPECT_NEAR(progress.fillAmount(), 0.12f + 3 * 0.0192f, 1e-5);
     EXPECT_TRUE(overlay.activeSelf());
@@ -398,8 +402,8 @@ TEST_F(NewGridSpawnerTest, ASetUpAskedForDuringTheBuildWaitsForTheLastRows) {
     RunUntil(0.42);  // the build finishes at 0.41 s and the set-up starts then
     ASSERT_TRUE(spawner.isGridBuilt());
     EXPECT_EQ(spawner.rowCount, 0);
-    EXPECT_FALSE(container_->gridRows[0]->tiles[0]->isMine);
+    EXPECT_FALSE(container_->gridRows[0]->tiles[0].isMine);
     RunUntil(0.41 + 0.08 + 0.2 + 0.02);
     EXPECT_EQ(spawner.rowCount, 25);
-    EXPECT_TRUE(container_->gridRows[24]->tiles[1]->isMine);
+    EXPECT_TRUE(container_->gridRows[24]->tiles[1].isMine);
 }

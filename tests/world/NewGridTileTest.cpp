@@ -83,16 +83,20 @@ TEST_F(NewGridTileTest, APowerTileGetsItsButtonAndALeftoverButtonGoes) {
     engine::GameObject* button = scene_.Find(tile.powerSpawnObj);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->name(), "SpecialPower_Btn");
-    EXPECT_EQ(button->transform().parent(), &tile.transform());
+    // Under the tile's row, on the tile, and knowing its tile.
+    EXPECT_EQ(button->transform().parent(), &tile.row()->transform());
+    EXPECT_NEAR(button->transform().position().x, tile.position().x, 1e-4);
+    EXPECT_NEAR(button->transform().position().y, tile.position().y, 1e-4);
+    EXPECT_EQ(button->GetComponent<PowerStart>()->parentTile, &tile);
     EXPECT_EQ(button->GetComponent<PowerStart>()->powerIndex, 1);
 
     Set(2, 1, Minerals::Laser_SP, 1);  // set up again: the same button is re-armed
     EXPECT_EQ(scene_.Find(tile.powerSpawnObj), button);
-    ASSERT_EQ(tile.transform().childCount(), 1);
+    ASSERT_EQ(tile.row()->transform().childCount(), 1);
 
     Set(2, 1, Minerals::none, 2);  // the power was taken in an earlier game
     scene_.Step(0);
-    EXPECT_EQ(tile.transform().childCount(), 0);
+    EXPECT_EQ(tile.row()->transform().childCount(), 0);
 }
 
 TEST_F(NewGridTileTest, RowZeroShowsTheTopSpriteWhileItsDotFollowsTheContent) {

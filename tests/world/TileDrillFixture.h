@@ -68,7 +68,7 @@ class TileDrillTest : public ::testing::Test {
 
     TileDrillTest() {
         GameStatics::Reset();
-        MineTileTemplate::Register(scene_.prefabs(), {1, 8, 11}, MineTileTemplate::StandardArt());
+        MineTileTemplate::Register(scene_.prefabs(), {1, 8, 11});
 
         pool = &scene_.CreateObject("Spawner").AddComponent<Spawner>();
         for (std::string_view kind : TileEffect::kKinds) {
@@ -98,7 +98,7 @@ class TileDrillTest : public ::testing::Test {
         engine::GameObject& first = scene_.CreateObject("firstTile");
         engine::GameObject& holder = scene_.CreateObject("gridRowsContainer");
         rows = &holder.AddComponent<NewGridRowContainer>();
-        MineTileTemplate::AddGridPictures(*rows, {1, 8, 11});
+        MineTileTemplate::AddGridPictures(*rows, {1, 8, 11}, MineTileTemplate::StandardArt());
         grid = &scene_.CreateObject("NewGridSpawner").AddComponent<NewGridSpawner>();
         grid->GridRows = kRows;
         grid->GridCollumns = kCols;

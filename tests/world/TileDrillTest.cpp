@@ -164,7 +164,9 @@ TEST_F(TileDrillTest, OsmiumIsBrokenFreeKeptThroughASaveAndCollectedWithItsButto
     engine::GameObject* button = scene_.Find(tile.powerSpawnObj);
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->GetComponent<OsmiumCollect>(), nullptr);
-    EXPECT_EQ(button->transform().parent(), &tile.transform());
+    EXPECT_EQ(button->GetComponent<OsmiumCollect>()->parentTile, &tile);
+    EXPECT_EQ(button->transform().parent(), &tile.row()->transform());
+    EXPECT_EQ(button->transform().position(), tile.position());
 
     // Leaving and coming back before pressing keeps the osmium on record.
     Drive(kUp);
