@@ -170,6 +170,7 @@ TEST_F(DesktopTest, QuittingAsksWhetherToSaveFirst) {
     ASSERT_TRUE(game.LoadGame(SaveMaker().Fuel(200)));
     const fs::path file = game.dataDir() / kPlayerInfoFileName;
     const auto savedFuel = [&] {
+        SaveAndLoadData::instance->FinishSaving();  // the writer thread's part
         std::string error;
         const auto record = ReadPlayerInfo(file, error);
         EXPECT_TRUE(record) << error;
