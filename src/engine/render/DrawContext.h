@@ -57,6 +57,10 @@ class DrawContext {
     /// later (uploaded pictures, text lines), a little each frame, so that the
     /// frame that takes the cover away finds them made.
     virtual void SetCovered(bool covered) { (void)covered; }
+    /// While covered, whether this frame's time for covered work is used up:
+    /// a caller leaves out its own work for what is covered too (measuring
+    /// the lines of a text).
+    virtual bool CoveredTimeSpent() const { return false; }
 };
 
 }  // namespace engine

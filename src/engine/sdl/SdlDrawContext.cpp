@@ -28,7 +28,7 @@ constexpr std::int64_t kFitOnceFrames = 4;
 // The pictures and texts behind a cover (a loading screen) are made while a
 // frame's drawing has taken less than this, so that a screen of them costs
 // several short frames rather than one long one when the cover goes.
-constexpr auto kCoverBudget = std::chrono::milliseconds(5);
+constexpr auto kCoverBudget = std::chrono::milliseconds(3);
 // The pixel format of every picture and of the headless surface.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 

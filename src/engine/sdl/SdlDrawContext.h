@@ -56,6 +56,7 @@ class SdlDrawContext final : public DrawContext {
     /// makes its copy at its size on screen or renders its text line, while
     /// the frame's drawing is still short; the rest waits for the next frame.
     void SetCovered(bool covered) override { covered_ = covered; }
+    bool CoveredTimeSpent() const override { return covered_ && CoverSpent(); }
 
     /// Called once per drawn frame: text lines unused for a while are let go.
     void BeginFrame();

@@ -284,12 +284,14 @@ void UiSystem::Submit() {
 void UiSystem::Draw(DrawContext& dc) {
     Layout();
     cover_ = ScreenCover();
-    dc.SetCovered(cover_ != nullptr);
+    covering_ = cover_ != nullptr;
+    dc.SetCovered(covering_);
     const Rect screen{0, 0, screen_.x, screen_.y};
     for (Canvas* c : SortedCanvases())
         DrawNode(dc, c->gameObject(), nullptr, 1, c->scaleFactor(), screen);
     dc.SetCovered(false);
     cover_ = nullptr;
+    covering_ = false;
 }
 
 bool UiSystem::CoversScreen() {
@@ -384,7 +386,11 @@ void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, f
     const bool visible = !rt || Overlaps(PixelBounds(state, rt->rect()), clip);
     if (visible) {
         ForEach<Graphic>(g, [&](Graphic& gr) {
-            if (&gr == cover_) dc.SetCovered(false);  // the cover and what lies on it are seen
+            if (&gr == cover_) {  // the cover and what lies on it are seen
+                covering_ = false;
+                dc.SetCovered(false);
+            }
+            if (covering_ && dc.CoveredTimeSpent()) return;
             gr.Draw(dc, state);
         });
     }

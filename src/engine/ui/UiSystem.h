@@ -151,7 +151,8 @@ class UiSystem : public PointerSink, public UiAutomation {
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::map<int, PointerState> pointers_;
     ObjectId focused_;
-    const Graphic* cover_ = nullptr;  // while drawing: the screen cover, until it is reached
+    const Graphic* cover_ = nullptr;  // while drawing: the screen cover
+    bool covering_ = false;           // while drawing: the cover is not reached yet
 };
 
 }  // namespace engine::ui

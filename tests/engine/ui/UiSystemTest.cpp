@@ -245,6 +245,14 @@ TEST_F(UiSystemTest, AnOpaquePanelOverTheScreenCoversWhatIsDrawnBeforeIt) {
     EXPECT_EQ(dc.calls[2].name, "bar");
     EXPECT_FALSE(dc.calls[2].covered);
     EXPECT_FALSE(dc.covered) << "the next drawing is seen";
+    // With the frame's time for covered work spent, only the cover and what
+    // lies on it are drawn.
+    testing::FakeDrawContext late;
+    late.spent = true;
+    ui.Draw(late);
+    ASSERT_EQ(late.calls.size(), 2u);
+    EXPECT_EQ(late.calls[0].name, "");
+    EXPECT_EQ(late.calls[1].name, "bar");
 
     struct Case {
         const char* what;

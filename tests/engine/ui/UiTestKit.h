@@ -32,7 +32,11 @@ class FakeDrawContext : public DrawContext {
     Vec2 size{1280, 720};
     bool covered = false;
 
+    /// Whether the frame's time for covered drawing is used up.
+    bool spent = false;
+
     void SetCovered(bool c) override { covered = c; }
+    bool CoveredTimeSpent() const override { return covered && spent; }
 
     Vec2 targetSize() const override { return size; }
     void DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint, float degrees,
