@@ -224,6 +224,7 @@ TEST_F(DesktopTest, ClosingTheWindowDuringAGameWaitsForTheSave) {
     EXPECT_FALSE(prompt.CloseRequest()) << "a second close waits for the answer";
 
     const fs::path file = game.dataDir() / kPlayerInfoFileName;
+    SaveAndLoadData::instance->FinishSaving();  // the new game's first save
     const auto before = fs::last_write_time(file);
     ASSERT_TRUE(game.Click("SaveAndLeaveClick"));
     game.RunSeconds(1);
