@@ -1,7 +1,8 @@
 // Saving and loading the full game at 500, 1,000 and 2,000 rows of 100 tiles
-// (the shipped mine is 500): SaveData (every owner's values into the record
-// and encoded on the frame; the file written whole, the previous save checked
-// and kept as the backup, on the writer thread) and LoadData (the file read,
+// (the shipped mine is 500): SaveData (every owner's values copied into the
+// record on the frame; the record encoded, the file written whole, the
+// previous save checked and kept as the backup, on the writer thread), the
+// encoding alone, and LoadData (the file read,
 // every value handed to its owner, the mine lists and dictionaries rebuilt).
 // Aim: a load at most twice a save, and growing no faster than the file.
 // Also the file read alone, and a new game's saved state (TileListData,
@@ -93,8 +94,8 @@ struct Game {
     }
 };
 
-// What a save costs the frame it is made in: the record filled and encoded,
-// and handed to the writer thread (the write itself is not timed).
+// What a save costs the frame it is made in: the record filled and handed to
+// the writer thread (its encoding and writing are not timed).
 void BM_SaveData(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -107,6 +108,15 @@ void BM_SaveData(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SaveData)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The writer thread's encoding of the record, the part of a save that grows
+// with the mine (to set beside a load).
+void BM_SaveEncode(benchmark::State& state) {
+    Game game(static_cast<int>(state.range(0)));
+    const playerDataStore record = game.save->Record();
+    for (auto _ : state) benchmark::DoNotOptimize(EncodePlayerInfo(record));
+}
+BENCHMARK(BM_SaveEncode)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A save until it is on the disk: the frame's part and the writer thread's
 // (the previous save kept as the backup, the file written, synced, renamed).

@@ -4,8 +4,9 @@
 //
 //   LaunchToMenu          the art started, the scene built, its first frame drawn
 //                         (the first in the process only: the art is kept after it);
-//                         first_draw_ms is the drawing of that frame alone, every
-//                         picture and line of text on it made for the first time
+//                         first_step_ms and first_draw_ms are that frame's step and
+//                         drawing (the loading screen; what it hides is made a
+//                         little each frame behind it)
 //   GridBuild/rows        the mine built behind the loading screen: time per
 //                         building step, the worst frame of it, the heap per
 //                         tile in bytes (its row's share included), the scene's
@@ -13,10 +14,12 @@
 //   MenuFrame             a drawn frame of the menu; the worst drawn frame while
 //                         the mine was being built behind it (the first, the
 //                         launch's, aside)
-//   NewGameToFirstMove    New game pressed, drawn frames up to the vehicle's first
-//                         move; the worst frame of them
+//   NewGameToFirstMove/rows New game pressed, drawn frames up to the vehicle's
+//                         first move; the worst frame of them
 //   DriveFrame            a drawn frame while drilling down
-//   PopUpFrame            a drawn frame with a message pop-up open
+//   PopUpFrame/rows       a drawn frame with a message pop-up open
+//   WholeMapFrame/rows    a drawn frame of the whole mine's map; the worst
+//                         includes the frames of its opening
 //   NewGameOverASave/rows the worst frame from New game to play, a save there
 //   LoadGame/rows         the worst frame from Load game to play
 //
@@ -96,11 +99,14 @@ class ShippedGame {
         settings.headless = true;
         host_ = engine::Host::Open(settings, error);
         if (!host_) Fail(error);
-        host_->SetUiDrawHook([this](engine::DrawContext& draw) {
-            const engine::Screen& s = host_->screen();
-            ui_->SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea);
-            ui_->Draw(draw);
-        });
+        host_->SetUiDrawHook([this](engine::DrawContext& draw) { ui_->Draw(draw); },
+                             [this] {
+                                 const engine::Screen& s = host_->screen();
+                                 ui_->SetScreen(
+                                     {static_cast<float>(s.width), static_cast<float>(s.height)},
+                                     s.safeArea);
+                                 return ui_->CoversScreen();
+                             });
         GameScene::RegisterArt();
         auto assets = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
         if (!assets) Fail(error);
@@ -240,6 +246,7 @@ void BM_LaunchToMenu(benchmark::State& state) {
         ShippedGame game;
         game.Frame();
         state.counters["first_frame_ms"] = MsSince(start);
+        state.counters["first_step_ms"] = game.stepMs();
         state.counters["first_draw_ms"] = game.drawMs();
     }
     // The rest of the art is still being made: let it finish before the next
@@ -317,6 +324,7 @@ void BM_NewGameToFirstMove(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameToFirstMove)
     ->Arg(500)
+    ->Arg(1000)
     ->Arg(2000)
     ->Iterations(1)
     ->UseManualTime()
@@ -336,7 +344,7 @@ void BM_DriveFrame(benchmark::State& state) {
 BENCHMARK(BM_DriveFrame)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 void BM_PopUpFrame(benchmark::State& state) {
-    ShippedGame game;
+    ShippedGame game(static_cast<int>(state.range(0)));
     game.BuildMine();
     game.StartNewGame();
     GeneralMessagePopUp::instance->GeneralMessageShow(GameMessagesManage::welcomeMessageTitle,
@@ -346,7 +354,21 @@ void BM_PopUpFrame(benchmark::State& state) {
     for (auto _ : state) worst = std::max(worst, game.Frame());
     state.counters["worst_frame_ms"] = worst;
 }
-BENCHMARK(BM_PopUpFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopUpFrame)->Arg(500)->Arg(2000)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_WholeMapFrame(benchmark::State& state) {
+    ShippedGame game(static_cast<int>(state.range(0)));
+    game.BuildMine();
+    game.StartNewGame();
+    game.Click("MinimapClick");
+    game.RunFor(1, true);  // the drawer slides out
+    game.Click("WholeMapShow");
+    double worst = 0;
+    for (int i = 0; i < 30; ++i) worst = std::max(worst, game.Frame());  // it opens
+    for (auto _ : state) worst = std::max(worst, game.Frame());
+    state.counters["worst_frame_ms"] = worst;
+}
+BENCHMARK(BM_WholeMapFrame)->Arg(500)->Arg(2000)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_NewGameOverASave(benchmark::State& state) {
     MenuToPlay(state, "NewGameClick", "NewGameConfirmClick");

@@ -221,14 +221,25 @@ int Run(const Options& options) {
         for (const std::string& handler : ui.Handlers()) std::printf("%s\n", handler.c_str());
         return 0;
     }
-    host->SetUiDrawHook([&](engine::DrawContext& draw) {
+    const auto layOutUi = [&] {
         const engine::Screen& s = host->screen();
         ui.SetScreen({static_cast<float>(s.width), static_cast<float>(s.height)}, s.safeArea,
                      s.orientation());
-        ui.Draw(draw);
-        if (showPictures)
-            pictures.Draw(draw, {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
-    });
+    };
+    host->SetUiDrawHook(
+        [&](engine::DrawContext& draw) {
+            layOutUi();
+            ui.Draw(draw);
+            const engine::Screen& s = host->screen();
+            if (showPictures)
+                pictures.Draw(draw,
+                              {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+        },
+        // The gallery is drawn over the whole UI: the world shows beside it.
+        [&] {
+            layOutUi();
+            return !showPictures && ui.CoversScreen();
+        });
 
     // A window runs until the player closes it; a headless run for --frames, else
     // until its script ends, else for a fixed number of frames.

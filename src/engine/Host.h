@@ -56,8 +56,12 @@ class Host {
     DrawContext& draw();
     WorldRenderer& world();
 
-    /// Draws the UI over the world each drawn frame (the UI system plugs in here).
-    void SetUiDrawHook(std::function<void(DrawContext&)> hook);
+    /// Draws the UI over the world each drawn frame (the UI system plugs in
+    /// here). `coversScreen`, asked before the world is drawn, tells whether
+    /// the UI will hide the whole screen this frame (a loading screen): the
+    /// world is then drawn covered (DrawContext::SetCovered).
+    void SetUiDrawHook(std::function<void(DrawContext&)> hook,
+                       std::function<bool()> coversScreen = nullptr);
 
     /// Asked when the player presses the window's close button (a quit from
     /// the system, SIGTERM, ends the run at once): true closes it now; false

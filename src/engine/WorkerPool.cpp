@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 WorkerPool::WorkerPool(std::size_t threads) {
@@ -36,6 +41,11 @@ void WorkerPool::Push(std::function<void()> job) {
 }
 
 void WorkerPool::Work() {
+#ifdef __linux__
+    // Behind the main thread: with every core busy drawing art, the frame
+    // still gets its core when it needs it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
     for (;;) {
         std::function<void()> job;
         {

@@ -56,8 +56,8 @@ bool InRange(int index, const std::vector<int>& list) {
 
 SaveAndLoadData::SaveAndLoadData()
     : writer_(std::make_unique<SaveFileWriter>(
-          [this](const fs::path& file, std::span<const std::uint8_t> bytes, std::string& error) {
-              return Write(file, bytes, error);
+          [this](const fs::path& file, const playerDataStore& record, std::string& error) {
+              return Write(file, record, error);
           })) {}
 
 SaveAndLoadData::~SaveAndLoadData() = default;
@@ -119,20 +119,15 @@ void SaveAndLoadData::SaveData() {
         prefs.SetInt(PrefKeys::newGameInstall.key, 1);
     }
 
-    playerDataStore r;
-    // The dictionaries lend their pairs to the record for the write and get
-    // them back whatever happens: a save copies none of the 100,000 pairs.
-    r.gridData = std::move(gridIndex);
-    r.gridColorData = std::move(gridColor);
-    struct GiveBack {
-        playerDataStore& r;
-        SaveAndLoadData& self;
-        ~GiveBack() {
-            self.gridIndex = std::move(r.gridData);
-            self.gridColor = std::move(r.gridColorData);
-        }
-    } giveBack{r, *this};
+    // A copy of the record goes to the writer thread, which encodes and
+    // writes it while the game plays on and changes the tiles.
+    writer_->Write(File(), Record());
+}
 
+playerDataStore SaveAndLoadData::Record() const {
+    playerDataStore r;
+    r.gridData = gridIndex;
+    r.gridColorData = gridColor;
     if (PlayerData* vehicle = PlayerData::instance) {
         vehicle->Store(r);
     } else {
@@ -145,7 +140,7 @@ void SaveAndLoadData::SaveData() {
         engine::log::Error(
             "SaveAndLoadData: no GuiManage in the scene; the save has no money or osmium");
     }
-    r.storeMoney = prefs.GetInt(PrefKeys::SaveMoney.key);
+    r.storeMoney = engine::prefs().GetInt(PrefKeys::SaveMoney.key);
     UpgradeItemIndex::Store(r);
     if (MissionManage::instance) {
         r.missionList = IntList::FromItems(MissionManage::instance->missionData);
@@ -157,8 +152,7 @@ void SaveAndLoadData::SaveData() {
     playerTravelPosition::Store(r);
     specialPowerManage::Store(r);
 
-    // Encoded here, written by the writer thread: the frame goes on meanwhile.
-    writer_->Write(File(), EncodePlayerInfo(r));
+    return r;
 }
 
 void SaveAndLoadData::FinishSaving() {
@@ -220,8 +214,9 @@ bool SaveAndLoadData::LinkAsBackup(const fs::path& file) {
     return fs::exists(backup, ec);
 }
 
-bool SaveAndLoadData::Write(const fs::path& file, std::span<const std::uint8_t> bytes,
+bool SaveAndLoadData::Write(const fs::path& file, const playerDataStore& record,
                             std::string& error) {
+    const std::vector<std::uint8_t> bytes = EncodePlayerInfo(record);
     // The full check reads and decodes the old save before it may become the
     // backup. A save this run wrote or read, unchanged since, is known to be
     // good: it becomes the backup as it is.

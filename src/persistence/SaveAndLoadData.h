@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "engine/Component.h"
@@ -72,12 +71,16 @@ class SaveAndLoadData : public engine::Component {
     /// A tile's colour index changed (revealed, drilled): dictionary and mine list.
     void TileColorChange(int Tindex, int Cindex);
 
-    /// Saves every owner's values: the record is encoded at once and written
-    /// by the writer thread (see SaveFileWriter), so the frame never waits for
-    /// the disk; a write that fails is told to the player at the next Update.
+    /// Saves every owner's values: a copy of the record is taken at once, and
+    /// encoded and written by the writer thread (see SaveFileWriter), so the
+    /// frame never waits for the encoding or the disk; a write that fails is
+    /// told to the player at the next Update.
     /// Does nothing (logged) while no game has been started or loaded, so
     /// that an empty mine never replaces a save.
     void SaveData();
+    /// The saved record of the game as it stands: the dictionaries and every
+    /// owner's values, what SaveData hands to the writer.
+    playerDataStore Record() const;
     /// Waits until the saves handed to the writer are on the disk, and tells
     /// the player of one that failed. Reading the save waits the same way.
     void FinishSaving();
@@ -123,9 +126,9 @@ class SaveAndLoadData : public engine::Component {
     static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
 
     std::filesystem::path File() const;
-    /// Writes an encoded record, on the writer thread; false (with the
+    /// Encodes and writes a record, on the writer thread; false (with the
     /// reason) when the file could not be written.
-    bool Write(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+    bool Write(const std::filesystem::path& file, const playerDataStore& record,
                std::string& error);
     /// Logs the saves the writer finished and tells the player of a failed one.
     void ReportSaves();

@@ -15,10 +15,10 @@ SaveFileWriter::~SaveFileWriter() {
     thread_.join();
 }
 
-void SaveFileWriter::Write(std::filesystem::path file, std::vector<std::uint8_t> bytes) {
+void SaveFileWriter::Write(std::filesystem::path file, playerDataStore record) {
     {
         std::lock_guard lock(mutex_);
-        waiting_ = Job{std::move(file), std::move(bytes)};
+        waiting_ = Job{std::move(file), std::move(record)};
     }
     wake_.notify_one();
 }
@@ -48,7 +48,7 @@ void SaveFileWriter::Run() {
         writing_ = true;
         lock.unlock();
         Outcome outcome{job.file, false, {}};
-        outcome.written = write_(job.file, job.bytes, outcome.error);
+        outcome.written = write_(job.file, job.record, outcome.error);
         lock.lock();
         writing_ = false;
         outcomes_.push_back(std::move(outcome));

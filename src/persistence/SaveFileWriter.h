@@ -1,8 +1,9 @@
 #pragma once
 // Writes saves on a thread of its own, so that saving never stalls a frame:
-// the main thread encodes the record and hands over the bytes, the writer
-// thread does the slow part (keeping the previous save as the backup,
-// writing, syncing, renaming) with the write operation it was made with.
+// the main thread hands over a copy of the record, the writer thread does the
+// slow part (encoding it, keeping the previous save as the backup, writing,
+// syncing, renaming) with the write operation it was made with. A 2,000-row
+// mine encodes to about 7 MB, too long a job for the frame of a sale.
 //
 // One save is written at a time. A save handed over while another is being
 // written waits for it; a newer one handed over meanwhile takes the waiting
@@ -12,22 +13,21 @@
 // write; going away, the writer finishes first.
 
 #include <condition_variable>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "persistence/playerDataStore.h"
+
 class SaveFileWriter {
   public:
-    /// Writes `bytes` as `file`; false, with the reason, when it could not.
-    using WriteOperation =
-        std::function<bool(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                           std::string& error)>;
+    /// Writes `record` as `file`; false, with the reason, when it could not.
+    using WriteOperation = std::function<bool(const std::filesystem::path& file,
+                                              const playerDataStore& record, std::string& error)>;
 
     /// What became of one save handed over.
     struct Outcome {
@@ -41,8 +41,8 @@ class SaveFileWriter {
     SaveFileWriter(const SaveFileWriter&) = delete;
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
-    /// Hands a save over and returns at once.
-    void Write(std::filesystem::path file, std::vector<std::uint8_t> bytes);
+    /// Hands a save over and returns at once; the record is the writer's now.
+    void Write(std::filesystem::path file, playerDataStore record);
     /// Waits until every save handed over is written or has failed.
     void Finish();
     /// Whether a save is waiting or being written.
@@ -54,7 +54,7 @@ class SaveFileWriter {
   private:
     struct Job {
         std::filesystem::path file;
-        std::vector<std::uint8_t> bytes;
+        playerDataStore record;
     };
 
     void Run();

@@ -379,8 +379,9 @@ std::optional<GameAssets> GameScene::LoadAssets(const std::filesystem::path& ass
 void GameScene::RegisterArt() {
     // Drawn and synthesized on the worker threads while the menu comes up. The
     // longest jobs go first: the tunes, then the pictures of the first frame,
-    // the mine's pictures and the short effect sounds last. Each
-    // arrives before its first use: a look-up of one not yet done waits for it.
+    // the mine's pictures and the short effect sounds last. The screen leaves
+    // out a picture not drawn yet (the loading screen hides them all), and the
+    // menu comes out with every one; a sound not made yet is waited for.
     engine::WorkerPool& pool = engine::workers();
     const auto addClip = [&pool](const std::string& name) {
         if (!engine::audioClips().Find(name))

@@ -12,6 +12,7 @@
 #include "engine/Triggers.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
@@ -131,6 +132,9 @@ void NewGridSpawner::BuildStep() {
         if (PlayerMovement::instance) PlayerMovement::instance->BoundrySet();
         CancelInvoke("BuildStep");
         limit = GridRows;
+        // The menu comes out with every picture: one the workers are still
+        // drawing (a slow machine) is waited for here, behind the loading screen.
+        engine::textures().all();
         SetShown(loadingPanelObject, false);
         if (AudioManager::instance) {
             AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);

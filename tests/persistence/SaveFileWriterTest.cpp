@@ -11,13 +11,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> Game(std::uint8_t n) { return {n}; }
+// Game n is told by its money.
+playerDataStore Game(std::int32_t n) {
+    playerDataStore record;
+    record.storeMoney = n;
+    return record;
+}
 
 /// A write operation that notes what it writes, and holds the first write
 /// until the test lets it go.
 struct HeldWrites {
     std::mutex mutex;
-    std::vector<std::uint8_t> written;  // the one byte of each game, in write order
+    std::vector<std::int32_t> written;  // the money of each game, in write order
     int running = 0;
     int mostAtOnce = 0;
     std::promise<void> firstStarted;
@@ -26,7 +31,7 @@ struct HeldWrites {
     bool failing = false;
 
     SaveFileWriter::WriteOperation Operation() {
-        return [this](const fs::path&, std::span<const std::uint8_t> bytes, std::string& error) {
+        return [this](const fs::path&, const playerDataStore& record, std::string& error) {
             bool first = false;
             {
                 std::lock_guard lock(mutex);
@@ -38,7 +43,7 @@ struct HeldWrites {
                 released.wait();
             }
             std::lock_guard lock(mutex);
-            written.push_back(bytes[0]);
+            written.push_back(record.storeMoney);
             --running;
             if (failing) error = "the disk is full";
             return !failing;
@@ -58,7 +63,7 @@ TEST(SaveFileWriter, WritesOneSaveAtATimeAndOnlyTheNewestOfThoseWaiting) {
     writes.release.set_value();
     writer.Finish();
     EXPECT_FALSE(writer.Busy());
-    EXPECT_EQ(writes.written, (std::vector<std::uint8_t>{1, 3}));
+    EXPECT_EQ(writes.written, (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(writes.mostAtOnce, 1);
     const auto outcomes = writer.TakeOutcomes();
     ASSERT_EQ(outcomes.size(), 2u);
@@ -89,7 +94,7 @@ TEST(SaveFileWriter, GoingAwayWritesWhatIsWaiting) {
         writer.Write("save", Game(2));
         writes.release.set_value();
     }
-    EXPECT_EQ(writes.written, (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(writes.written, (std::vector<std::int32_t>{1, 2}));
 }
 
 }  // namespace

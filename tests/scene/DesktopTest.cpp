@@ -170,6 +170,7 @@ TEST_F(DesktopTest, QuittingAsksWhetherToSaveFirst) {
     ASSERT_TRUE(game.LoadGame(SaveMaker().Fuel(200)));
     const fs::path file = game.dataDir() / kPlayerInfoFileName;
     const auto savedFuel = [&] {
+        SaveAndLoadData::instance->FinishSaving();  // the writer thread's part
         std::string error;
         const auto record = ReadPlayerInfo(file, error);
         EXPECT_TRUE(record) << error;
@@ -223,6 +224,7 @@ TEST_F(DesktopTest, ClosingTheWindowDuringAGameWaitsForTheSave) {
     EXPECT_FALSE(prompt.CloseRequest()) << "a second close waits for the answer";
 
     const fs::path file = game.dataDir() / kPlayerInfoFileName;
+    SaveAndLoadData::instance->FinishSaving();  // the new game's first save
     const auto before = fs::last_write_time(file);
     ASSERT_TRUE(game.Click("SaveAndLeaveClick"));
     game.RunSeconds(1);

@@ -20,9 +20,10 @@ namespace testsupport {
 namespace {
 
 // Game time the grid builder may take behind the loading screen, and a game
-// its set-up after New game or Load game.
-constexpr double kBuildSeconds = 20;
-constexpr double kSetUpSeconds = 20;
+// its set-up after New game or Load game: ten rows each 0.11 s and 0.1 s,
+// with room to spare.
+double BuildSeconds(int rows) { return 20 + rows * 0.011; }
+double SetUpSeconds(int rows) { return 20 + rows * 0.01; }
 
 bool Active(engine::Scene& scene, engine::ObjectId id) {
     const engine::GameObject* g = id.valid() ? scene.Find(id) : nullptr;
@@ -40,6 +41,7 @@ ShippedGame::ShippedGame(GameOptions options) : options_(options) {
         << error;
     assets_ = GameScene::LoadAssets(MOLTRAX_ASSET_DIR, &error);
     EXPECT_TRUE(assets_) << error;
+    if (assets_ && options_.gridRows > 0) assets_->mine.GridRows = options_.gridRows;
     if (assets_ && options_.tileSpacing > 0) {
         assets_->mine.gridTileDistanceOffset = options_.tileSpacing;
         assets_->mine.tile.tileSize = options_.tileSpacing;
@@ -62,6 +64,21 @@ ShippedGame::~ShippedGame() {
 }
 
 ::testing::AssertionResult ShippedGame::Start() {
+    if (!scene_) {
+        if (auto built = Build(); !built) return built;
+    }
+    if (NewGridSpawner::instance && NewGridSpawner::instance->isGridBuilt())
+        return ::testing::AssertionSuccess();
+    if (!RunUntil(
+            [] { return NewGridSpawner::instance && NewGridSpawner::instance->isGridBuilt(); },
+            BuildSeconds(assets_->mine.GridRows))) {
+        return ::testing::AssertionFailure()
+               << "the mine was not built within " << BuildSeconds(assets_->mine.GridRows) << " s";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ShippedGame::Build() {
     if (scene_) return ::testing::AssertionSuccess();
     if (!assets_) return ::testing::AssertionFailure() << "the shipped assets did not load";
     scene_ = std::make_unique<engine::Scene>(options_.seed);
@@ -84,12 +101,6 @@ ShippedGame::~ShippedGame() {
                                                    "shipped game", input_);
     dump_->SetUi(pointer_.get());
     GameScene::AddDumpFields(*dump_);
-    if (!RunUntil(
-            [] { return NewGridSpawner::instance && NewGridSpawner::instance->isGridBuilt(); },
-            kBuildSeconds)) {
-        return ::testing::AssertionFailure()
-               << "the mine was not built within " << kBuildSeconds << " s";
-    }
     return ::testing::AssertionSuccess();
 }
 
@@ -111,7 +122,7 @@ ShippedGame::~ShippedGame() {
 ::testing::AssertionResult ShippedGame::NewGame() {
     if (auto started = Start(); !started) return started;
     if (auto clicked = Click("NewGameClick"); !clicked) return clicked;
-    return InGame(kSetUpSeconds);
+    return InGame(SetUpSeconds(assets_->mine.GridRows));
 }
 
 ::testing::AssertionResult ShippedGame::LoadGame(const SaveMaker& save) {
@@ -122,7 +133,7 @@ ShippedGame::~ShippedGame() {
     save.Write(data_.path(), prefs_);
     if (auto started = Start(); !started) return started;
     if (auto clicked = Click("LoadGameClick"); !clicked) return clicked;
-    return InGame(kSetUpSeconds);
+    return InGame(SetUpSeconds(assets_->mine.GridRows));
 }
 
 ::testing::AssertionResult ShippedGame::Click(std::string_view handler) {

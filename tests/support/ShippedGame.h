@@ -53,6 +53,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     /// Tile spacing in world units; 0 keeps the shipped configuration's.
     float tileSpacing = 0;
+    /// Rows of mine; 0 keeps the shipped configuration's.
+    int gridRows = 0;
     /// The screen in pixels (a 4:3 screen shows less of the map's width).
     int screenWidth = 1280, screenHeight = 720;
 };
@@ -84,6 +86,8 @@ class ShippedGame {
     /// Builds the scene and runs it until the mine is built and the menu is up.
     /// Settings and saves meant for the start (a returning player) go first.
     ::testing::AssertionResult Start();
+    /// Only builds the scene, as the launch does before its first frame.
+    ::testing::AssertionResult Build();
     bool started() const { return scene_ != nullptr; }
     engine::Scene& scene() { return *scene_; }
     engine::ui::UiSystem& ui() { return *ui_; }

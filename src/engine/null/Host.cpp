@@ -23,6 +23,7 @@ struct Host::Impl {
     WorldRenderer world;
     null::NullDrawContext draw{{0, 0}};
     std::function<void(DrawContext&)> uiHook;
+    std::function<bool()> uiCovers;
     Screen* previousScreen = nullptr;
     Input* previousInput = nullptr;
     AudioSystem* previousAudio = nullptr;
@@ -59,13 +60,16 @@ AudioSystem& Host::audio() { return impl_->audio; }
 DrawContext& Host::draw() { return impl_->draw; }
 WorldRenderer& Host::world() { return impl_->world; }
 
-void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook) {
+void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook,
+                         std::function<bool()> coversScreen) {
     impl_->uiHook = std::move(hook);
+    impl_->uiCovers = std::move(coversScreen);
 }
 
 void Host::RequestQuit() { impl_->quit = true; }
 
 void Host::DrawFrame(Scene& scene) {
+    // The null context draws nothing, covered or not.
     impl_->world.Render(scene, impl_->draw);
     if (impl_->uiHook) impl_->uiHook(impl_->draw);
 }

@@ -50,6 +50,17 @@ class DrawContext {
     virtual bool SetRenderTarget(const std::string& name) { return name.empty(); }
     /// Sets every pixel inside the clip to `color`, replacing what was there.
     virtual void Clear(Color color) { FillRect({0, 0, targetSize().x, targetSize().y}, color); }
+
+    /// While covered, what is drawn will be hidden in whole by an opaque
+    /// picture drawn later in the frame (a loading screen): a context may
+    /// leave it out of the picture, and make only what it needs to draw it
+    /// later (uploaded pictures, text lines), a little each frame, so that the
+    /// frame that takes the cover away finds them made.
+    virtual void SetCovered(bool covered) { (void)covered; }
+    /// While covered, whether this frame's time for covered work is used up:
+    /// a caller leaves out its own work for what is covered too (measuring
+    /// the lines of a text).
+    virtual bool CoveredTimeSpent() const { return false; }
 };
 
 }  // namespace engine

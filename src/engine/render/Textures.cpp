@@ -1,5 +1,7 @@
 #include "engine/render/Textures.h"
 
+#include <chrono>
+
 namespace engine {
 
 void Textures::Add(const std::string& name, Image image) {
@@ -21,6 +23,15 @@ const Image* Textures::Find(std::string_view name) const {
     auto placed = images_.emplace(waiting->first, waiting->second.get()).first;
     pending_.erase(waiting);
     return &placed->second;
+}
+
+const Image* Textures::FindReady(std::string_view name) const {
+    if (auto it = images_.find(name); it != images_.end()) return &it->second;
+    auto waiting = pending_.find(name);
+    if (waiting == pending_.end() ||
+        waiting->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return nullptr;
+    return Find(name);
 }
 
 bool Textures::Has(std::string_view name) const {

@@ -1,8 +1,9 @@
 #pragma once
 // Every picture of the game by name, in memory. The art of the game is
 // registered here at start-up, most of it still being drawn on the worker
-// threads; renderers look pictures up by name and keep their own uploaded
-// copies. Only the main thread uses the registry.
+// threads; renderers look pictures up by name without waiting (a picture not
+// drawn yet is left out until it arrives) and keep their own uploaded copies.
+// Only the main thread uses the registry.
 
 #include <future>
 #include <map>
@@ -20,6 +21,10 @@ class Textures {
     /// needs its pixels waits for it (pictures drawn by then cost nothing).
     void AddLater(const std::string& name, std::future<Image> image);
     const Image* Find(std::string_view name) const;
+    /// The picture if it has been drawn; nullptr while it is still being
+    /// drawn, or when there is none. Never waits: the screen draws what has
+    /// arrived and the rest as it arrives.
+    const Image* FindReady(std::string_view name) const;
     bool Has(std::string_view name) const;
     /// Rises with every Add, so a renderer knows to refresh its copies.
     unsigned version() const { return version_; }

@@ -32,6 +32,7 @@ struct Host::Impl {
     std::unique_ptr<sdl::SdlAudio> sound;
     std::unique_ptr<sdl::SdlEvents> events;
     std::function<void(DrawContext&)> uiHook;
+    std::function<bool()> uiCovers;
     std::function<bool()> closeHandler;
     Screen* previousScreen = nullptr;
     Input* previousInput = nullptr;
@@ -99,8 +100,10 @@ AudioSystem& Host::audio() { return impl_->audio; }
 DrawContext& Host::draw() { return impl_->video->draw(); }
 WorldRenderer& Host::world() { return impl_->world; }
 
-void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook) {
+void Host::SetUiDrawHook(std::function<void(DrawContext&)> hook,
+                         std::function<bool()> coversScreen) {
     impl_->uiHook = std::move(hook);
+    impl_->uiCovers = std::move(coversScreen);
 }
 
 void Host::SetCloseHandler(std::function<bool()> handler) {
@@ -114,7 +117,9 @@ void Host::DrawFrame(Scene& scene) {
     draw.BeginFrame();
     draw.SetRenderTarget("");
     draw.Clear({0, 0, 0, 1});
+    draw.SetCovered(impl_->uiHook && impl_->uiCovers && impl_->uiCovers());
     impl_->world.Render(scene, draw);
+    draw.SetCovered(false);
     if (impl_->uiHook) impl_->uiHook(draw);
 }
 

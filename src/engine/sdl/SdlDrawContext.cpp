@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/render/RenderTextures.h"
@@ -26,6 +25,10 @@ constexpr long kMaxFitPixels = 4'000'000;
 constexpr std::size_t kFitBytes = 48u << 20;
 constexpr std::int64_t kFitFrames = 90;
 constexpr std::int64_t kFitOnceFrames = 4;
+// The pictures and texts behind a cover (a loading screen) are made while a
+// frame's drawing has taken less than this, so that a screen of them costs
+// several short frames rather than one long one when the cover goes.
+constexpr auto kCoverBudget = std::chrono::milliseconds(3);
 // The pixel format of every picture and of the headless surface.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -97,7 +100,8 @@ Vec2 SdlDrawContext::targetSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
+SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name, bool& arriving) {
+    arriving = false;
     if (name.empty()) return nullptr;
     if (auto it = targets_.find(name); it != targets_.end()) return &it->second;
     if (imagesVersion_ != textures().version()) {
@@ -108,8 +112,12 @@ SdlDrawContext::Texture* SdlDrawContext::Find(const std::string& name) {
     }
     if (auto it = images_.find(name); it != images_.end())
         return it->second.image ? &it->second : nullptr;
+    const Image* image = textures().FindReady(name);
+    if (!image && textures().Has(name)) {
+        arriving = true;  // not remembered: asked for again until it is there
+        return nullptr;
+    }
     Texture& t = images_[name];  // remembered even when missing, so it is looked up once
-    const Image* image = textures().Find(name);
     if (!image || image->empty()) return nullptr;
     t.width = image->width;
     t.height = image->height;
@@ -228,7 +236,7 @@ bool SdlDrawContext::DrawFitted(const Texture& t, const SDL_Rect& src, const SDL
     }
     ++f->uses;
     f->lastUsed = frame_;
-    SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
+    if (!covered_) SDL_RenderCopyF(renderer_, f->tex.texture, nullptr, &dst);
     return true;
 }
 
@@ -271,10 +279,14 @@ bool SdlDrawContext::Hidden(const SDL_FRect& r) const {
 void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint,
                                float degrees, Vec2 pivot) {
     if (dst.width <= 0 || dst.height <= 0 || tint.a <= 0) return;
-    Texture* t = Find(texture);
+    if (covered_ && CoverSpent()) return;
+    bool arriving = false;
+    Texture* t = Find(texture, arriving);
+    if (arriving) return;
     // The software renderer uploads a picture only once it draws it as it
     // stands; one that fails to upload is drawn as a missing picture.
     if (t && !software_ && !Uploaded(*t)) t = nullptr;
+    if (!t && covered_) return;
     if (!t) {
         if (degrees == 0) {
             FillRect(dst, tint);
@@ -318,10 +330,28 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
         return ready;
     };
 
-    const int kx0 = static_cast<int>(std::floor(uv.x)),
-              kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
-    const int ky0 = static_cast<int>(std::floor(uv.y)),
-              ky1 = static_cast<int>(std::ceil(uv.yMax())) - 1;
+    int kx0 = static_cast<int>(std::floor(uv.x)), kx1 = static_cast<int>(std::ceil(uv.xMax())) - 1;
+    int ky0 = static_cast<int>(std::floor(uv.y)), ky1 = static_cast<int>(std::ceil(uv.yMax())) - 1;
+    if (degrees == 0) {
+        // Only the repeats that reach the part of the target in sight are
+        // looked at: the background of a 2,000-row mine repeats 200,000 times.
+        const Vec2 size = targetSize();
+        SDL_Rect seen{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        if (!clips_.empty()) seen = clips_.back();
+        const auto inSight = [](float from, float length, int a, int b, float uvFrom,
+                                float uvLength, bool mirrored, int& k0, int& k1) {
+            float f0 = std::clamp((a - from) / length, 0.f, 1.f);
+            float f1 = std::clamp((b - from) / length, 0.f, 1.f);
+            if (mirrored) std::tie(f0, f1) = std::pair(1 - f1, 1 - f0);
+            // One repeat to spare on each side for the rounding of the edges.
+            k0 = std::max(k0, static_cast<int>(std::floor(uvFrom + f0 * uvLength)) - 1);
+            k1 = std::min(k1, static_cast<int>(std::ceil(uvFrom + f1 * uvLength)));
+        };
+        inSight(dst.x, dst.width, seen.x, seen.x + seen.w, uv.x, uv.width,
+                flip & SDL_FLIP_HORIZONTAL, kx0, kx1);
+        inSight(dst.y, dst.height, seen.y, seen.y + seen.h, uv.y, uv.height,
+                flip & SDL_FLIP_VERTICAL, ky0, ky1);
+    }
     long pieces = 0;
     for (int ky = ky0; ky <= ky1; ++ky) {
         const float v0 = std::max(uv.y, static_cast<float>(ky));
@@ -350,12 +380,13 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
                 const float y0 = std::round(d.y), y1 = std::round(d.y + d.h);
                 if (x1 <= x0 || y1 <= y0) continue;
                 const SDL_FRect snapped{x0, y0, x1 - x0, y1 - y0};
-                if (DrawFitted(*t, src, snapped, flip, tint) || !prepared()) continue;
+                if (DrawFitted(*t, src, snapped, flip, tint) || !prepared() || covered_) continue;
                 SDL_RenderCopyExF(renderer_, ready, &src, &snapped, 0, nullptr,
                                   static_cast<SDL_RendererFlip>(flip));
                 continue;
             }
             if (++pieces > kMaxPieces || !prepared()) return;
+            if (covered_) continue;
             // Each piece turns about the one pivot of the whole quad.
             const SDL_FPoint centre{dst.x + pivot.x - d.x, dst.y + pivot.y - d.y};
             SDL_RenderCopyExF(renderer_, ready, &src, &d, degrees, &centre,
@@ -367,8 +398,12 @@ void SdlDrawContext::DrawImage(const std::string& texture, Rect uv, Rect dst, Co
 void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec2> points,
                                  std::span<const Vec2> uvs, Color tint) {
     if (points.size() < 3 || tint.a <= 0) return;
-    Texture* t = Find(texture);
+    if (covered_ && CoverSpent()) return;
+    bool arriving = false;
+    Texture* t = Find(texture, arriving);
+    if (arriving) return;
     SDL_Texture* tex = t && uvs.size() == points.size() ? Uploaded(*t) : nullptr;
+    if (covered_) return;
     const bool textured = tex != nullptr;
     const SDL_Color c{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     std::vector<SDL_Vertex> v(points.size());
@@ -391,7 +426,7 @@ void SdlDrawContext::DrawPolygon(const std::string& texture, std::span<const Vec
 }
 
 void SdlDrawContext::FillRect(Rect dst, Color color) {
-    if (color.a <= 0) return;
+    if (color.a <= 0 || covered_) return;
     const SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
     if (Hidden(r)) return;
     if (color.a < 1) {
@@ -425,8 +460,14 @@ TTF_Font* SdlDrawContext::Font(int size, bool bold) {
     std::string& data = fontData_[bold ? 1 : 0];
     const std::filesystem::path file = FontFile(bold);
     if (data.empty() && !file.empty()) {
+        // In one read: the launch's first frame measures its texts with it.
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
         std::ifstream in(file, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!ec && in) {
+            data.resize(static_cast<std::size_t>(size));
+            if (!in.read(data.data(), static_cast<std::streamsize>(size))) data.clear();
+        }
     }
     if (file.empty()) {
         log::WarningOnce("font.missing", "text: DejaVu Sans not found (install fonts-dejavu-core)");
@@ -452,6 +493,7 @@ Vec2 SdlDrawContext::MeasureText(std::string_view utf8, int fontSize, bool bold)
 void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize, bool bold,
                               Color color) {
     if (utf8.empty() || color.a <= 0) return;
+    if (covered_ && CoverSpent()) return;
     TTF_Font* font = Font(fontSize, bold);
     if (!font) return;
     // Rendered once in its colour (a tinted copy is the renderer's slow path);
@@ -473,6 +515,7 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     }
     Line& line = it->second;
     line.lastUsed = frame_;
+    if (covered_) return;
     const SDL_FRect d{topLeft.x, topLeft.y, static_cast<float>(line.tex.width),
                       static_cast<float>(line.tex.height)};
     if (Hidden(d)) return;
@@ -480,8 +523,13 @@ void SdlDrawContext::DrawText(std::string_view utf8, Vec2 topLeft, int fontSize,
     SDL_RenderCopyF(renderer_, line.tex.texture, nullptr, &d);
 }
 
+bool SdlDrawContext::CoverSpent() const {
+    return std::chrono::steady_clock::now() >= frameStart_ + kCoverBudget;
+}
+
 void SdlDrawContext::BeginFrame() {
     ++frame_;
+    frameStart_ = std::chrono::steady_clock::now();
     std::erase_if(sighted_, [this](const auto& seen) { return seen.second < frame_ - 1; });
     for (auto it = fitted_.begin(); it != fitted_.end();) {
         const std::int64_t unused = frame_ - it->second.lastUsed;

@@ -2,7 +2,8 @@
 // DrawContext on an SDL renderer: a window's or the software renderer of an
 // off-screen surface, so a headless picture is drawn by the same code as the
 // window. Pictures of the texture registry are uploaded when first drawn as
-// they stand (again after the registry changes); cameras' render textures are made on first
+// they stand (again after the registry changes), and left out of the frames
+// drawn before they arrive; cameras' render textures are made on first
 // use at their declared size (else the main target's); text lines are
 // rendered with SDL_ttf in DejaVu Sans, in their colour, and kept while they
 // are drawn. Pictures are kept in the target's own pixel format, so the
@@ -17,6 +18,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -50,6 +52,11 @@ class SdlDrawContext final : public DrawContext {
     void PopClip() override;
     bool SetRenderTarget(const std::string& name) override;
     void Clear(Color color) override;
+    /// Covered, a draw puts nothing on the target: it uploads the picture,
+    /// makes its copy at its size on screen or renders its text line, while
+    /// the frame's drawing is still short; the rest waits for the next frame.
+    void SetCovered(bool covered) override { covered_ = covered; }
+    bool CoveredTimeSpent() const override { return covered_ && CoverSpent(); }
 
     /// Called once per drawn frame: text lines unused for a while are let go.
     void BeginFrame();
@@ -90,7 +97,10 @@ class SdlDrawContext final : public DrawContext {
         std::int64_t lastUsed = 0;
     };
 
-    Texture* Find(const std::string& name);
+    /// The picture called `name`; null when there is none, or (`arriving`
+    /// set) while the workers are still drawing it: that one is left out of
+    /// the frame rather than drawn as a missing picture, and asked for again.
+    Texture* Find(const std::string& name, bool& arriving);
     /// The picture on the renderer, uploaded on first use; null if it fails.
     SDL_Texture* Uploaded(Texture& t);
     /// Draws the part `src` of `t` into the whole-pixel rectangle `dst` from a
@@ -109,8 +119,12 @@ class SdlDrawContext final : public DrawContext {
     TTF_Font* Font(int size, bool bold);
     void ApplyClip();
     bool Hidden(const SDL_FRect& r) const;
+    /// Whether this frame's drawing has taken its time for covered work.
+    bool CoverSpent() const;
 
     SDL_Renderer* renderer_;
+    bool covered_ = false;
+    std::chrono::steady_clock::time_point frameStart_{};  // BeginFrame's
     bool software_ = false;  // the renderer draws pixel by pixel on the CPU
     std::unordered_map<std::string, Texture> images_;
     std::unordered_map<FitKey, Fitted, FitKeyHash> fitted_;

@@ -47,7 +47,7 @@ void Image::Draw(DrawContext& dc, const UiDrawState& state) {
 
 Rect Image::Fitted(Rect r) const {
     const engine::Image* picture =
-        preserveAspect && !sprite.empty() ? textures().Find(sprite) : nullptr;
+        preserveAspect && !sprite.empty() ? textures().FindReady(sprite) : nullptr;
     if (!picture || picture->width <= 0 || picture->height <= 0 || r.width <= 0 || r.height <= 0)
         return r;
     const float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
@@ -62,7 +62,7 @@ Rect Image::Fitted(Rect r) const {
 }
 
 void Image::DrawSliced(DrawContext& dc, const UiDrawState& state, Rect r, Color c) {
-    const engine::Image* picture = sprite.empty() ? nullptr : textures().Find(sprite);
+    const engine::Image* picture = sprite.empty() ? nullptr : textures().FindReady(sprite);
     if (!picture || sliceBorder <= 0 || picture->width <= 0 || picture->height <= 0) {
         DrawPart(dc, state, sprite, {0, 0, 1, 1}, r, c);
         return;

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -282,9 +283,20 @@ void UiSystem::Submit() {
 
 void UiSystem::Draw(DrawContext& dc) {
     Layout();
+    cover_ = ScreenCover();
+    covering_ = cover_ != nullptr;
+    dc.SetCovered(covering_);
     const Rect screen{0, 0, screen_.x, screen_.y};
     for (Canvas* c : SortedCanvases())
         DrawNode(dc, c->gameObject(), nullptr, 1, c->scaleFactor(), screen);
+    dc.SetCovered(false);
+    cover_ = nullptr;
+    covering_ = false;
+}
+
+bool UiSystem::CoversScreen() {
+    Layout();
+    return ScreenCover() != nullptr;
 }
 
 namespace {
@@ -312,22 +324,76 @@ bool Overlaps(Rect a, Rect b) {
 
 }  // namespace
 
-void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
-                        float pixelsPerUnit, Rect clip) {
-    if (!g.activeSelf() || g.isDestroying()) return;
+namespace {
+
+// The alpha the enabled canvas groups on `g` give what it draws, from `alpha` above.
+float GroupAlpha(const GameObject& g, float alpha) {
     for (const auto& c : g.components()) {
         auto* group = dynamic_cast<CanvasGroup*>(c.get());
         if (!group || !group->enabled()) continue;
         const float a = std::clamp(group->alpha, 0.f, 1.f);
         alpha = group->ignoreParentGroups ? a : alpha * a;
     }
+    return alpha;
+}
+
+// Whether `g`, drawn in `state`, is a plain, opaque picture over all of `screen`.
+const Graphic* CoverOn(const GameObject& g, const UiDrawState& state, Rect screen) {
+    if (state.alpha < 1 || state.toCanvas.Degrees() != 0) return nullptr;
+    const RectTransform* rt = RectOf(g);
+    auto* image = FirstEnabled<Image>(g);
+    if (!rt || !image || !image->sprite.empty() || image->type != Image::Type::Simple ||
+        image->DrawColor(state).a < 1)
+        return nullptr;
+    const Rect r = PixelBounds(state, rt->rect());
+    const bool covers = r.x <= screen.x && r.y <= screen.y && r.xMax() >= screen.xMax() &&
+                        r.yMax() >= screen.yMax();
+    return covers ? image : nullptr;
+}
+
+}  // namespace
+
+const Graphic* UiSystem::ScreenCover() const {
+    const Rect screen{0, 0, screen_.x, screen_.y};
+    const std::vector<Canvas*> canvases = SortedCanvases();
+    // Front to back: the last drawn cover hides everything drawn before it.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject& canvas = (*it)->gameObject();
+        if (!canvas.activeSelf() || canvas.isDestroying()) continue;
+        const UiDrawState top{NodeMatrix(canvas, nullptr), (*it)->scaleFactor(), screen_.y,
+                              GroupAlpha(canvas, 1)};
+        const std::vector<Transform*> panels = canvas.transform().children();
+        for (auto p = panels.rbegin(); p != panels.rend(); ++p) {
+            const GameObject& panel = (*p)->gameObject();
+            if (!panel.activeSelf() || panel.isDestroying()) continue;
+            const UiDrawState state{NodeMatrix(panel, &top.toCanvas), top.pixelsPerUnit, screen_.y,
+                                    GroupAlpha(panel, top.alpha)};
+            if (const Graphic* cover = CoverOn(panel, state, screen)) return cover;
+        }
+    }
+    return nullptr;
+}
+
+void UiSystem::DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
+                        float pixelsPerUnit, Rect clip) {
+    if (!g.activeSelf() || g.isDestroying()) return;
+    alpha = GroupAlpha(g, alpha);
     if (alpha <= 0) return;
     UiDrawState state{NodeMatrix(g, parent), pixelsPerUnit, screen_.y, alpha};
     ForEach<Selectable>(g, [](Selectable& s) { s.ApplyTransition(); });
     RectTransform* rt = RectOf(g);
     // Whatever lies wholly outside the clip (rows scrolled out of a list) is not drawn at all.
     const bool visible = !rt || Overlaps(PixelBounds(state, rt->rect()), clip);
-    if (visible) ForEach<Graphic>(g, [&](Graphic& gr) { gr.Draw(dc, state); });
+    if (visible) {
+        ForEach<Graphic>(g, [&](Graphic& gr) {
+            if (&gr == cover_) {  // the cover and what lies on it are seen
+                covering_ = false;
+                dc.SetCovered(false);
+            }
+            if (covering_ && dc.CoveredTimeSpent()) return;
+            gr.Draw(dc, state);
+        });
+    }
     const bool masks = rt && FirstEnabled<RectMask>(g);
     if (masks) {
         const Rect r = PixelBounds(state, rt->rect());

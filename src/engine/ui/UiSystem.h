@@ -39,6 +39,7 @@ class Scene;
 namespace engine::ui {
 
 class Canvas;
+class Graphic;
 class InputField;
 class Selectable;
 
@@ -82,7 +83,13 @@ class UiSystem : public PointerSink, public UiAutomation {
     InputField* focusedField() const;
 
     /// Draws every canvas, lowest sorting order first, each in hierarchy order.
+    /// What a screen cover (see CoversScreen) hides is drawn covered
+    /// (DrawContext::SetCovered).
     void Draw(DrawContext& dc);
+    /// Whether a plain, opaque picture hides the whole screen: a panel at the
+    /// top of a canvas (a loading screen) that covers the screen untinted by
+    /// any fade. The world and what is drawn before it need not be seen.
+    bool CoversScreen();
 
     /// The front-most raycast target under the pixel, or nullptr.
     GameObject* Raycast(Vec2 pixel);
@@ -129,6 +136,8 @@ class UiSystem : public PointerSink, public UiAutomation {
     GameObject* RaycastNode(GameObject& g, Vec2 canvasPoint, const Affine2* parent);
     void DrawNode(DrawContext& dc, GameObject& g, const Affine2* parent, float alpha,
                   float pixelsPerUnit, Rect clip);
+    /// The front-most screen cover, or nullptr (laid out first).
+    const Graphic* ScreenCover() const;
     void Focus(InputField* field);
     PointerEventData EventFor(int pointerId, const PointerState& s, Vec2 pixel, Vec2 delta) const;
     // Sends the release (and the end of a drag) of a pointer, with a click
@@ -142,6 +151,8 @@ class UiSystem : public PointerSink, public UiAutomation {
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::map<int, PointerState> pointers_;
     ObjectId focused_;
+    const Graphic* cover_ = nullptr;  // while drawing: the screen cover
+    bool covering_ = false;           // while drawing: the cover is not reached yet
 };
 
 }  // namespace engine::ui

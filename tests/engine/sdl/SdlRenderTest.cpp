@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "engine/Host.h"
 #include "engine/Image.h"
@@ -128,6 +129,36 @@ TEST_F(SdlRenderTest, TilingRepeatsTheTextureAndTintMultiplies) {
     EXPECT_EQ(At(im, 65, 45), (Rgb{128, 0, 0}));
 }
 
+// A picture repeated far beyond the screen (the background of a deep mine)
+// shows the right repeat at every pixel in sight, mirrored or not.
+TEST_F(SdlRenderTest, ARepeatFarLargerThanTheScreenShowsWhereItIsInSight) {
+    Image two(2, 1);  // left half red, right half green
+    two.rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+    textures().Add("test/two", two);
+    struct Case {
+        const char* what;
+        Rect uv;
+        Rgb at2, at7;  // 2 and 7 pixels into a repeat of 10
+    };
+    const Case cases[] = {
+        {"as it is", {0, 0, 1000, 1}, {255, 0, 0}, {0, 255, 0}},
+        {"mirrored", {1000, 0, -1000, 1}, {0, 255, 0}, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 10,000 pixels wide, starting 4,920 to the left of the screen.
+        host->SetUiDrawHook([&c](DrawContext& d) {
+            d.DrawImage("test/two", c.uv, {-4920, 10, 10000, 20}, {1, 1, 1, 1});
+        });
+        const Image im = Picture();
+        for (int x : {2, 72, 152}) {
+            EXPECT_EQ(At(im, x, 20), c.at2) << x;
+            EXPECT_EQ(At(im, x + 5, 20), c.at7) << x;
+        }
+    }
+    host->SetUiDrawHook(nullptr);
+}
+
 TEST_F(SdlRenderTest, ACameraDrawsIntoARenderTextureTheUiShows) {
     textures().Add("test/white", Solid(4, 4, 255, 255, 255));
     GameObject& mapCam = scene.CreateObject("Map Camera");
@@ -221,6 +252,47 @@ TEST_F(SdlRenderTest, ALineOfTextShowsInEachColourItIsDrawnIn) {
         EXPECT_EQ(red > 50, c.r == 1);
         EXPECT_EQ(green > 50, c.g == 1);
     }
+    host->SetUiDrawHook(nullptr);
+}
+
+// A picture the workers are still drawing is left out of the frame (what lies
+// beneath shows, not a block of its tint) and shows once it has arrived.
+TEST_F(SdlRenderTest, APictureStillBeingDrawnShowsOnceItArrives) {
+    std::promise<Image> drawing;
+    textures().AddLater("test/arriving", drawing.get_future());
+    host->SetUiDrawHook([](DrawContext& d) {
+        d.DrawImage("test/arriving", {0, 0, 1, 1}, {20, 10, 40, 40}, {1, 1, 1, 1});
+    });
+    EXPECT_EQ(At(Picture(), 30, 20), (Rgb{0, 0, 255}));  // the camera's background
+    drawing.set_value(Solid(4, 4, 255, 0, 0));
+    EXPECT_EQ(At(Picture(), 30, 20), (Rgb{255, 0, 0}));
+    host->SetUiDrawHook(nullptr);
+}
+
+// What a screen cover hides leaves nothing on the picture (the UI paints the
+// cover over it); the first frame without the cover shows all of it.
+TEST_F(SdlRenderTest, WhatTheUiCoversIsDrawnAgainOnceTheCoverGoes) {
+    textures().Add("test/white", Solid(4, 4, 255, 255, 255));
+    Sprite({0, 0, 0}, {2, 2}).sprite = "test/white";
+    bool covered = true;
+    host->SetUiDrawHook(
+        [&](DrawContext& d) {
+            d.SetCovered(covered);
+            d.DrawText("covered", {80, 60}, 20, false, {1, 1, 1, 1});
+            d.SetCovered(false);
+        },
+        [&] { return covered; });
+    const auto lit = [](const Image& im) {
+        int n = 0;
+        for (int y = 0; y < im.height; ++y)
+            for (int x = 0; x < im.width; ++x) n += At(im, x, y).r > 128;
+        return n;
+    };
+    EXPECT_EQ(lit(Picture()), 0);
+    covered = false;
+    const Image im = Picture();
+    EXPECT_EQ(At(im, 80, 45), (Rgb{255, 255, 255}));  // the world's sprite
+    EXPECT_GT(lit(im), 400 + 20);                     // and the text beside it
     host->SetUiDrawHook(nullptr);
 }
 

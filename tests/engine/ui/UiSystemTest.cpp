@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,73 @@ TEST_F(UiSystemTest, ButtonStatesTintItsGraphic) {
     ui.Draw(dc);
     EXPECT_EQ(dc.Of("image").back().color, b.colors.disabledColor);
     EXPECT_EQ(image->color, (Color{1, 1, 1, 1})) << "the tint leaves the colour the game set";
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A plain, opaque panel over the whole screen (a loading screen) covers what
+// is drawn before it: that is drawn covered, the panel and what lies on it
+// are not. A panel that lets anything of it through is no cover.
+TEST_F(UiSystemTest, AnOpaquePanelOverTheScreenCoversWhatIsDrawnBeforeIt) {
+    Box("Menu", {100, 100, 200, 50}).AddComponent<Image>().sprite = "menu";
+    Canvas& loading = MakeCanvas("Loading", 5);
+    GameObject& panel = Box("Panel", {0, 0, 1280, 720}, &loading.transform());
+    auto& cover = panel.AddComponent<Image>();
+    cover.color = {0.1f, 0.1f, 0.1f, 1};
+    auto& fade = panel.AddComponent<CanvasGroup>();
+    Box("Bar", {400, 400, 400, 20}, &panel.transform()).AddComponent<Image>().sprite = "bar";
+
+    EXPECT_TRUE(ui.CoversScreen());
+    testing::FakeDrawContext dc;
+    ui.Draw(dc);
+    ASSERT_EQ(dc.calls.size(), 3u);
+    EXPECT_EQ(dc.calls[0].name, "menu");
+    EXPECT_TRUE(dc.calls[0].covered);
+    EXPECT_EQ(dc.calls[1].name, "");  // the panel, a plain rectangle
+    EXPECT_FALSE(dc.calls[1].covered);
+    EXPECT_EQ(dc.calls[2].name, "bar");
+    EXPECT_FALSE(dc.calls[2].covered);
+    EXPECT_FALSE(dc.covered) << "the next drawing is seen";
+    // With the frame's time for covered work spent, only the cover and what
+    // lies on it are drawn.
+    testing::FakeDrawContext late;
+    late.spent = true;
+    ui.Draw(late);
+    ASSERT_EQ(late.calls.size(), 2u);
+    EXPECT_EQ(late.calls[0].name, "");
+    EXPECT_EQ(late.calls[1].name, "bar");
+
+    struct Case {
+        const char* what;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"see-through", [&] { cover.color.a = 0.9f; }, [&] { cover.color.a = 1; }},
+        {"fading", [&] { fade.alpha = 0.95f; }, [&] { fade.alpha = 1; }},
+        {"a picture", [&] { cover.sprite = "backdrop"; }, [&] { cover.sprite.clear(); }},
+        {"short of the screen",
+         [&] {
+             Place(*panel.GetComponent<RectTransform>(), {0, 0, 1280, 700});
+         },
+         [&] {
+             Place(*panel.GetComponent<RectTransform>(), {0, 0, 1280, 720});
+         }},
+        {"hidden", [&] { panel.SetActive(false); }, [&] { panel.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_FALSE(ui.CoversScreen());
+        testing::FakeDrawContext seen;
+        ui.Draw(seen);
+        for (const auto& call : seen.calls) EXPECT_FALSE(call.covered) << call.name;
+        c.undo();
+        EXPECT_TRUE(ui.CoversScreen());
+    }
 }
 
 }  // namespace

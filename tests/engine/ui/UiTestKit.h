@@ -26,21 +26,30 @@ class FakeDrawContext : public DrawContext {
         Color color;
         float degrees = 0;
         std::vector<Vec2> points;
+        bool covered = false;  // drawn while SetCovered(true)
     };
     std::vector<Call> calls;
     Vec2 size{1280, 720};
+    bool covered = false;
+
+    /// Whether the frame's time for covered drawing is used up.
+    bool spent = false;
+
+    void SetCovered(bool c) override { covered = c; }
+    bool CoveredTimeSpent() const override { return covered && spent; }
 
     Vec2 targetSize() const override { return size; }
     void DrawImage(const std::string& texture, Rect uv, Rect dst, Color tint, float degrees,
                    Vec2) override {
-        calls.push_back({"image", texture, dst, uv, tint, degrees, {}});
+        calls.push_back({"image", texture, dst, uv, tint, degrees, {}, covered});
     }
     void DrawPolygon(const std::string& texture, std::span<const Vec2> points,
                      std::span<const Vec2>, Color tint) override {
-        calls.push_back({"polygon", texture, {}, {}, tint, 0, {points.begin(), points.end()}});
+        calls.push_back(
+            {"polygon", texture, {}, {}, tint, 0, {points.begin(), points.end()}, covered});
     }
     void FillRect(Rect dst, Color color) override {
-        calls.push_back({"fill", "", dst, {}, color, 0, {}});
+        calls.push_back({"fill", "", dst, {}, color, 0, {}, covered});
     }
     /// Every character is half the font size wide and the font size high.
     Vec2 MeasureText(std::string_view utf8, int fontSize, bool) override {
@@ -54,7 +63,8 @@ class FakeDrawContext : public DrawContext {
                          {},
                          color,
                          0,
-                         {}});
+                         {},
+                         covered});
     }
     void PushClip(Rect r) override { calls.push_back({"push", "", r, {}, {}, 0, {}}); }
     void PopClip() override { calls.push_back({"pop", "", {}, {}, {}, 0, {}}); }
