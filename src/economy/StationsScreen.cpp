@@ -37,7 +37,8 @@ constexpr float kUnitsPerPixel = 1.f / 50.f;
 
 // A visit button, as wide as a station's picture shows on the screen. It
 // steps right of the gauges' plate where it would cover it (a station near
-// the left edge, or the plate moved in by a notch).
+// the left edge, or the plate moved in by a notch), and left of a drawer slid
+// out over it.
 constexpr engine::Vec2 kVisitButtonSize{220, 64};
 
 using Kind = MachineTrigger::setMachiene;
@@ -249,7 +250,7 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         auto& anchor = b.gameObject().AddComponent<WorldAnchor>();
         anchor.worldPoint = AboveStation(*station, tile);
         if (const GameObject* gauges = scene.FindByName("GaugePlate")) {
-            anchor.keepClearOf = gauges->id();
+            anchor.keepClearOf.push_back(gauges->id());
         } else {
             engine::log::Error(
                 "BuildStations: no gauges' plate on the playing screen to keep clear of");

@@ -623,8 +623,7 @@ HudScreen BuildHudScreen(engine::Scene& scene, const HudConfig& config) {
     config.Apply(gui);
     out.gui = &gui;
 
-    Canvas& canvas =
-        CreateCanvas(scene, "HudCanvas", kReference, 0.5f, HudScreen::kHudSortingOrder);
+    Canvas& canvas = ScreenCanvas(scene, "HudCanvas", HudScreen::kHudSortingOrder);
     out.canvas = &canvas;
     Transform& root = canvas.transform();
 

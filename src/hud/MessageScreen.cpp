@@ -23,7 +23,6 @@ using engine::Vec2;
 using namespace engine::ui;
 using skin::kGold;
 using skin::kInk;
-using skin::kReference;
 using skin::kWhite;
 using skin::SkinnedButton;
 using skin::SlicedPanel;
@@ -285,8 +284,7 @@ GameObject& Credits(Transform& root) {
 
 MessageScreen BuildMessageScreen(engine::Scene& scene) {
     MessageScreen out;
-    out.canvas =
-        &CreateCanvas(scene, "MessageCanvas", kReference, 0.5f, MessageScreen::kPopUpSortingOrder);
+    out.canvas = &skin::ScreenCanvas(scene, "MessageCanvas", MessageScreen::kPopUpSortingOrder);
     Transform& root = out.canvas->transform();
     GeneralMessagePopUp& p =
         scene.CreateObject("GeneralMessagePopUp", &root).AddComponent<GeneralMessagePopUp>();
@@ -302,8 +300,8 @@ MessageScreen BuildMessageScreen(engine::Scene& scene) {
     TimedPopUp(root, p, ref);
     out.popUp = &p;
 
-    out.creditsCanvas = &CreateCanvas(scene, "CreditsCanvas", kReference, 0.5f,
-                                      MessageScreen::kCreditsSortingOrder);
+    out.creditsCanvas =
+        &skin::ScreenCanvas(scene, "CreditsCanvas", MessageScreen::kCreditsSortingOrder);
     out.creditScreen = &Credits(out.creditsCanvas->transform());
     return out;
 }

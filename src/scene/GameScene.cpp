@@ -326,8 +326,7 @@ void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
 }
 
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
-    engine::ui::Canvas& canvas =
-        engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
+    engine::ui::Canvas& canvas = skin::ScreenCanvas(scene, "LoadingCanvas", 100);
     LoadingScreens out;
     engine::GameObject& building = Screen(canvas.transform(), "loadingPanelObject", "loading");
     out.panel = building.id();
