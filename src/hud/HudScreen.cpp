@@ -229,12 +229,14 @@ void MoneyAndPause(Transform& root, GuiManage& gui) {
         if (GuiManage::instance) GuiManage::instance->PauseClick();
     });
 
-    Image& plate = Plate(root, "MoneyPlate", {248, 64});
+    // Room for eight figures on one line: every upgrade together costs
+    // millions, and a player's coins run well past them.
+    Image& plate = Plate(root, "MoneyPlate", {300, 64});
     Place(plate, Corner::TopRight, 92, 16);
     Image& coin = Picture(plate.transform(), "coin", "icon/coin", {44, 44});
     Place(coin, Corner::TopLeft, 12, 10);
-    Text& money = Readout(plate.transform(), "ttlMoneyTxt", "$ 0", 32, {176, 64},
-                          Text::Align::MiddleLeft, kGold);
+    Text& money = Readout(plate.transform(), "ttlMoneyTxt", "$ 0", 32, {226, 64},
+                          Text::Align::MiddleLeft, kGold, false);
     Place(money, Corner::TopLeft, 64, 0);
     gui.ttlMoneyTxt = money.gameObject().id();
 }
