@@ -39,6 +39,12 @@ engine::ui::Canvas& ScreenCanvas(engine::Scene& scene, const std::string& name, 
     return canvas;
 }
 
+void SetCountdown(Text& text, const std::string& value) {
+    text.text = value;
+    if (engine::Transform* plate = text.transform().parent())
+        plate->gameObject().SetActive(!value.empty());
+}
+
 Image& SlicedPanel(Image& image) { return Sliced(image, "ui/panel", art::kPanelBorder); }
 
 Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,

@@ -40,6 +40,10 @@ inline const engine::Color kDisabledInk{0.30f, 0.31f, 0.35f, 1};  // a greyed-ou
 /// what is anchored to an edge or a corner stays at it.
 engine::ui::Canvas& ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 
+/// A countdown's text on its plate (the text's parent), the plate shown while
+/// there is a countdown on it.
+void SetCountdown(engine::ui::Text& text, const std::string& value);
+
 /// Gives `image` the art's nine-sliced panel frame ("ui/panel"), untinted.
 engine::ui::Image& SlicedPanel(engine::ui::Image& image);
 

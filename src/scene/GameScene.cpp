@@ -319,10 +319,8 @@ void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
                       {"LaserSecTxt", &SpecialPower::LaserSecTxt},
                       {"SuperChargeTxt", &SpecialPower::SuperChargeTxt}};
     // Each on a plate of the playing screen's kind, shown while its power runs.
-    int slot = 0;
     for (const auto& c : countdowns)
-        powers.*c.text =
-            CountdownPlate(hud.playPanel->transform(), c.name, slot++).gameObject().id();
+        powers.*c.text = CountdownPlate(hud.playPanel->transform(), c.name).gameObject().id();
 }
 
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {

@@ -1,5 +1,6 @@
 // The playing screen of the shipped game as a player reads it, in the real
-// font: the money counter keeps a rich player's coins on one line in its box.
+// font: the money counter keeps a rich player's coins on one line in its box,
+// and the speed boost's seconds stay clear of the slid-out item bar.
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,29 @@ TEST_F(PlayingScreenTest, TheMoneyCounterKeepsEightFiguresOnOneLineInItsBox) {
     EXPECT_FALSE(Overlap(plate, OnScreen("pauseButton")));
     host.reset();
     Screenshot("playing-money-8-figures.png");
+}
+
+TEST_F(PlayingScreenTest, TheSpeedBoostsSecondsStayClearOfTheItemBar) {
+    ASSERT_TRUE(game.LoadGame(SaveMaker().Patch({{"inventoryItemData", {0, 0, 0, 2, 0, 0, 0}}})));
+    ASSERT_TRUE(game.CloseMessages());
+    // The items work under the ground: two rows down first.
+    ASSERT_TRUE(game.DriveUntil(
+        Action::Down, [&] { return game.Dump()["row"] >= 2; }, 20));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.Click("InventoryClick"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.Click("UseSpeedItem"));
+    game.RunSeconds(1.5);
+    game.ui().Layout();
+    engine::GameObject& seconds = *game.scene().FindByName("speedCounterTxt");
+    ASSERT_TRUE(seconds.activeInHierarchy());
+    ASSERT_FALSE(seconds.GetComponent<engine::ui::Text>()->text.empty());
+    const Rect at = engine::ui::RectOf(seconds.transform().parent()->gameObject())->ScreenRect();
+    const Rect bar = OnScreen("inventoryItmObj");
+    EXPECT_FALSE(Overlap(at, bar)) << "under the item bar at " << bar.x << "," << bar.y;
+    EXPECT_TRUE(Inside(at, {0, 0, 1280, 720}));
+    EXPECT_GT(at.y, 720 * 0.7f) << "at the screen's foot, clear of the vehicle";
+    Screenshot("playing-speed-boost-bar-out.png");
 }
 
 }  // namespace
