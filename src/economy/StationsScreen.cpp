@@ -146,11 +146,13 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
     }
 
     Text& total =
-        Readout(p, "totalSellValue", "", 30, {640, 56}, Text::Align::MiddleLeft, kGold, false);
+        Readout(p, "totalSellValue", "", 30, {540, 56}, Text::Align::MiddleLeft, kGold, false);
     PlaceTopLeft(total, 40, 510);
+    // The sale bonus's time left, where its offer stands while the bonus is
+    // not running: beside the sell button, under the rows.
     Text& timer =
-        Readout(p, "adTimerTxt", "", 22, {300, 40}, Text::Align::MiddleLeft, kDimInk, false);
-    PlaceTopLeft(timer, 40, 470);
+        Readout(p, "adTimerTxt", "", 22, {260, 68}, Text::Align::MiddleCenter, kDimInk, false);
+    PlaceTopLeft(timer, 600, 506);
     Button& sell = SkinnedButton(p, "sellButton", "sell_button", "SellClick", {240, 68}, 28);
     PlaceTopLeft(sell, 880, 506);
 
