@@ -246,10 +246,12 @@ void Flyers(Transform& root, GuiManage& gui) {
     // from under the counter, towards it.
     Text& mineral =
         Readout(root, "mineralNameTxt", "", 34, {600, 48}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    mineral.outline = kWarningRim;  // readable over the sky, like the warnings
     Place(mineral, Corner::Center, 0, 70);
     gui.mineralNameTxt = mineral.gameObject().id();
     Text& money =
         Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    money.outline = kWarningRim;
     Place(money, Corner::Center, 400, 220);
     gui.addlMoneyTxt = money.gameObject().id();
 }

@@ -1,6 +1,8 @@
 // The playing screen of the shipped game as a player reads it, in the real
 // font: the money counter keeps a rich player's coins on one line in its box,
-// and the speed boost's seconds stay clear of the slid-out item bar.
+// the speed boost's seconds stay clear of the slid-out item bar, and the name
+// of a mineral found, rising over the sky, has the warnings' dark rim round
+// every letter.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,39 @@ TEST_F(PlayingScreenTest, TheSpeedBoostsSecondsStayClearOfTheItemBar) {
     EXPECT_TRUE(Inside(at, {0, 0, 1280, 720}));
     EXPECT_GT(at.y, 720 * 0.7f) << "at the screen's foot, clear of the vehicle";
     Screenshot("playing-speed-boost-bar-out.png");
+}
+
+TEST_F(PlayingScreenTest, TheMineralsNameHasADarkRimOverTheSky) {
+    SaveMaker save;
+    ASSERT_TRUE(game.LoadGame(save.Tile(0, save.startColumn(), Minerals::Coal, 1)));
+    ASSERT_TRUE(game.CloseMessages());
+    std::string error;
+    auto host = OpenScreenshotHost(nullptr, error);
+    if (!host) GTEST_SKIP() << error;
+    game.Hold(Action::Down);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const engine::ui::Text& t = TextOf("mineralNameTxt");
+            return !t.text.empty() && t.color.a > 0.9f;
+        },
+        10));
+    game.Release(Action::Down);
+    game.ui().Layout();
+    const engine::ui::Text& flyer = TextOf("mineralNameTxt");
+    LineRecorder recorder(host->draw());
+    game.ui().Draw(recorder);
+    ASSERT_EQ(recorder.Of(flyer.text, flyer.color).size(), 1u);
+    // The rim: the same text in a dark colour, a little off it on every side.
+    int rims = 0;
+    for (const Line& l : recorder.lines) {
+        if (l.text != flyer.text || l.color == flyer.color) continue;
+        EXPECT_LT(l.color.r + l.color.g + l.color.b, 0.6f);
+        EXPECT_GT(l.color.a, 0.5f);
+        ++rims;
+    }
+    EXPECT_GE(rims, 4) << "no dark rim round " << flyer.text;
+    host.reset();
+    Screenshot("playing-flyers.png");
 }
 
 }  // namespace
