@@ -170,6 +170,8 @@ TEST_P(ScreenFitTest, EveryPanelFitsTheScreen) {
             ASSERT_TRUE(game.Click("AchievementsClick"));
             game.RunSeconds(0.6);
             CheckPanel("achievementsPanel", "CloseAchievementsClick", 1);
+            // One cross on screen: the board's own is under the achievements.
+            EXPECT_FALSE(game.Shows("CloseStationPanel"));
             ASSERT_TRUE(game.Click("CloseAchievementsClick"));
             game.RunSeconds(0.6);
         }
