@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 #include "powers/MazeGridSpawner.h"
 #include "powers/SpecialPower.h"
@@ -168,13 +169,13 @@ void ItemInventory::Nuke(int item, int range, int blastType) {
 engine::Routine ItemInventory::SpeedCountDown() {
     for (;;) {
         if (engine::ui::Text* text = speedCounterTxt.get()) {
-            text->text = engine::localization().Get("overdriveSec_") + " " +
-                         std::to_string(speedTimer) + "s";
+            skin::SetCountdown(*text, engine::localization().Get("overdriveSec_") + " " +
+                                          std::to_string(speedTimer) + "s");
         }
         co_await engine::WaitForSeconds{1};
         speedTimer -= 1;
         if (speedTimer <= 0) break;
     }
-    if (engine::ui::Text* text = speedCounterTxt.get()) text->text.clear();
+    if (engine::ui::Text* text = speedCounterTxt.get()) skin::SetCountdown(*text, "");
     PlayerMovement::isSpeedPower = false;
 }

@@ -38,7 +38,8 @@ constexpr float kUnitsPerPixel = 1.f / 50.f;
 
 // A visit button, as wide as a station's picture shows on the screen. It
 // steps right of the gauges' plate where it would cover it (a station near
-// the left edge, or the plate moved in by a notch).
+// the left edge, or the plate moved in by a notch), and left of a drawer slid
+// out over it.
 constexpr engine::Vec2 kVisitButtonSize{220, 64};
 
 using Kind = MachineTrigger::setMachiene;
@@ -146,11 +147,13 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
     }
 
     Text& total =
-        Readout(p, "totalSellValue", "", 30, {640, 56}, Text::Align::MiddleLeft, kGold, false);
+        Readout(p, "totalSellValue", "", 30, {540, 56}, Text::Align::MiddleLeft, kGold, false);
     PlaceTopLeft(total, 40, 510);
+    // The sale bonus's time left, where its offer stands while the bonus is
+    // not running: beside the sell button, under the rows.
     Text& timer =
-        Readout(p, "adTimerTxt", "", 22, {300, 40}, Text::Align::MiddleLeft, kDimInk, false);
-    PlaceTopLeft(timer, 40, 470);
+        Readout(p, "adTimerTxt", "", 22, {260, 68}, Text::Align::MiddleCenter, kDimInk, false);
+    PlaceTopLeft(timer, 600, 506);
     Button& sell = SkinnedButton(p, "sellButton", "sell_button", "SellClick", {240, 68}, 28);
     PlaceTopLeft(sell, 880, 506);
 
@@ -258,7 +261,7 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         auto& anchor = b.gameObject().AddComponent<WorldAnchor>();
         anchor.worldPoint = AboveStation(*station, tile);
         if (const GameObject* gauges = scene.FindByName("GaugePlate")) {
-            anchor.keepClearOf = gauges->id();
+            anchor.keepClearOf.push_back(gauges->id());
         } else {
             engine::log::Error(
                 "BuildStations: no gauges' plate on the playing screen to keep clear of");

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -290,12 +289,9 @@ void NewGameConfirm(Transform& parent, SelectGame& menu) {
 
 MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     MenuScreen out;
-    out.canvas =
-        &CreateCanvas(scene, "MenuCanvas", kReference, 0.5f, MenuScreen::kMenuSortingOrder);
-    // The whole layout stays on any screen: on a narrower one (4:3) the band
-    // keeps its width and the sky and the earth fill above and below it.
-    out.canvas->gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
-        engine::ui::CanvasScaler::ScreenMatchMode::Expand;
+    // On a narrower screen (4:3) the band keeps its width and the sky and the
+    // earth fill above and below it.
+    out.canvas = &skin::ScreenCanvas(scene, "MenuCanvas", MenuScreen::kMenuSortingOrder);
     // The whole menu, sky and all, goes when a game starts: the sky must not
     // stay over the mine.
     GameObject& main = CreateGroup(out.canvas->transform(), "MainMenu", {0, 0});
@@ -306,8 +302,8 @@ MenuScreen BuildMenuScreen(engine::Scene& scene, const OutsideLinks& links) {
     out.band = &band;
     Transform& root = band.transform();
 
-    out.overlayCanvas = &CreateCanvas(scene, "MenuOverlayCanvas", kReference, 0.5f,
-                                      MenuScreen::kOverlaySortingOrder);
+    out.overlayCanvas =
+        &skin::ScreenCanvas(scene, "MenuOverlayCanvas", MenuScreen::kOverlaySortingOrder);
     LoadingOverlay(out.overlayCanvas->transform(), out);
 
     // The menu component waits, switched off, until every element it refers to exists.

@@ -3,6 +3,8 @@
 #include "art/UiArt.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -28,6 +30,20 @@ Image& Sliced(Image& image, const std::string& sprite, float border) {
 }
 
 }  // namespace
+
+engine::ui::Canvas& ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    engine::ui::Canvas& canvas =
+        engine::ui::CreateCanvas(scene, name, kReference, 0.5f, sortingOrder);
+    canvas.gameObject().GetComponent<engine::ui::CanvasScaler>()->screenMatchMode =
+        engine::ui::CanvasScaler::ScreenMatchMode::Expand;
+    return canvas;
+}
+
+void SetCountdown(Text& text, const std::string& value) {
+    text.text = value;
+    if (engine::Transform* plate = text.transform().parent())
+        plate->gameObject().SetActive(!value.empty());
+}
 
 Image& SlicedPanel(Image& image) { return Sliced(image, "ui/panel", art::kPanelBorder); }
 

@@ -11,11 +11,13 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Scene;
 class Transform;
 }  // namespace engine
 
 namespace engine::ui {
 class Button;
+class Canvas;
 class Image;
 class Toggle;
 }  // namespace engine::ui
@@ -31,6 +33,16 @@ inline const engine::Color kGold{1.f, 0.80f, 0.28f, 1};           // titles, mon
 inline const engine::Color kShadow{0.10f, 0.05f, 0.02f, 0.85f};   // drop shadows under big texts
 inline const engine::Color kDimInk{0.70f, 0.72f, 0.78f, 1};       // small captions
 inline const engine::Color kDisabledInk{0.30f, 0.31f, 0.35f, 1};  // a greyed-out button's label
+
+/// A screen's canvas, laid out at kReference, that keeps the whole layout on
+/// a screen of any shape: on a narrower one (4:3) it grows taller, on a wider
+/// one (21:9) wider, so a panel as large as the layout always fits whole and
+/// what is anchored to an edge or a corner stays at it.
+engine::ui::Canvas& ScreenCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+
+/// A countdown's text on its plate (the text's parent), the plate shown while
+/// there is a countdown on it.
+void SetCountdown(engine::ui::Text& text, const std::string& value);
 
 /// Gives `image` the art's nine-sliced panel frame ("ui/panel"), untinted.
 engine::ui::Image& SlicedPanel(engine::ui::Image& image);

@@ -900,8 +900,10 @@ void GuiManage::CloseUpgradePanel() {
 void GuiManage::SetFirstSelectTgl(int index) {
     if (index < 0 || index >= static_cast<int>(itemLevelTglGrp.size())) return;
     const auto at = static_cast<std::size_t>(index);
-    if (engine::GameObject* g = scene().Find(itemLevelTglGrp[at])) {
-        if (auto* group = g->GetComponent<engine::ui::ToggleGroup>())
+    // Only the part on show has a level lit: the part left behind goes dark too.
+    for (engine::ObjectId row : itemLevelTglGrp) {
+        engine::GameObject* g = scene().Find(row);
+        if (auto* group = g ? g->GetComponent<engine::ui::ToggleGroup>() : nullptr)
             group->SetAllTogglesOff(false);
     }
     if (at >= firstItemLevelTgl.size()) return;

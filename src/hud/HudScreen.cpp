@@ -229,12 +229,14 @@ void MoneyAndPause(Transform& root, GuiManage& gui) {
         if (GuiManage::instance) GuiManage::instance->PauseClick();
     });
 
-    Image& plate = Plate(root, "MoneyPlate", {248, 64});
+    // Room for eight figures on one line: every upgrade together costs
+    // millions, and a player's coins run well past them.
+    Image& plate = Plate(root, "MoneyPlate", {300, 64});
     Place(plate, Corner::TopRight, 92, 16);
     Image& coin = Picture(plate.transform(), "coin", "icon/coin", {44, 44});
     Place(coin, Corner::TopLeft, 12, 10);
-    Text& money = Readout(plate.transform(), "ttlMoneyTxt", "$ 0", 32, {176, 64},
-                          Text::Align::MiddleLeft, kGold);
+    Text& money = Readout(plate.transform(), "ttlMoneyTxt", "$ 0", 32, {226, 64},
+                          Text::Align::MiddleLeft, kGold, false);
     Place(money, Corner::TopLeft, 64, 0);
     gui.ttlMoneyTxt = money.gameObject().id();
 }
@@ -244,10 +246,12 @@ void Flyers(Transform& root, GuiManage& gui) {
     // from under the counter, towards it.
     Text& mineral =
         Readout(root, "mineralNameTxt", "", 34, {600, 48}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    mineral.outline = kWarningRim;  // readable over the sky, like the warnings
     Place(mineral, Corner::Center, 0, 70);
     gui.mineralNameTxt = mineral.gameObject().id();
     Text& money =
         Readout(root, "addlMoneyTxt", "", 30, {300, 44}, Text::Align::MiddleCenter, {1, 1, 1, 0});
+    money.outline = kWarningRim;
     Place(money, Corner::Center, 400, 220);
     gui.addlMoneyTxt = money.gameObject().id();
 }
@@ -623,8 +627,7 @@ HudScreen BuildHudScreen(engine::Scene& scene, const HudConfig& config) {
     config.Apply(gui);
     out.gui = &gui;
 
-    Canvas& canvas =
-        CreateCanvas(scene, "HudCanvas", kReference, 0.5f, HudScreen::kHudSortingOrder);
+    Canvas& canvas = ScreenCanvas(scene, "HudCanvas", HudScreen::kHudSortingOrder);
     out.canvas = &canvas;
     Transform& root = canvas.transform();
 

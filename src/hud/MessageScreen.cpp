@@ -23,7 +23,6 @@ using engine::Vec2;
 using namespace engine::ui;
 using skin::kGold;
 using skin::kInk;
-using skin::kReference;
 using skin::kWhite;
 using skin::SkinnedButton;
 using skin::SlicedPanel;
@@ -113,20 +112,22 @@ Modal ModalPanel(Transform& parent, const std::string& name, Vec2 box) {
 // [SECTION] the pop-ups
 
 void TimedPopUp(Transform& root, GeneralMessagePopUp& p, const PopUpRef& ref) {
-    // Hangs from the top edge of the screen, a little below it.
-    GameObject& holder = CreateGroup(root, "GemMessagePopup", {620, 184});
+    // Hangs from the top edge of the screen, a little below it. The title,
+    // the description (up to four lines in any language) and the reward lie
+    // one under another.
+    GameObject& holder = CreateGroup(root, "GemMessagePopup", {620, 254});
     RectTransform* rt = RectOf(holder);
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
     rt->pivot = {0.5f, 1};
     rt->anchoredPosition = GeneralMessagePopUp::kHiddenPosition;
-    Image& box = SlicedPanel(CreateImage(holder.transform(), "Panel", {620, 170}, kWhite));
+    Image& box = SlicedPanel(CreateImage(holder.transform(), "Panel", {620, 240}, kWhite));
     PlaceTopLeft(box, 0, 14);
     Transform& b = box.transform();
-    Picture(b, "Gem", "icon/gem", {64, 64}, 26, 53);
+    Picture(b, "Gem", "icon/gem", {64, 64}, 26, 88);
     Text& title = Field(b, "Title", 30, {440, 44}, Text::Align::MiddleLeft, kGold, 106, 16);
     title.bold = true;
-    Text& message = Field(b, "Message", 24, {470, 56}, Text::Align::MiddleLeft, kInk, 106, 60);
-    Text& reward = Field(b, "Reward", 28, {470, 40}, Text::Align::MiddleLeft, kGold, 106, 116);
+    Text& message = Field(b, "Message", 24, {470, 120}, Text::Align::UpperLeft, kInk, 106, 64);
+    Text& reward = Field(b, "Reward", 28, {470, 40}, Text::Align::MiddleLeft, kGold, 106, 186);
     reward.bold = true;
     OnClick(CloseButton(b, "BackPopUp", 44, 562, 12), ref, &GeneralMessagePopUp::BackPopUp);
 
@@ -285,8 +286,7 @@ GameObject& Credits(Transform& root) {
 
 MessageScreen BuildMessageScreen(engine::Scene& scene) {
     MessageScreen out;
-    out.canvas =
-        &CreateCanvas(scene, "MessageCanvas", kReference, 0.5f, MessageScreen::kPopUpSortingOrder);
+    out.canvas = &skin::ScreenCanvas(scene, "MessageCanvas", MessageScreen::kPopUpSortingOrder);
     Transform& root = out.canvas->transform();
     GeneralMessagePopUp& p =
         scene.CreateObject("GeneralMessagePopUp", &root).AddComponent<GeneralMessagePopUp>();
@@ -302,8 +302,8 @@ MessageScreen BuildMessageScreen(engine::Scene& scene) {
     TimedPopUp(root, p, ref);
     out.popUp = &p;
 
-    out.creditsCanvas = &CreateCanvas(scene, "CreditsCanvas", kReference, 0.5f,
-                                      MessageScreen::kCreditsSortingOrder);
+    out.creditsCanvas =
+        &skin::ScreenCanvas(scene, "CreditsCanvas", MessageScreen::kCreditsSortingOrder);
     out.creditScreen = &Credits(out.creditsCanvas->transform());
     return out;
 }

@@ -13,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
+#include "frontend/UiSkin.h"
 #include "missions/MissionManage.h"
 #include "persistence/PrefKeys.h"
 #include "powers/MazeGridSpawner.h"
@@ -215,10 +216,7 @@ void SpecialPower::StopAllProcess() {
 void SpecialPower::SetText(engine::ObjectId text, const std::string& value) {
     engine::GameObject* g = scene().Find(text);
     if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) {
-        t->text = value;
-        // The countdown's plate shows while there is a countdown on it.
-        if (engine::Transform* plate = g->transform().parent())
-            plate->gameObject().SetActive(!value.empty());
+        skin::SetCountdown(*t, value);
     } else {
         engine::log::WarningOnce(
             "SpecialPower.SetText",

@@ -295,7 +295,7 @@ void BuildAccount(engine::Scene& scene, const AccountConfig& config, GameObject&
 
     MenuPages(scene, menuPanel);
 
-    Canvas& canvas = CreateCanvas(scene, "AccountCanvas", kReference, 0.5f, kAccountSortingOrder);
+    Canvas& canvas = skin::ScreenCanvas(scene, "AccountCanvas", kAccountSortingOrder);
     GamePages(scene, canvas.transform(), pausePopUp);
     service.loadingAnimation = Busy(canvas.transform(), "loadingAnimation").id();
     service.gamePlayLoadingAnimation = Busy(canvas.transform(), "gamePlayLoadingAnimation").id();

@@ -79,7 +79,7 @@ void RatePopUp(Transform& root, const AdsConfig& config) {
 }
 
 HouseAdvertisement& HousePanel(engine::Scene& scene, const AdsConfig& config) {
-    Canvas& canvas = CreateCanvas(scene, "AdCanvas", kReference, 0.5f, kAdSortingOrder);
+    Canvas& canvas = skin::ScreenCanvas(scene, "AdCanvas", kAdSortingOrder);
     RatePopUp(canvas.transform(), config);  // under the advertisements
     auto& house = canvas.gameObject().AddComponent<HouseAdvertisement>();
     house.fillRate = config.fillRate;

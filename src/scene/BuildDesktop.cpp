@@ -13,7 +13,6 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
@@ -307,10 +306,7 @@ bool Active(engine::Scene& scene, engine::ObjectId id) {
 }  // namespace
 
 void BuildDesktop(engine::Scene& scene, const MenuScreen& menu) {
-    Canvas& canvas = CreateCanvas(scene, "DesktopCanvas", kReference, 0.5f, kDesktopSortingOrder);
-    // The panels are as wide as the layout: all of it stays on any screen.
-    canvas.gameObject().GetComponent<CanvasScaler>()->screenMatchMode =
-        CanvasScaler::ScreenMatchMode::Expand;
+    Canvas& canvas = skin::ScreenCanvas(scene, "DesktopCanvas", kDesktopSortingOrder);
     BuildControls(scene, canvas.transform());
     BuildStatistics(scene, canvas.transform());
     BuildLeavePrompt(scene, canvas.transform());

@@ -14,6 +14,7 @@
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldAnchor.h"
 #include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
@@ -189,6 +190,15 @@ void Drawers(engine::Scene& scene, const HudScreen& hud, GuiManage& gui) {
         items->SetActive(false);  // put away
     } else {
         engine::log::Error("BuildMap: no item bar for its drawer");
+    }
+
+    // The visit buttons over the stations step aside from a drawer slid out
+    // over them.
+    for (Transform* child : play.children()) {
+        if (auto* anchor = child->gameObject().GetComponent<engine::ui::WorldAnchor>()) {
+            anchor->keepClearOf.push_back(gui.minimapObj);
+            anchor->keepClearOf.push_back(gui.inventoryItmObj);
+        }
     }
 
     // The drawer buttons, always at the right edge.

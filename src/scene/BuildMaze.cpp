@@ -141,7 +141,7 @@ void BuildMaze(engine::Scene& scene, const MazeConfig& maze, const MineConfig& m
     }
 
     // Above the three power countdowns: a power may still run in the maze.
-    engine::ui::Text& text = CountdownPlate(hud.playPanel->transform(), "mazeTimerTxt", 3);
+    engine::ui::Text& text = CountdownPlate(hud.playPanel->transform(), "mazeTimerTxt");
     spawner.mazeTimerTxt = text.gameObject().id();
 }
 

@@ -253,7 +253,9 @@ void BuildCalendar(engine::Scene& scene, Transform& root, int layer, const GameA
 // [SECTION] the achievements screen
 
 void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const GameAssets& assets) {
-    Image& panel = SlicedPanel(CreateImage(root, "achievementsPanel", {1040, 640}, kWhite));
+    // Larger than the mission board it opens from, all of which it covers:
+    // one close cross on screen, its own.
+    Image& panel = SlicedPanel(CreateImage(root, "achievementsPanel", {1180, 660}, kWhite));
     Centre(panel.gameObject(), 0, 0);
     panel.transform().SetSiblingIndex(layer);
     Transform& p = panel.transform();
@@ -277,11 +279,11 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const G
         if (AchievementsScreen::instance) AchievementsScreen::instance->CloseAchievementsClick();
     });
 
-    ScrollRect& list = CreateScrollView(p, "achievementList", {976, 500});
+    ScrollRect& list = CreateScrollView(p, "achievementList", {1116, 516});
     PlaceTopLeft(list, 32, 124);
     RectTransform* content = list.content.get();
     auto& grid = content->gameObject().AddComponent<GridLayoutGroup>();
-    grid.cellSize = {470, 44};
+    grid.cellSize = {540, 44};
     grid.spacing = {8, 6};
     grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 2;
@@ -297,12 +299,12 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const G
         Image& line = CreateImage(content->transform(), "achievement" + std::to_string(i),
                                   grid.cellSize, kRowColor);
         Transform& l = line.transform();
-        PlaceTopLeft(Quiet(Label(l, "title", missions[i].missionName, 20, {320, 44},
+        PlaceTopLeft(Quiet(Label(l, "title", missions[i].missionName, 20, {390, 44},
                                  Text::Align::MiddleLeft, kInk)),
                      12, 0);
         Text& status = Quiet(
             Readout(l, "status", "", 18, {120, 44}, Text::Align::MiddleRight, kDimInk, false));
-        PlaceTopLeft(status, 338, 0);
+        PlaceTopLeft(status, 408, 0);
         screen.rows.push_back({missions[i].achievementID_android, status.gameObject().id()});
         sizer.SetContentHeight();
     }

@@ -23,6 +23,7 @@
 #include "hud/GuiManage.h"
 #include "hud/HudScreen.h"
 #include "powers/playerTravelPosition.h"
+#include "scene/CountdownPlate.h"
 #include "vehicle/CameraShake.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/MineData.h"
@@ -196,10 +197,8 @@ void ItemBar(engine::Scene& scene, Transform& play) {
         PlaceTopLeft(count, 0, kButton - 26);
         bar.ttlItemTxt[i] = count;
     }
-    Text& speed =
-        Readout(play, "speedCounterTxt", "", 26, {320, 40}, Text::Align::MiddleRight, kGold, false);
-    PlaceTopRight(speed.gameObject(), 108, 96);
-    bar.speedCounterTxt = speed;
+    // On a plate above the powers' and the maze's, clear of the item bar.
+    bar.speedCounterTxt = CountdownPlate(play, "speedCounterTxt");
     bar.OpenInventory();
 }
 

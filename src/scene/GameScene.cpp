@@ -320,15 +320,12 @@ void BuildPowers(engine::Scene& scene, const HudScreen& hud) {
                       {"LaserSecTxt", &SpecialPower::LaserSecTxt},
                       {"SuperChargeTxt", &SpecialPower::SuperChargeTxt}};
     // Each on a plate of the playing screen's kind, shown while its power runs.
-    int slot = 0;
     for (const auto& c : countdowns)
-        powers.*c.text =
-            CountdownPlate(hud.playPanel->transform(), c.name, slot++).gameObject().id();
+        powers.*c.text = CountdownPlate(hud.playPanel->transform(), c.name).gameObject().id();
 }
 
 LoadingScreens BuildLoadingScreens(engine::Scene& scene) {
-    engine::ui::Canvas& canvas =
-        engine::ui::CreateCanvas(scene, "LoadingCanvas", {1280, 720}, 0.5f, 100);
+    engine::ui::Canvas& canvas = skin::ScreenCanvas(scene, "LoadingCanvas", 100);
     LoadingScreens out;
     engine::GameObject& building = Screen(canvas.transform(), "loadingPanelObject", "loading");
     out.panel = building.id();

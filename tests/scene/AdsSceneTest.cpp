@@ -15,11 +15,15 @@
 #include "../support/ScreenshotHost.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
+#include "engine/GameObject.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/ScopedCurrent.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/SaveMaker.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
@@ -120,6 +124,25 @@ TEST_F(AdsSceneTest, TheSaleBonusDoublesOneSaleAndEndsWithIt) {
     ASSERT_TRUE(game.Dump()["saleBonus"].is_number());
     EXPECT_LT(game.Dump()["saleBonus"].get<float>(), 600.f);
     Screenshot("ads-sale-bonus-countdown.png");
+    {
+        // The countdown has a place of its own: over no row, the total or the button.
+        game.ui().Layout();
+        engine::GameObject& timer = *game.scene().FindByName("adTimerTxt");
+        ASSERT_FALSE(timer.GetComponent<engine::ui::Text>()->text.empty());
+        const engine::Rect at = engine::ui::RectOf(timer)->ScreenRect();
+        int others = 0;
+        for (engine::Transform* child : timer.transform().parent()->children()) {
+            engine::GameObject& other = child->gameObject();
+            if (&other == &timer || !other.activeInHierarchy() ||
+                !other.GetComponent<engine::ui::Graphic>())
+                continue;
+            ++others;
+            const engine::Rect r = engine::ui::RectOf(other)->ScreenRect();
+            EXPECT_FALSE(at.x < r.xMax() && r.x < at.xMax() && at.y < r.yMax() && r.y < at.yMax())
+                << "the countdown over " << other.name();
+        }
+        EXPECT_GT(others, 16 * 5) << "the rows of the sixteen minerals";
+    }
 
     const int before = game.Dump()["money"];
     ASSERT_TRUE(game.Click("SellClick"));

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/GemManage.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/DrawContext.h"
@@ -24,6 +25,7 @@
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
 #include "vehicle/VehicleGrid.h"
+#include "world/Minerals.h"
 
 namespace {
 
@@ -176,7 +178,9 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
     }
 
     // Every fault of the panel now on screen, whose title object is `title`.
-    void CheckPanel(const char* title, engine::GameObject* under = nullptr) {
+    // The lines drawn go to `drawn` if given.
+    void CheckPanel(const char* title, engine::GameObject* under = nullptr,
+                    std::vector<Drawn>* drawn = nullptr) {
         // The real font's sizes come from a headless host, open only for this.
         std::string error;
         auto host = OpenScreenshotHost(nullptr, error);
@@ -194,6 +198,7 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
         game.ui().Draw(recorder);
         ASSERT_FALSE(recorder.lines.empty()) << title << " not drawn";
         const auto& lines = recorder.lines;
+        if (drawn) *drawn = lines;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             for (std::size_t j = i + 1; j < lines.size(); ++j) {
                 if (lines[i].what != lines[j].what && Overlap(lines[i].rect, lines[j].rect))
@@ -251,6 +256,36 @@ TEST_P(PanelTextsFitTest, ThePauseMenu) {
     ASSERT_TRUE(game.Click("PauseClick"));
     game.RunSeconds(0.6);
     CheckPanel("pauseTitle");
+}
+
+// The pop-up of a gem found: its title, the gem's description and the reward
+// below one another, inside the pop-up's panel, for every gem.
+TEST_P(PanelTextsFitTest, TheGemPopUp) {
+    ChooseLanguage();
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
+    ASSERT_TRUE(game.Click("SkipTutorial"));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.CloseMessages());
+    engine::GameObject* popUp = game.scene().FindByName("GemMessagePopup");
+    ASSERT_NE(popUp, nullptr);
+    engine::GameObject& panel = popUp->transform().children().front()->gameObject();
+    for (int gem = Minerals::Poudretteite; gem <= Minerals::Painite; ++gem) {
+        SCOPED_TRACE(gem);
+        GemManage::instance->GemPopUpShow(gem);
+        game.RunSeconds(0.6);
+        std::vector<Drawn> lines;
+        CheckPanel("Title", &panel, &lines);
+        const Rect box = engine::ui::RectOf(panel)->ScreenRect();
+        EXPECT_GE(lines.size(), 4u) << "the title, the description's lines and the reward";
+        for (const Drawn& line : lines) {
+            EXPECT_TRUE(line.rect.x >= box.x && line.rect.y >= box.y &&
+                        line.rect.xMax() <= box.xMax() && line.rect.yMax() <= box.yMax())
+                << "\"" << line.what << "\" outside the pop-up's panel";
+        }
+        ASSERT_TRUE(game.Click("BackPopUp"));
+        game.RunSeconds(0.6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextsFitTest,

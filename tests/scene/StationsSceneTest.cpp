@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../support/ScreenshotHost.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
 
@@ -200,3 +202,34 @@ TEST(StationBayTest, ThePartOnShowIsTheBrightOneAndTheOthersStayPlainlyPressable
 }
 
 }  // namespace
+
+// The level boxes light the picked level of the part on show only: a part
+// left behind keeps no level lit.
+TEST(StationBayTest, OnlyThePartOnShowHasALevelLit) {
+    ShippedGame game;
+    ASSERT_TRUE(Started(game));
+    for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Step(game, Action::Left));
+    ASSERT_TRUE(game.Click("UpgradeClick"));
+    game.RunSeconds(0.6);
+    const auto lit = [&] {
+        std::vector<std::string> on;
+        for (int part = 0; part < 6; ++part) {
+            const std::string row = "itemLevelTglGrp" + std::to_string(part);
+            for (engine::Transform* box : game.scene().FindByName(row)->transform().children()) {
+                const auto* t = box->gameObject().GetComponent<engine::ui::Toggle>();
+                if (t && t->isOn()) on.push_back(row + "/" + box->gameObject().name());
+            }
+        }
+        return on;
+    };
+    EXPECT_EQ(lit(), std::vector<std::string>{"itemLevelTglGrp0/level1"}) << "the fuel tank";
+    ASSERT_TRUE(game.Click("UpgradeItemClick2"));  // the drill, its second level
+    game.RunSeconds(0.6);
+    ASSERT_TRUE(game.Click("DrillClick2"));
+    game.RunSeconds(0.3);
+    EXPECT_EQ(lit(), std::vector<std::string>{"itemLevelTglGrp2/level2"});
+    ASSERT_TRUE(game.Click("UpgradeItemClick4"));  // the hull
+    game.RunSeconds(0.6);
+    EXPECT_EQ(lit(), std::vector<std::string>{"itemLevelTglGrp4/level1"});
+    Screenshot(game, "station_bay_hull", 1280, 720);
+}

@@ -28,16 +28,21 @@ void WorldAnchor::SetLayout() {
     rt->anchoredPosition = {local.x - (area.x + rt->anchorMin.x * area.width),
                             local.y - (area.y + rt->anchorMin.y * area.height)};
 
-    GameObject* other = keepClearOf.valid() ? scene().Find(keepClearOf) : nullptr;
-    RectTransform* otherRt = other && other->activeInHierarchy() ? RectOf(*other) : nullptr;
-    if (!otherRt) return;
-    const Rect mine = rt->ScreenRect(), theirs = otherRt->ScreenRect();
-    const bool over = mine.x < theirs.xMax() && theirs.x < mine.xMax() && mine.y < theirs.yMax() &&
-                      theirs.y < mine.yMax();
-    if (!over) return;
     constexpr float kGapPixels = 8;
-    rt->anchoredPosition.x += parentRt->ScreenToLocal({theirs.xMax() + kGapPixels, 0}).x -
-                              parentRt->ScreenToLocal({mine.x, 0}).x;
+    for (ObjectId id : keepClearOf) {
+        GameObject* other = id.valid() ? scene().Find(id) : nullptr;
+        RectTransform* otherRt = other && other->activeInHierarchy() ? RectOf(*other) : nullptr;
+        if (!otherRt) continue;
+        const Rect mine = rt->ScreenRect(), theirs = otherRt->ScreenRect();
+        const bool over = mine.x < theirs.xMax() && theirs.x < mine.xMax() &&
+                          mine.y < theirs.yMax() && theirs.y < mine.yMax();
+        if (!over) continue;
+        const bool stepRight = theirs.x + theirs.width / 2 < screen.x / 2;
+        const float to =
+            stepRight ? theirs.xMax() + kGapPixels : theirs.x - kGapPixels - mine.width;
+        rt->anchoredPosition.x +=
+            parentRt->ScreenToLocal({to, 0}).x - parentRt->ScreenToLocal({mine.x, 0}).x;
+    }
 }
 
 }  // namespace engine::ui

@@ -5,7 +5,10 @@
 // each drawing and each press), after its parents, so a parent moved in by a
 // safe area or a transition carries it to the right place; an element on no
 // canvas, or a scene with no screen camera, keeps its place. Where it would
-// lie over `keepClearOf` (a gauge's plate), it steps right, clear of it.
+// lie over one of `keepClearOf` (a gauge's plate, a drawer slid out), it steps
+// aside, clear of it, towards the middle of the screen.
+
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -16,8 +19,8 @@ namespace engine::ui {
 
 class WorldAnchor : public Component, public ILayoutController {
   public:
-    Vec2 worldPoint{0, 0};  // world units
-    ObjectId keepClearOf;   // an element of the screen not to cover, or none
+    Vec2 worldPoint{0, 0};              // world units
+    std::vector<ObjectId> keepClearOf;  // elements of the screen not to cover
 
     void SetLayout() override;
 };
