@@ -18,10 +18,11 @@ namespace {
 constexpr int kBedrockOrder = -150;
 // World units of one repeat of the picture (256 pixels at 50 to a unit).
 constexpr float kRepeat = 256.f / 50.f;
-// How far the rock reaches past the grids: more than half the width the
-// camera sees on any screen up to 32:9, and more than it sees below the
+// How far the rock reaches past the grids: more than the camera sees past a
+// grid's edge, with its lag behind the vehicle, on any screen up to 32:9
+// (half a view 22.8 units wide there), and far more than it sees below the
 // vehicle's lowest row.
-constexpr float kMargin = 24.f;
+constexpr float kMargin = 32.f;
 
 struct Box {
     float left, right, bottom, top;
