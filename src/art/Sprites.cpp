@@ -43,12 +43,11 @@ class Registry {
         Add("tile/top", {t, t}, [] { return DrawTopTile(); });
         Add("tile/tunnel", {t, t}, [] { return DrawTunnel(kTileSize); });
         for (int look = 0; look < kVehicleLooks; ++look) {
-            const std::string l = std::to_string(look);
-            Add("vehicle/body_" + l, {80, 56}, [look] { return DrawVehicleBody(look); });
+            Add(VehicleBodyName(look), {80, 56}, [look] { return DrawVehicleBody(look); });
             for (int f = 0; f < kDrillFrames; ++f)
-                Add("vehicle/drill_" + l + "_" + std::to_string(f), {6, 24},
+                Add(VehicleDrillName(look, f), {6, 24},
                     [look, f] { return DrawVehicleDrill(look, f, kDrillFrames); });
-            Add("vehicle/tyre_" + l, {18, 18}, [look] { return DrawVehicleTyre(look); });
+            Add(VehicleTyreName(look), {18, 18}, [look] { return DrawVehicleTyre(look); });
         }
         Add("surface/sky", {256, 256}, [] { return DrawSky(); });
         Add("surface/ground", {128, 0}, [] { return DrawGround(); });
@@ -63,6 +62,7 @@ class Registry {
         const char* layers[] = {"bg/main", "bg/layer1", "bg/layer2", "bg/layer3"};
         for (int i = 0; i < 4; ++i) Add(layers[i], {0, 0}, [i] { return DrawBackgroundLayer(i); });
         Add("bg/underground", {0, 0}, [] { return DrawTunnel(128); });
+        Add("bg/bedrock", {0, 0}, [] { return DrawBedrock(256); });
         const std::pair<const char*, Effect> effects[] = {
             {"dust_earth", Effect::DustEarth},   {"dust_stone", Effect::DustStone},
             {"smoke_earth", Effect::SmokeEarth}, {"smoke_stone", Effect::SmokeStone},
@@ -203,18 +203,25 @@ const Image& PowerIcon(int powerNo) {
     return powerNo >= 0 && powerNo < kPowerCount ? Sprite(PowerName(powerNo)) : EmptyImage();
 }
 
+std::string VehicleBodyName(int look) { return "vehicle/body_" + std::to_string(look); }
+
+std::string VehicleDrillName(int look, int frame) {
+    return "vehicle/drill_" + std::to_string(look) + "_" + std::to_string(frame);
+}
+
+std::string VehicleTyreName(int look) { return "vehicle/tyre_" + std::to_string(look); }
+
 const Image& VehicleBody(int look) {
-    return Sprite("vehicle/body_" + std::to_string(std::clamp(look, 0, kVehicleLooks - 1)));
+    return Sprite(VehicleBodyName(std::clamp(look, 0, kVehicleLooks - 1)));
 }
 
 const Image& VehicleDrill(int look, int frame) {
     const int f = ((frame % kDrillFrames) + kDrillFrames) % kDrillFrames;
-    return Sprite("vehicle/drill_" + std::to_string(std::clamp(look, 0, kVehicleLooks - 1)) + "_" +
-                  std::to_string(f));
+    return Sprite(VehicleDrillName(std::clamp(look, 0, kVehicleLooks - 1), f));
 }
 
 const Image& VehicleTyre(int look) {
-    return Sprite("vehicle/tyre_" + std::to_string(std::clamp(look, 0, kVehicleLooks - 1)));
+    return Sprite(VehicleTyreName(std::clamp(look, 0, kVehicleLooks - 1)));
 }
 
 const Image& HeatLayer(int index) {

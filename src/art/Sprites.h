@@ -25,6 +25,7 @@
 //   bg/main, bg/layer1, bg/layer2, bg/layer3  the four parallax layers, far to near, 512x256,
 //                         tile horizontally (bg/main is opaque, the others have clear tops)
 //   bg/underground        128x128, the grid's background quad texture; tiles both ways
+//   bg/bedrock            256x256, the solid rock round the mine and the mazes; tiles both ways
 //   fx/dust_earth_<f>, fx/dust_stone_<f>, fx/smoke_earth_<f>, fx/smoke_stone_<f>,
 //   fx/explosion_<f>, fx/sonar_<f>, fx/laser_hit_<f>   64x64 effect frames, f = 0..kEffectFrames-1,
 //                         pivot centre; fx/laser_beam 64x16 (tiles horizontally)
@@ -89,6 +90,11 @@ const SpriteInfo* FindSpriteInfo(std::string_view name);
 
 /// Every sprite name, in catalogue order (tiles first), e.g. for a gallery.
 const std::vector<std::string>& SpriteNames();
+
+/// The vehicle's picture names by look (0..2, not clamped) and drill frame.
+std::string VehicleBodyName(int look);
+std::string VehicleDrillName(int look, int frame);
+std::string VehicleTyreName(int look);
 
 /// Typed look-ups of the names above.
 const engine::Image& TileSprite(int mineralType);        // out of range: earth

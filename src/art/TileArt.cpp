@@ -511,6 +511,30 @@ Image DrawTunnel(int size) {
     return img;
 }
 
+Image DrawBedrock(int size) {
+    Image img(size, size);
+    Canvas c(img);
+    const Noise n(0xBED70C);
+    const Noise seams(0x5EA35);
+    const Noise flecks(0xF1EC5);
+    const int period = std::max(2, size / 32) / 2 * 2;  // even: the seams wrap at half of it
+    c.Each([&](int x, int y) {
+        const float u = x * static_cast<float>(period) / size,
+                    v = y * static_cast<float>(period) / size;
+        const float f = n.Fbm(u, v, 5, period, period);
+        Color col = Mix(Hex(0x121117), Hex(0x33323C), f * 1.4f - 0.2f);
+        // Seams between the slabs: thin dark lines where the second noise crosses its middle.
+        const float k = seams.Fbm(u * 0.5f, v * 0.5f, 3, period / 2, period / 2);
+        const float seam = 1.f - std::abs(k - 0.5f) * 2.f;
+        if (seam > 0.92f) col = Shade(col, -0.55f * (seam - 0.92f) / 0.08f);
+        // A few pale flecks of quartz.
+        if (flecks.Sample(u * 6.f, v * 6.f, period * 6, period * 6) > 0.86f)
+            col = Shade(col, 0.15f);
+        return col;
+    });
+    return img;
+}
+
 Color TileTint(int colorIndex) {
     switch (colorIndex) {
         case 1:

@@ -30,6 +30,11 @@ engine::Image DrawTopTile();
 /// `size` pixels square (kTileSize for a tile, larger for the grid's background quad).
 engine::Image DrawTunnel(int size);
 
+/// The solid rock beyond the mine's last row and sides and round the mazes: dark
+/// slate with seams and flecks, plainly no earth to drill. Tiles with itself in both
+/// directions; `size` pixels square.
+engine::Image DrawBedrock(int size);
+
 /// Multiplying tint of a tile by colour index: 0 hidden (dark fog), 1 revealed (full
 /// colour, a touch dimmed), 2 drilled (fully transparent: the tunnel background behind
 /// the grid shows through; a renderer without alpha draws "tile/tunnel" instead).

@@ -47,6 +47,7 @@
 #include "powers/playerTravelPosition.h"
 #include "scene/BuildAccount.h"
 #include "scene/BuildAds.h"
+#include "scene/BuildBedrock.h"
 #include "scene/BuildControls.h"
 #include "scene/BuildDesktop.h"
 #include "scene/BuildMap.h"
@@ -55,6 +56,7 @@
 #include "scene/BuildOutreach.h"
 #include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
+#include "scene/BuildVehicleLooks.h"
 #include "scene/CountdownPlate.h"
 #include "scene/FollowCameraX.h"
 #include "scene/GameStatics.h"
@@ -232,8 +234,8 @@ engine::GameObject& BuildMine(engine::Scene& scene, const GameAssets& assets,
     return manager;
 }
 
-// The vehicle with its art: body, drill and tyres of the first look, on a
-// view of its own that shows the posed model from the side.
+// The vehicle with its art: body, drill and tyres, on a view of its own that
+// shows the posed model from the side (their looks: BuildVehicleLooks).
 engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
                                  engine::GameObject& camera) {
     engine::GameObject& player = VehicleRig::Create(scene, camera.id());
@@ -252,8 +254,6 @@ engine::GameObject& BuildVehicle(engine::Scene& scene, const MineConfig& mine,
         {(150 - 80) * kUnitsPerPixel, (56 - 60) * kUnitsPerPixel, 0});
     AddSprite(drillPicture, "vehicle/drill_0_0", kVehicleOrder - 1, {64, 48}, false);
     view.drillPicture = drillPicture.id();
-    for (int frame = 0; frame < 4; ++frame)
-        view.drillFrames.push_back("vehicle/drill_0_" + std::to_string(frame));
 
     // Two tyres show from the side; they follow the front and back spinners.
     const float tyreX[] = {44, 114};
@@ -429,11 +429,13 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
               loading.playOverlay);
     ReadPlayerInfoAhead(PlayerInfoPath());  // decoded while the menu shows
     engine::GameObject& player = BuildVehicle(scene, assets.mine, camera);
+    BuildVehicleLooks(player);
     BuildBackdrop(scene, assets.mine, camera, *player.GetComponent<PlayerMovement>());
     const HudScreen hud = BuildHudScreen(scene, assets.hud);
     const StationsScreen stations = BuildStations(scene, hud, assets.mine);
     BuildPowers(scene, hud);
     BuildMaze(scene, assets.maze, assets.mine, hud);
+    BuildBedrock(scene, assets.mine);
     BuildShop(scene, hud);
     BuildMap(scene, assets, hud);
     BuildControls(scene, hud);
@@ -543,6 +545,7 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     AddAdsDumpFields(script);
     AddDesktopDumpFields(script);
     AddOutreachDumpFields(script);
+    AddVehicleLookDumpFields(script);
     script.AddDumpField("panel", [] {
         const std::vector<std::string> open = OpenPanels();
         return open.empty() ? nlohmann::json(nullptr) : nlohmann::json(open.front());

@@ -477,13 +477,23 @@ void PlayerMovement::BackGroundReset() {
 void PlayerMovement::PlayerSetDefault() { Pose(kLeft); }
 
 void PlayerMovement::PlayerSPChange(int index) {
+    const std::string look = "vehicle look " + std::to_string(index);
     if (index < 0 || index >= static_cast<int>(playerTexture.size())) {
-        engine::log::Warning("vehicle look " + std::to_string(index) + " does not exist");
+        engine::log::Error(look + " does not exist");
+        return;
+    }
+    if (!playerMat || !tyreMat) {
+        engine::log::Error(look + " not shown: the vehicle has no body or tyre material");
         return;
     }
     const auto i = static_cast<std::size_t>(index);
-    if (playerMat) playerMat->texture = playerTexture[i];
-    if (tyreMat) tyreMat->texture = tyreTexture[i];
+    if (playerTexture[i].empty() || tyreTexture[i].empty()) {
+        engine::log::Error(look + " not shown: it has no body or tyre picture");
+        return;
+    }
+    playerMat->texture = playerTexture[i];
+    tyreMat->texture = tyreTexture[i];
+    engine::log::Info(look + " shown");
 }
 
 void PlayerMovement::GameOver() {

@@ -47,13 +47,16 @@ void VehicleLook::LateUpdate() {
     transform().setLocalEulerAngles({0, 0, turn});
     transform().setLocalScale(scale);
 
-    if (engine::GameObject* spinner = s.Find(drill); spinner && !drillFrames.empty()) {
+    const auto frames = bodyMaterial ? drillFrames.find(bodyMaterial->texture) : drillFrames.end();
+    engine::GameObject* spinner = s.Find(drill);
+    if (spinner && frames != drillFrames.end() && !frames->second.empty()) {
         if (engine::GameObject* picture = s.Find(drillPicture)) {
             if (auto* sprite = picture->GetComponent<engine::SpriteRenderer>()) {
+                const std::vector<std::string>& look = frames->second;
                 const float spin =
                     Wrap(spinner->transform().localEulerAngles().z);  // about its forward axis
-                const auto frame = static_cast<std::size_t>(spin / 360.f * drillFrames.size());
-                sprite->sprite = drillFrames[frame % drillFrames.size()];
+                const auto frame = static_cast<std::size_t>(spin / 360.f * look.size());
+                sprite->sprite = look[frame % look.size()];
             }
         }
     }

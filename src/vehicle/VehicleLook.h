@@ -9,11 +9,13 @@
 // Lives on the object that carries the pictures (a child of the vehicle, not
 // of the model) and reads the model, the drill and the tyres after they moved.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"
+#include "engine/render/Material.h"
 
 class VehicleLook : public engine::Component {
   public:
@@ -22,8 +24,12 @@ class VehicleLook : public engine::Component {
     std::vector<engine::ObjectId> tyres;  // the tyre spinners under the model
     engine::ObjectId drillPicture;        // pictures under this object
     std::vector<engine::ObjectId> tyrePictures;
-    /// The drill's frames, one per quarter turn about its forward axis.
-    std::vector<std::string> drillFrames;
+    /// The body's material (PlayerMovement.playerMat): the drill belongs to the
+    /// body and is drawn in the look the body shows.
+    engine::MaterialRef bodyMaterial;
+    /// The drill's frames by the body's picture, one per quarter turn about its
+    /// forward axis.
+    std::map<std::string, std::vector<std::string>> drillFrames;
     /// Scale of the pictures (mirrored for the left pose).
     float size = 1;
 

@@ -24,6 +24,7 @@
 #include "support/SaveMaker.h"
 #include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
+#include "support/SkyPixels.h"
 #include "vehicle/PlayerMovement.h"
 #include "world/MineData.h"
 #include "world/Minerals.h"
@@ -133,6 +134,22 @@ TEST_F(MazeTest, TheClockRunsOutWithCoinsLeftAndTheCoinsTakenPay) {
     EXPECT_EQ(specialPowerManage::mazeLevelNo, 0);  // the second maze's level
     ExpectLevelPutBack(1);
     ExpectBackOnThePowerTile();
+}
+
+// The maze is cut into rock: beside and under its grid no bare sky shows. Its
+// tiles give no depth: the depth meter keeps the power tile's.
+TEST_F(MazeTest, TheMazeLiesInRockAndKeepsTheDepthOfThePowerTile) {
+    Enter(0);
+    const int depth = powerRow_ * 5 + 5;
+    EXPECT_EQ(game.Dump()["depth"], depth);
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        EXPECT_EQ(
+            testsupport::SkyPixelsUnderground(game, w, h, "moltrax-maze-rock-" + size + ".png"), 0)
+            << size;
+    }
+    DriveTo(level_->coins.front());
+    EXPECT_EQ(game.Dump()["depth"], depth);
 }
 
 TEST_F(MazeTest, TheLastCoinEndsTheMazeAtOnce) {
