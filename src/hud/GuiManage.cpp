@@ -889,7 +889,8 @@ void GuiManage::PlayerUpagrade() {
         next = 1;
     }
     tier = next;
-    if (PlayerMovement* movement = PlayerMovement::instance) movement->PlayerSPChange(tier);
+    if (PlayerMovement* movement = engine::Needed(PlayerMovement::instance))
+        movement->PlayerSPChange(tier);
 }
 
 void GuiManage::CloseUpgradePanel() {

@@ -481,7 +481,8 @@ void SaveAndLoadData::NewTileUpdate() {
 void SaveAndLoadData::ResetAllData() {
     specialPowerManage::currentMazeNo = 0;
     PlayerMovement::playerUpgradeIndex = 0;
-    if (PlayerMovement::instance) PlayerMovement::instance->PlayerSPChange(0);
+    if (PlayerMovement* movement = engine::Needed(PlayerMovement::instance))
+        movement->PlayerSPChange(0);
     playerTravelPosition::NewGameTravelPoint();
     if (GuiManage* gui = GuiManage::instance) gui->LoadTeleportObj();  // no marker left in the mine
     UpgradeItemIndex::Reset();

@@ -32,7 +32,8 @@ TEST_F(ShippedGameTest, UnderTheLastRowAndBesideTheFirstColumnIsRock) {
 
     // By the teleport hub to the mine's bottom left corner.
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    const float hub = vehicle.mineGrid->TilePosition(0, column + kHubOffset).x;
+    // The hub's greeting stops the vehicle at the near edge of its zone.
+    const float hub = vehicle.mineGrid->TilePosition(0, column + kHubOffset - 1).x;
     game.Hold(engine::Action::Right);
     ASSERT_TRUE(
         game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - hub) < 0.01f; }, 10));

@@ -104,9 +104,10 @@ TEST_P(BoughtLookTest, BuyingThePartThatCompletesATierPutsOnItsLook) {
         SaveMaker().Upgrades(o.fuel, o.cargo, o.drill, o.speed, o.hull, o.cooler).Money(999999)));
     ASSERT_TRUE(game.CloseMessages());
     ExpectLook(game.scene(), o.look - 1);
-    // Along the surface to the station bay, five columns left of the start.
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    const float x = vehicle.mineGrid->TilePosition(0, vehicle.mineGrid->GridCollumns() / 2 - 5).x;
+    // Along the surface to the station bay, five columns left of the start: its greeting stops the
+    // vehicle at the near edge of its zone.
+    const float x = vehicle.mineGrid->TilePosition(0, vehicle.mineGrid->GridCollumns() / 2 - 4).x;
     game.Hold(engine::Action::Left);
     ASSERT_TRUE(game.RunUntil(
         [&] { return vehicle.isMove == 1 && std::abs(vehicle.targetPosition.x - x) < 0.01f; }, 30));

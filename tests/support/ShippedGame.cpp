@@ -6,6 +6,7 @@
 #include "art/Clips.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/script/ScriptRunner.h"
@@ -32,7 +33,8 @@ bool Active(engine::Scene& scene, engine::ObjectId id) {
 
 }  // namespace
 
-ShippedGame::ShippedGame(GameOptions options) : options_(options) {
+ShippedGame::ShippedGame(GameOptions options)
+    : options_(options), missingInstancesAtStart_(engine::MissingInstanceCount()) {
     screen_.Resize(options_.screenWidth, options_.screenHeight);
     input_.SetScreenHeight(options_.screenHeight);
     engine::storage::SetDataDirectory(data_.path());
@@ -61,6 +63,8 @@ ShippedGame::~ShippedGame() {
     ui_.reset();
     scene_.reset();  // every component ends: the single instances let go
     GameStatics::Reset();
+    EXPECT_EQ(engine::MissingInstanceCount(), missingInstancesAtStart_)
+        << "a call of the shipped game found no single instance to go to (see the log)";
 }
 
 ::testing::AssertionResult ShippedGame::Start() {

@@ -136,6 +136,7 @@ class ShippedGame {
     ::testing::AssertionResult InGame(double maxSeconds);
 
     GameOptions options_;
+    std::size_t missingInstancesAtStart_;
     TempDataDir data_{"game"};
     engine::Prefs prefs_{""};
     engine::ScopedCurrent<engine::Prefs> installedPrefs_{prefs_};
