@@ -5,7 +5,6 @@
 #include "economy/MoneyManage.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
@@ -23,11 +22,7 @@ const char* const kYellow = "<color=#FFE400FF>";
 
 // Refreshes the item bar after a count changed; the playing screen has one.
 void RefreshItemBar() {
-    if (ItemInventory* bar = ItemInventory::instance) {
-        bar->OpenInventory();
-    } else {
-        engine::log::Error("BazarManage: no item bar in the scene; its counts are not shown");
-    }
+    if (ItemInventory* bar = engine::Needed(ItemInventory::instance)) bar->OpenInventory();
 }
 
 }  // namespace
@@ -54,7 +49,7 @@ void BazarManage::SemiNukeClick() { Select(InventoryManage::kSeminuke); }
 void BazarManage::BigNukeClick() { Select(InventoryManage::kBigNuke); }
 
 void BazarManage::Select(int item) {
-    if (AudioManager* sound = AudioManager::instance) sound->ResourceOptionSound();
+    if (AudioManager* sound = engine::Needed(AudioManager::instance)) sound->ResourceOptionSound();
     const auto at = static_cast<std::size_t>(item);
     engine::GameObject* marker = scene().Find(selectObj);
     engine::GameObject* slot = scene().Find(itmes[at]);
@@ -80,7 +75,7 @@ void BazarManage::InvetoryShowTxt(int total) {
 }
 
 void BazarManage::BuyInventory() {
-    if (AudioManager* sound = AudioManager::instance) sound->BuyClickSound();
+    if (AudioManager* sound = engine::Needed(AudioManager::instance)) sound->BuyClickSound();
     int* count = InventoryManage::Count(selectItm);
     if (!count) return;
     const int cost = InventoryManage::Price(selectItm);
@@ -88,11 +83,9 @@ void BazarManage::BuyInventory() {
         GeneralMessagePopUp::Show("", GameMessagesManage::notEnoughCoinsMessage);
         return;
     }
-    if (!GuiManage::instance) {
-        engine::log::Error("BazarManage: no in-game screen to take the coins; nothing bought");
-        return;
-    }
-    GuiManage::instance->BuyMoney(cost);
+    GuiManage* gui = engine::Needed(GuiManage::instance);
+    if (!gui) return;  // nothing bought
+    gui->BuyMoney(cost);
     ++*count;
     InvetoryShowTxt(*count);
     MissionManage::Report(kResourceShopMission, 1);
@@ -141,9 +134,6 @@ void BazarManage::Reward(int item) {
     // be the one rewarded.
     if (int* shown = InventoryManage::Count(selectItm)) InvetoryShowTxt(*shown);
     RefreshItemBar();
-    if (GeneralMessagePopUp* popup = GeneralMessagePopUp::instance) {
+    if (GeneralMessagePopUp* popup = engine::Needed(GeneralMessagePopUp::instance))
         popup->GeneralMessageShowForReward(item, item);
-    } else {
-        engine::log::Error("BazarManage: no message pop-up; the reward is granted unannounced");
-    }
 }

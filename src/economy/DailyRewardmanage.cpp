@@ -77,7 +77,8 @@ void DailyRewardmanage::dayCheck() {
         prefs.SetString(PrefKeys::PlayDate.key, now.ToText());
     } else if (days < 2) {
         if (PlayerLoginData::isLogin) {
-            if (GuiManage* gui = GuiManage::instance) gui->SavingAllProcessAtStart();
+            if (GuiManage* gui = engine::Needed(GuiManage::instance))
+                gui->SavingAllProcessAtStart();
         }
     } else {
         Grant(1);
@@ -134,7 +135,7 @@ engine::Routine DailyRewardmanage::StampEffect() {
 }
 
 void DailyRewardmanage::GetReward() {
-    if (AudioManager* a = AudioManager::instance) a->OneTimeSound(a->menuClick);
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->OneTimeSound(a->menuClick);
     if (engine::GameObject* panel = scene().Find(dailyRewardObj)) {
         if (engine::ui::RectTransform* rt = engine::ui::RectOf(*panel)) {
             engine::ui::AnchorMove(scene().tweens(), *rt, {0, kHiddenY}, kSlideSeconds)
@@ -144,13 +145,8 @@ void DailyRewardmanage::GetReward() {
     // A second press while the panel slides away pays nothing more.
     if (isGetreward == 1 && rewardDay >= 1 &&
         static_cast<std::size_t>(rewardDay) <= dailyCoinsValue.size()) {
-        if (GuiManage* gui = GuiManage::instance) {
+        if (GuiManage* gui = engine::Needed(GuiManage::instance))
             gui->AddMoney(dailyCoinsValue[static_cast<std::size_t>(rewardDay - 1)]);
-        } else {
-            engine::log::Error(
-                "DailyRewardmanage: no GuiManage in the scene, the day's coins "
-                "were not paid");
-        }
     }
     isGetreward = 0;
 }

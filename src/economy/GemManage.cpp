@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/SingleInstance.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "hud/GuiManage.h"
@@ -31,13 +30,8 @@ void GemManage::GemPopUpShow(int mineIndex) {
     std::string rewardText = "$";  // no space after the sign on the pop-up
     rewardText += std::to_string(price);
 
-    if (GuiManage::instance) {
-        GuiManage::instance->AddMoney(price);
-    } else {
-        engine::log::Error("GemManage: no GuiManage in the scene, the gem's " +
-                           std::to_string(price) + " coins were not credited");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->AddMoney(price);
     MissionManage::Report(kGemMissionCode, 1);
-    if (GeneralMessagePopUp::instance)
-        GeneralMessagePopUp::instance->GemPopUpShow(message, title, rewardText, kGemPopUpSeconds);
+    if (GeneralMessagePopUp* popUp = engine::Needed(GeneralMessagePopUp::instance))
+        popUp->GemPopUpShow(message, title, rewardText, kGemPopUpSeconds);
 }

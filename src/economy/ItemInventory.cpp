@@ -33,12 +33,12 @@ constexpr int kSemiNukeType = 1, kBigNukeType = 2;
 constexpr int kNukeColor = 2;  // drilled
 constexpr int kSpeedSeconds = 10;
 
-AudioManager* Sound() { return AudioManager::instance; }
+AudioManager* Sound(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(AudioManager::instance, where);
+}
 
-GuiManage* Screen(const char* item) {
-    if (!GuiManage::instance)
-        engine::log::Error(std::string("ItemInventory: no in-game screen for the ") + item);
-    return GuiManage::instance;
+GuiManage* Screen(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(GuiManage::instance, where);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ bool ItemInventory::Spend(int item) {
 
 NewGridRowContainer* ItemInventory::MineGrid(const char* item) {
     NewGridRowContainer* grid = nullptr;
-    if (NewGridSpawner* builder = NewGridSpawner::instance) {
+    if (NewGridSpawner* builder = engine::Needed(NewGridSpawner::instance)) {
         if (engine::GameObject* rows = builder->scene().Find(builder->gridRowsContainer))
             grid = rows->GetComponent<NewGridRowContainer>();
     }
@@ -110,12 +110,12 @@ void ItemInventory::UsePulseItem() {
 
 void ItemInventory::UseRepairItem() {
     if (!Spend(InventoryManage::kRepair)) return;
-    if (GuiManage* gui = Screen("repair kit")) gui->HealthFillFull();
+    if (GuiManage* gui = Screen()) gui->HealthFillFull();
 }
 
 void ItemInventory::UseFuelPackItem() {
     if (!Spend(InventoryManage::kFuelpack)) return;
-    if (GuiManage* gui = Screen("fuel pack")) gui->FuelFillFull();
+    if (GuiManage* gui = Screen()) gui->FuelFillFull();
 }
 
 void ItemInventory::UseSpeedItem() {
@@ -130,7 +130,7 @@ void ItemInventory::UseTelePortItem() {
     const bool used =
         Spend(InventoryManage::kTeleport, [] { playerTravelPosition::isUseTeleportItem = 1; });
     if (!used) return;
-    if (GuiManage* gui = Screen("teleport")) gui->TravelPointSet();
+    if (GuiManage* gui = Screen()) gui->TravelPointSet();
 }
 
 void ItemInventory::UseSemiNukeItem() {
@@ -147,18 +147,12 @@ void ItemInventory::Nuke(int item, int range, int blastType) {
     });
     if (!used) return;
     if (GamePlayManage::isVibration) engine::input().Vibrate();
-    if (CameraShake* shake = CameraShake::_instance) {
-        shake->ShakingCamera();
-    } else {
-        engine::log::Error("ItemInventory: no camera shake in the scene");
-    }
+    if (CameraShake* shake = engine::Needed(CameraShake::_instance)) shake->ShakingCamera();
     if (SpecialPower::isMazeSpecial) {
         // Inside the maze the nuke blasts the maze level's corridors.
-        if (MazeGridSpawner* maze = MazeGridSpawner::_instance) {
+        if (MazeGridSpawner* maze = engine::Needed(MazeGridSpawner::_instance)) {
             if (NewGridRowContainer* grid = maze->LevelGrid())
                 grid->MazeBlastTiles(range, kNukeColor);
-        } else {
-            engine::log::Error("ItemInventory: no maze in the scene for the nuke");
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -76,7 +77,7 @@ void MachineTrigger::CheckMessage() {
                                   GameMessagesManage::MachienMessage[row]);
         prefs.SetInt(kFlagKeys[row], 1);
     }
-    AudioManager* audio = AudioManager::instance;
+    AudioManager* audio = engine::Needed(AudioManager::instance);
     if (!audio) return;
     audio->PlayerSound(machieneType == setMachiene::teleport ? audio->teleportTruckSound
                                                              : audio->marketSound);

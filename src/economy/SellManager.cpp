@@ -7,7 +7,6 @@
 #include "ads/SecondaryAdvertise.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
@@ -33,7 +32,7 @@ constexpr int kPayingSale = 5;
 void SellManager::Awake() {
     engine::ClaimInstance(instance, this);
     sellItemObj.assign(itemData.size(), 0);
-    const MineData* mine = MineData::instance;
+    const MineData* mine = engine::Needed(MineData::instance);
     for (std::size_t i = 0; mine && i < sellItemObj.size() && i < mine->mineObj.size(); ++i)
         sellItemObj[i] = mine->mineObj[i].itemSellPrice;
 }
@@ -69,7 +68,7 @@ void SellManager::ShowTotal() {
 }
 
 void SellManager::QuatAndPriceSet() {
-    const PlayerData* vehicle = PlayerData::instance;
+    const PlayerData* vehicle = engine::Needed(PlayerData::instance);
     // Counted wide: a hold of 35 osmium at a doubled price stays far inside
     // an int, but a damaged save's counts need not.
     std::int64_t total = 0;
@@ -88,7 +87,7 @@ void SellManager::QuatAndPriceSet() {
 }
 
 void SellManager::SellClick() {
-    if (AudioManager* a = AudioManager::instance) a->BuyClickSound();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->BuyClickSound();
     ShowTotal();
     SellSuccess();
 }
@@ -97,16 +96,13 @@ void SellManager::SellSuccess() {
     if (totalSellPrice > kPayingSale) {
         ++sellItemIndex;
         if (sellItemIndex % 5 == 0) {
-            if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
+            if (SecondaryAdvertise* ads = engine::Needed(SecondaryAdvertise::instance))
                 ads->SkipAd1();
-            } else {
-                engine::log::Error("SellManager: no SecondaryAdvertise, no interstitial shown");
-            }
         }
     }
-    GuiManage* gui = GuiManage::instance;
+    GuiManage* gui = engine::Needed(GuiManage::instance);
     if (gui) gui->AddMoney(totalSellPrice);
-    if (PlayerData* vehicle = PlayerData::instance) {
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) {
         PlayerStatistics::OreSold(vehicle->totalItemStore);
         vehicle->ResetStoreItems();
     }
@@ -134,5 +130,5 @@ void SellManager::StopAds() {
 void SellManager::SaveProcess() { SaveAndLoadData::SaveGame(); }
 
 void SellManager::SavingLoad() {
-    if (GuiManage* gui = GuiManage::instance) SetShown(gui->savingLoadObj, false);
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) SetShown(gui->savingLoadObj, false);
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -93,7 +94,7 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
     CornerCloseButton(p, "close", "CloseStationPanel").onClick.AddListener([] {
-        if (GuiManage::instance) GuiManage::instance->CloseStationPanel();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->CloseStationPanel();
     });
 
     constexpr int kRowsPerColumn = 8;
@@ -165,7 +166,7 @@ GameObject& SellPanel(Transform& parent, const MineConfig& mine) {
     manager.totalSellValue = total.gameObject().id();
     manager.adTimerTxt = timer.gameObject().id();
     sell.onClick.AddListener([] {
-        if (SellManager::instance) SellManager::instance->SellClick();
+        if (SellManager* sell = engine::Needed(SellManager::instance)) sell->SellClick();
     });
     return panel.gameObject();
 }
@@ -268,7 +269,7 @@ StationsScreen BuildStations(engine::Scene& scene, const HudScreen& hud, const M
         }
         const auto visit = s.visit;
         b.onClick.AddListener([visit] {
-            if (GuiManage::instance) (GuiManage::instance->*visit)();
+            if (GuiManage* gui = engine::Needed(GuiManage::instance)) (gui->*visit)();
         });
         b.gameObject().SetActive(false);
         trigger.buttonObject = b.gameObject().id();
