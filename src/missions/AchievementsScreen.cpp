@@ -6,7 +6,6 @@
 #include "engine/GameServices.h"
 #include "engine/LocalGameServices.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
@@ -29,18 +28,15 @@ void AchievementsScreen::Awake() { engine::ClaimInstance(instance, this); }
 void AchievementsScreen::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void AchievementsScreen::AchievementsClick() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
-    if (LeaderboardManage* board = LeaderboardManage::instance) {
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
+    if (LeaderboardManage* board = engine::Needed(LeaderboardManage::instance))
         board->ShowAchievements();
-    } else {
-        engine::log::Error("AchievementsScreen: no LeaderboardManage in the scene");
-    }
     Fill();
     if (engine::GameObject* g = scene().Find(panel)) g->SetActive(true);
 }
 
 void AchievementsScreen::CloseAchievementsClick() {
-    if (AudioManager* a = AudioManager::instance) a->CloseClickSound();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->CloseClickSound();
     if (engine::GameObject* g = scene().Find(panel)) g->SetActive(false);
 }
 
@@ -59,8 +55,9 @@ void AchievementsScreen::Fill() {
             texts.Get("achievements_unlocked") + " " + std::to_string(unlocked_) + "/" +
                 std::to_string(rows.size()));
     std::string score = texts.Get("leaderboard_none");
-    if (local && LeaderboardManage::instance) {
-        if (const auto best = local->BestScore(LeaderboardManage::instance->leaderboardIdToUse)) {
+    if (const LeaderboardManage* board = engine::Needed(LeaderboardManage::instance);
+        local && board) {
+        if (const auto best = local->BestScore(board->leaderboardIdToUse)) {
             score = "$ " + std::to_string(*best);
         }
     }

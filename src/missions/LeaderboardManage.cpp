@@ -20,12 +20,8 @@ void LeaderboardManage::signIn() {
             isLogged = ok;
             if (!ok) return;
             // The signed-in player's name goes to the analytics.
-            if (AnalyticsHandle* analytics = AnalyticsHandle::_instance) {
+            if (AnalyticsHandle* analytics = engine::Needed(AnalyticsHandle::_instance))
                 analytics->UserLogManage(userName);
-            } else {
-                engine::log::Error(
-                    "LeaderboardManage: no analytics in the scene, the name was not logged");
-            }
         });
 }
 

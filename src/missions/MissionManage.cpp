@@ -73,7 +73,7 @@ void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
 }
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 }  // namespace
@@ -145,24 +145,15 @@ void MissionManage::Completed(int position, bool chained) {
     m.isComplete = true;
     engine::log::Info("mission complete: " + m.missionName + " (reward " +
                       std::to_string(m.reward) + ")");
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->AddMoney(m.reward);
-    } else {
-        engine::log::Error("MissionManage: no GuiManage in the scene, the reward of " +
-                           m.missionName + " was not paid");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->AddMoney(m.reward);
     achieveCompleteID = m.achievementID_android;
     ReportAchievement(achieveCompleteID);
     RefreshEntries();
 }
 
 void MissionManage::ReportAchievement(const std::string& id) {
-    if (LeaderboardManage* board = LeaderboardManage::instance) {
+    if (LeaderboardManage* board = engine::Needed(LeaderboardManage::instance))
         board->ReportAchievement(id);
-    } else {
-        engine::log::Error("MissionManage: no LeaderboardManage in the scene, the achievement " +
-                           id + " was not reported");
-    }
 }
 
 void MissionManage::FirstMissionSet() {

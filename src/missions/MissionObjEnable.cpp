@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
@@ -40,5 +41,5 @@ void MissionObjEnable::SetMissonName(const Missions& mission) {
 }
 
 void MissionObjEnable::ClickOnMission() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
