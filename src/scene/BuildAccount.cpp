@@ -10,6 +10,7 @@
 #include "account/WebServiceManagement.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,7 +77,7 @@ Button& Action(Transform& parent, const std::string& name, const std::string& te
                const std::string& handler, Vec2 size, F op) {
     Button& b = SkinnedButton(parent, name, term, handler, size, 28);
     b.onClick.AddListener([op] {
-        if (Owner::instance) (Owner::instance->*op)();
+        if (Owner* owner = engine::Needed(Owner::instance)) (owner->*op)();
     });
     return b;
 }
@@ -85,7 +86,7 @@ template <class Owner, class F>
 Button& Close(Transform& panel, const std::string& name, const std::string& handler, F op) {
     Button& b = CornerCloseButton(panel, name, handler);
     b.onClick.AddListener([op] {
-        if (Owner::instance) (Owner::instance->*op)();
+        if (Owner* owner = engine::Needed(Owner::instance)) (owner->*op)();
     });
     return b;
 }
@@ -318,14 +319,15 @@ std::string WarnText(const engine::ui::ComponentRef<Text>& line) {
 
 void AddAccountDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("online", [] {
-        return CheckInter::instance && CheckInter::instance->internetAvailabelStatus;
+        const CheckInter* check = engine::Needed(CheckInter::instance);
+        return check && check->internetAvailabelStatus;
     });
     script.AddDumpField("loggedIn", [] { return PlayerLoginData::isLogin; });
     script.AddDumpField("accountName", [] { return PlayerLoginData::pUserName; });
     script.AddDumpField("accountCoins", [] { return PlayerLoginData::totalCoins; });
     script.AddDumpField("accountPage", []() -> nlohmann::json {
-        const RegisterData* m = RegisterData::instance;
-        const GamePlayLogin* g = GamePlayLogin::instance;
+        const RegisterData* m = engine::Needed(RegisterData::instance);
+        const GamePlayLogin* g = engine::Needed(GamePlayLogin::instance);
         if (Active(m ? m->noInternetPopUp : engine::ObjectId{}, m) ||
             Active(g ? g->noInternetPopUp : engine::ObjectId{}, g))
             return "noInternet";
@@ -342,12 +344,12 @@ void AddAccountDumpFields(engine::ScriptRunner& script) {
     });
     script.AddDumpField("accountWarning", [] {
         std::string out;
-        if (const RegisterData* m = RegisterData::instance) {
+        if (const RegisterData* m = engine::Needed(RegisterData::instance)) {
             for (const auto* line : {&m->loginWarnTxt, &m->registerWarnTxt, &m->forgotWarnTxt}) {
                 if (out.empty()) out = WarnText(*line);
             }
         }
-        if (const GamePlayLogin* g = GamePlayLogin::instance) {
+        if (const GamePlayLogin* g = engine::Needed(GamePlayLogin::instance)) {
             for (const auto* line : {&g->loginWarnTxt, &g->registerWarnTxt}) {
                 if (out.empty()) out = WarnText(*line);
             }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -38,12 +39,8 @@ const engine::Color kAdBackdrop{0.02f, 0.02f, 0.05f, 0.94f};
 
 // Calls `op` on the single instance, or says in the log that the scene lacks it.
 template <class T, class Op>
-void Call(T* t, const char* owner, Op op) {
-    if (t) {
-        (t->*op)();
-    } else {
-        engine::log::Error(std::string("no ") + owner + " in the scene");
-    }
+void Call(T* t, Op op, const std::source_location& where = std::source_location::current()) {
+    if (T* owner = engine::Needed(t, where)) (owner->*op)();
 }
 
 // The rate pop-up, dimming what lies under it: a line, the store and mail
@@ -62,14 +59,12 @@ void RatePopUp(Transform& root, const AdsConfig& config) {
     Button& rate =
         SkinnedButton(b, "RateButton", "rate_button", "RateApplicationOpen", {260, 72}, 26);
     PlaceTopLeft(rate, 40, 280);
-    rate.onClick.AddListener(
-        [] { Call(RateManage::_instance, "rate pop-up", &RateManage::RateApplicationOpen); });
+    rate.onClick.AddListener([] { Call(RateManage::_instance, &RateManage::RateApplicationOpen); });
     Button& mail = SkinnedButton(b, "MailButton", "mail_button", "MailOpen", {260, 72}, 26);
     PlaceTopLeft(mail, 340, 280);
-    mail.onClick.AddListener(
-        [] { Call(RateManage::_instance, "rate pop-up", &RateManage::MailOpen); });
+    mail.onClick.AddListener([] { Call(RateManage::_instance, &RateManage::MailOpen); });
     CornerCloseButton(b, "CloseRate", "CloseRatePopUp").onClick.AddListener([] {
-        Call(RateManage::_instance, "rate pop-up", &RateManage::CloseRatePopUp);
+        Call(RateManage::_instance, &RateManage::CloseRatePopUp);
     });
     auto& rateManage = dim.gameObject().AddComponent<RateManage>();
     rateManage.ratePopUp = dim.gameObject().id();
@@ -107,7 +102,7 @@ HouseAdvertisement& HousePanel(engine::Scene& scene, const AdsConfig& config) {
     PlaceTopLeft(countdown, 600, 30);
     Button& close = CornerCloseButton(d, "AdClose", "CloseAdClick");
     close.onClick.AddListener(
-        [] { Call(HouseAdvertisement::instance, "house ads", &HouseAdvertisement::CloseAdClick); });
+        [] { Call(HouseAdvertisement::instance, &HouseAdvertisement::CloseAdClick); });
     dim.gameObject().SetActive(false);
 
     house.adPanel = dim.gameObject().id();
@@ -133,9 +128,8 @@ void RandomRewardButton(PrimaryAdvertise& primary, GameObject& shopHolder,
     Button& watch = SkinnedButton(panel->transform(), "adsBtnObj", "reward_watch_ad",
                                   "ShowRewardedVideo", {300, 72}, 26);
     PlaceTopLeft(watch, 820, 508);
-    watch.onClick.AddListener([] {
-        Call(PrimaryAdvertise::instance, "first ad network", &PrimaryAdvertise::ShowRewardedVideo);
-    });
+    watch.onClick.AddListener(
+        [] { Call(PrimaryAdvertise::instance, &PrimaryAdvertise::ShowRewardedVideo); });
     Image& item = Picture(watch.transform(), "itemImg", "item/pulse", {56, 56});
     item.preserveAspect = true;
     PlaceTopLeft(item, 8, 8);
@@ -173,36 +167,34 @@ void BuildAds(engine::Scene& scene, const AdsConfig& config, const StationsScree
     Button& bonus = SkinnedButton(stations.sellPanel->transform(), "watchadsObj", "sell_watch_ad",
                                   "RewardAd1", {260, 68}, 24);
     PlaceTopLeft(bonus, 600, 506);
-    bonus.onClick.AddListener([] {
-        Call(SecondaryAdvertise::instance, "second ad network", &SecondaryAdvertise::RewardAd1);
-    });
+    bonus.onClick.AddListener(
+        [] { Call(SecondaryAdvertise::instance, &SecondaryAdvertise::RewardAd1); });
     stations.sell->watchadsObj = bonus.gameObject().id();
 
-    messages.watchVideoBtn->onClick.AddListener([] {
-        Call(SecondaryAdvertise::instance, "second ad network", &SecondaryAdvertise::RewardAd2);
-    });
+    messages.watchVideoBtn->onClick.AddListener(
+        [] { Call(SecondaryAdvertise::instance, &SecondaryAdvertise::RewardAd2); });
 }
 
 void AddAdsDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("ad", [] {
-        const HouseAdvertisement* house = HouseAdvertisement::instance;
+        const HouseAdvertisement* house = engine::Needed(HouseAdvertisement::instance);
         if (!house || !house->showing()) return nlohmann::json(nullptr);
         return nlohmann::json{
             {"kind", house->showingKind() == AdKind::Interstitial ? "interstitial" : "rewarded"},
             {"placement", house->showingPlacement()}};
     });
     script.AddDumpField("saleBonus", [] {
-        const SecondaryAdvertise* s = SecondaryAdvertise::instance;
+        const SecondaryAdvertise* s = engine::Needed(SecondaryAdvertise::instance);
         return SellManager::isWatchAds && s ? nlohmann::json(s->totalAdSellTime)
                                             : nlohmann::json(nullptr);
     });
     script.AddDumpField("ratePopUp", [] {
-        const RateManage* rate = RateManage::_instance;
+        const RateManage* rate = engine::Needed(RateManage::_instance);
         const engine::GameObject* g = rate ? rate->scene().Find(rate->ratePopUp) : nullptr;
         return g && g->activeInHierarchy();
     });
     script.AddDumpField("timeScale", [] {
-        const HouseAdvertisement* house = HouseAdvertisement::instance;
+        const HouseAdvertisement* house = engine::Needed(HouseAdvertisement::instance);
         return house ? house->scene().clock().timeScale : 1.f;
     });
 }

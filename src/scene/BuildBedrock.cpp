@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "powers/MazeGridSpawner.h"
 #include "world/MineConfig.h"
@@ -52,15 +52,13 @@ void BuildBedrock(engine::Scene& scene, const MineConfig& mine) {
     // The mine's cell (0, 0) is centred on the world's origin.
     const Box pit{-d / 2, (mine.GridCollumns - 0.5f) * d, -(mine.GridRows - 0.5f) * d, d / 2};
     Box all = pit;
-    if (const MazeGridSpawner* mazes = MazeGridSpawner::_instance) {
+    if (const MazeGridSpawner* mazes = engine::Needed(MazeGridSpawner::_instance)) {
         for (const NewGridRowContainer* grid : mazes->gridRowsContainer) {
             const engine::Vec3 last =
                 grid->TilePosition(grid->GridRows() - 1, grid->GridCollumns() - 1);
             all.right = std::max(all.right, last.x + d / 2);
             all.bottom = std::min(all.bottom, last.y - d / 2);
         }
-    } else {
-        engine::log::Error("bedrock: the mazes are not built yet; the rock ends at the mine");
     }
     // Each quad reaches half a tile under the mine's edge, behind it, so that
     // no sliver of sky shows where they meet.

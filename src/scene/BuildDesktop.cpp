@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
@@ -69,11 +70,7 @@ Button& OwnerButton(Transform& parent, const std::string& name, const std::strin
                     const std::string& handler, Vec2 size, int fontSize, void (Owner::*click)()) {
     Button& b = SkinnedButton(parent, name, term, handler, size, fontSize);
     b.onClick.AddListener([click] {
-        if (Owner* owner = Owner::instance) {
-            (owner->*click)();
-        } else {
-            engine::log::Error("no owner in the scene for a desktop panel's button");
-        }
+        if (Owner* owner = engine::Needed(Owner::instance)) (owner->*click)();
     });
     return b;
 }
@@ -119,7 +116,8 @@ void KeyRows(Transform& box, ControlsPanel& controls, float x, float y, const Ke
             PlaceTopLeft(key, kKeyRowW - kKeyW * static_cast<float>(2 - k) - 4, 4);
             const engine::Action action = r.action;
             key.onClick.AddListener([action, k] {
-                if (ControlsPanel* c = ControlsPanel::instance) c->BindKeyClick(action, k);
+                if (ControlsPanel* c = engine::Needed(ControlsPanel::instance))
+                    c->BindKeyClick(action, k);
             });
             // The label shows the key itself, written by the panel.
             Text* text = key.gameObject().GetComponentInChildren<Text>(true);
@@ -148,7 +146,7 @@ void BuildControls(engine::Scene& scene, Transform& canvas) {
                                    {300, 64}, 24, &ControlsPanel::ResetKeysClick),
         30, 470);
     CornerCloseButton(*d.box, "close", "CloseControlsClick").onClick.AddListener([] {
-        if (ControlsPanel* c = ControlsPanel::instance) c->CloseControlsClick();
+        if (ControlsPanel* c = engine::Needed(ControlsPanel::instance)) c->CloseControlsClick();
     });
     controls.controlsPanel = d.root->id();
     owner.SetActive(true);
@@ -238,24 +236,14 @@ void MarkSliding(engine::Scene& scene, engine::ObjectId panel, const std::string
     if (ModalPanel* m = Mark(scene, panel, backHandler)) m->restPosition = rest;
 }
 
-// The single instance the panels are found through; the scene builds each before this.
-template <class T>
-T* Owner(T* instance, const char* name) {
-    if (!instance)
-        engine::log::Error(std::string("no ") + name +
-                           " in the scene: its panel lets the keys drive");
-    return instance;
-}
-
 void MarkPanels(engine::Scene& scene, const MenuScreen& menu) {
-    const GeneralMessagePopUp* popUps = Owner(GeneralMessagePopUp::instance, "message pop-up");
-    const DailyRewardmanage* daily = Owner(DailyRewardmanage::instance, "daily calendar");
-    const GuiManage* gui = Owner(GuiManage::instance, "playing screen");
-    const AchievementsScreen* achievements =
-        Owner(AchievementsScreen::instance, "achievements screen");
-    const NewGridSpawner* grid = Owner(NewGridSpawner::instance, "grid builder");
-    const HouseAdvertisement* ads = Owner(HouseAdvertisement::instance, "house advertisement");
-    const GamePlayLogin* login = Owner(GamePlayLogin::instance, "in-game account page");
+    const GeneralMessagePopUp* popUps = engine::Needed(GeneralMessagePopUp::instance);
+    const DailyRewardmanage* daily = engine::Needed(DailyRewardmanage::instance);
+    const GuiManage* gui = engine::Needed(GuiManage::instance);
+    const AchievementsScreen* achievements = engine::Needed(AchievementsScreen::instance);
+    const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    const HouseAdvertisement* ads = engine::Needed(HouseAdvertisement::instance);
+    const GamePlayLogin* login = engine::Needed(GamePlayLogin::instance);
     if (!popUps || !daily || !gui || !achievements || !grid || !ads || !login) return;
     const Vec2 hidden = GeneralMessagePopUp::kHiddenPosition;
     const auto idOf = [](const GeneralMessagePopUp::Panel& p) {
@@ -316,11 +304,13 @@ void BuildDesktop(engine::Scene& scene, const MenuScreen& menu) {
 void AddDesktopPanels(std::vector<std::string>& open) {
     // Drawn over every other panel of the game, so named first.
     std::vector<std::string> front;
-    if (const LeaveGamePrompt* p = LeaveGamePrompt::instance; p && Active(p->scene(), p->promptObj))
+    if (const LeaveGamePrompt* p = engine::Needed(LeaveGamePrompt::instance);
+        p && Active(p->scene(), p->promptObj))
         front.push_back("leave");
-    if (const ControlsPanel* c = ControlsPanel::instance; c && Active(c->scene(), c->controlsPanel))
+    if (const ControlsPanel* c = engine::Needed(ControlsPanel::instance);
+        c && Active(c->scene(), c->controlsPanel))
         front.push_back("controls");
-    if (const PlayerStatistics* s = PlayerStatistics::instance;
+    if (const PlayerStatistics* s = engine::Needed(PlayerStatistics::instance);
         s && Active(s->scene(), s->statisticsPanel))
         front.push_back("statistics");
     open.insert(open.begin(), front.begin(), front.end());
@@ -328,7 +318,7 @@ void AddDesktopPanels(std::vector<std::string>& open) {
 
 void AddDesktopDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("statistics", [] {
-        const PlayerStatistics* s = PlayerStatistics::instance;
+        const PlayerStatistics* s = engine::Needed(PlayerStatistics::instance);
         if (!s) return nlohmann::json(nullptr);
         return nlohmann::json{{"deepestDepth", s->deepestDepth},
                               {"tilesDrilled", s->tilesDrilled},

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTextures.h"
 #include "engine/render/SpriteRenderer.h"
@@ -319,7 +320,7 @@ void BuildMap(engine::Scene& scene, const GameAssets& assets, const HudScreen& h
 void AddMapDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("drawers", [] {
         nlohmann::json out = nlohmann::json::object();
-        const GuiManage* gui = GuiManage::instance;
+        const GuiManage* gui = engine::Needed(GuiManage::instance);
         if (!gui) return out;
         const auto x = [gui](engine::ObjectId id) {
             const GameObject* g = gui->scene().Find(id);
@@ -332,7 +333,7 @@ void AddMapDumpFields(engine::ScriptRunner& script) {
     });
     script.AddDumpField("minimap", [] {
         nlohmann::json out = nlohmann::json::object();
-        const GuiManage* gui = GuiManage::instance;
+        const GuiManage* gui = engine::Needed(GuiManage::instance);
         const GameObject* g = gui ? gui->scene().Find(gui->minimap_Cam) : nullptr;
         const auto* cam = g ? g->GetComponent<engine::Camera>() : nullptr;
         if (!cam) return out;
@@ -342,7 +343,7 @@ void AddMapDumpFields(engine::ScriptRunner& script) {
     });
     script.AddDumpField("wholeMap", [] {
         nlohmann::json out = nlohmann::json::object();
-        const GuiManage* gui = GuiManage::instance;
+        const GuiManage* gui = engine::Needed(GuiManage::instance);
         const GameObject* g = gui ? gui->scene().Find(gui->wholeCamera) : nullptr;
         const GameObject* screen = gui ? gui->scene().Find(gui->fullMapObj) : nullptr;
         if (!g || !screen) return out;

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
@@ -147,8 +148,8 @@ void BuildMaze(engine::Scene& scene, const MazeConfig& maze, const MineConfig& m
 
 void AddMazeDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("maze", [] {
-        const MazeGridSpawner* maze = MazeGridSpawner::_instance;
-        const PlayerMovement* vehicle = PlayerMovement::instance;
+        const MazeGridSpawner* maze = engine::Needed(MazeGridSpawner::_instance);
+        const PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
         return nlohmann::json{{"level", specialPowerManage::mazeLevelNo},
                               {"finished", specialPowerManage::currentMazeNo},
                               {"running", SpecialPower::isMazeSpecial},

@@ -8,6 +8,7 @@
 #include "economy/StationsScreen.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -133,7 +134,7 @@ void BuildBoard(GameObject& holder, MissionManage& missions) {
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
     CornerCloseButton(p, "close", "CloseStationPanel").onClick.AddListener([] {
-        if (GuiManage::instance) GuiManage::instance->CloseStationPanel();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->CloseStationPanel();
     });
 
     ScrollRect& list = CreateScrollView(p, "missionList", {580, 470});
@@ -159,7 +160,8 @@ void BuildBoard(GameObject& holder, MissionManage& missions) {
                                          "AchievementsClick", {300, 68}, 26);
     PlaceTopLeft(achievements, 648, 506);
     achievements.onClick.AddListener([] {
-        if (AchievementsScreen::instance) AchievementsScreen::instance->AchievementsClick();
+        if (AchievementsScreen* a = engine::Needed(AchievementsScreen::instance))
+            a->AchievementsClick();
     });
 
     missions.missionSpawnObj = kEntryTemplate;
@@ -243,7 +245,7 @@ void BuildCalendar(engine::Scene& scene, Transform& root, int layer, const GameA
         SkinnedButton(p, "collectButton", "daily_collect", "GetReward", {260, 68}, 28);
     PlaceTopLeft(collect, 680, 518);
     collect.onClick.AddListener([] {
-        if (DailyRewardmanage::instance) DailyRewardmanage::instance->GetReward();
+        if (DailyRewardmanage* d = engine::Needed(DailyRewardmanage::instance)) d->GetReward();
     });
     daily.dailyRewardObj = panel.gameObject().id();
     panel.gameObject().SetActive(false);
@@ -276,7 +278,8 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const G
     GameObject& holder = scene.CreateObject("AchievementsScreen");
     auto& screen = holder.AddComponent<AchievementsScreen>();
     CornerCloseButton(p, "close", "CloseAchievementsClick").onClick.AddListener([] {
-        if (AchievementsScreen::instance) AchievementsScreen::instance->CloseAchievementsClick();
+        if (AchievementsScreen* a = engine::Needed(AchievementsScreen::instance))
+            a->CloseAchievementsClick();
     });
 
     ScrollRect& list = CreateScrollView(p, "achievementList", {1116, 516});
@@ -348,7 +351,7 @@ void BuildMissions(engine::Scene& scene, const GameAssets& assets, const HudScre
 void AddMissionDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("missions", [] {
         nlohmann::json out = nlohmann::json::array();
-        if (const MissionManage* m = MissionManage::instance) {
+        if (const MissionManage* m = engine::Needed(MissionManage::instance)) {
             for (const Missions& mission : m->missionObj) {
                 out.push_back({{"name", mission.missionName},
                                {"collect", mission.collect},
@@ -360,25 +363,26 @@ void AddMissionDumpFields(engine::ScriptRunner& script) {
         return out;
     });
     script.AddDumpField("missionData", [] {
-        return MissionManage::instance ? nlohmann::json(MissionManage::instance->missionData)
-                                       : nlohmann::json::array();
+        const MissionManage* m = engine::Needed(MissionManage::instance);
+        return m ? nlohmann::json(m->missionData) : nlohmann::json::array();
     });
     script.AddDumpField("achievement", [] {
-        return MissionManage::instance ? MissionManage::instance->achieveCompleteID : std::string();
+        const MissionManage* m = engine::Needed(MissionManage::instance);
+        return m ? m->achieveCompleteID : std::string();
     });
     script.AddDumpField("missionBoard", [] {
-        const MissionManage* m = MissionManage::instance;
+        const MissionManage* m = engine::Needed(MissionManage::instance);
         const GameObject* list = m ? m->scene().Find(m->misisonParent) : nullptr;
         return list != nullptr && list->activeInHierarchy();
     });
     script.AddDumpField("achievementsScreen", [] {
-        const AchievementsScreen* a = AchievementsScreen::instance;
+        const AchievementsScreen* a = engine::Needed(AchievementsScreen::instance);
         const GameObject* panel = a ? a->scene().Find(a->panel) : nullptr;
         return panel != nullptr && panel->activeInHierarchy();
     });
     script.AddDumpField("dailyReward", [] {
         nlohmann::json out = nlohmann::json::object();
-        if (const DailyRewardmanage* d = DailyRewardmanage::instance) {
+        if (const DailyRewardmanage* d = engine::Needed(DailyRewardmanage::instance)) {
             const GameObject* panel = d->scene().Find(d->dailyRewardObj);
             const RectTransform* rt = panel ? RectOf(*panel) : nullptr;
             out["day"] = d->rewardDay;

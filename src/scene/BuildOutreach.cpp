@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DefaultControls.h"
@@ -30,20 +31,9 @@ using namespace engine::ui;
 
 constexpr engine::Vec2 kBannerHidden{0, 1050};
 
-// The owner a button calls; a missing one is a broken scene, said in the log.
-template <class Owner>
-Owner* Required(Owner* owner, const char* what) {
-    if (!owner) engine::log::Error(std::string("no ") + what + " in the scene");
-    return owner;
-}
-
 void LoginFromBanner() {
-    if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->DisableLoginMessage();
-    if (RegisterData* pages = RegisterData::instance) {
-        pages->OpenLoginClick();
-    } else {
-        engine::log::Error("the login banner: no login page on the menu");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->DisableLoginMessage();
+    if (RegisterData* pages = engine::Needed(RegisterData::instance)) pages->OpenLoginClick();
 }
 
 // On the menu, where the mine is first built: a plate in the lower left
@@ -83,8 +73,8 @@ void LoginBanner(const MenuScreen& menu, GuiManage& gui) {
     login.onClick.AddListener(LoginFromBanner);
     Button& close = skin::CornerCloseButton(p, "loginBannerClose", "DisableLoginMessage");
     close.onClick.AddListener([] {
-        if (AudioManager* a = AudioManager::instance) a->CloseClickSound();
-        if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->DisableLoginMessage();
+        if (AudioManager* a = engine::Needed(AudioManager::instance)) a->CloseClickSound();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->DisableLoginMessage();
     });
 }
 
@@ -104,8 +94,8 @@ void SupportMailButton(GuiManage& gui) {
     rt->pivot = {0.5f, 0};
     rt->anchoredPosition = {0, 12};
     mail.onClick.AddListener([] {
-        if (AudioManager* a = AudioManager::instance) a->ClickEvent();
-        if (GuiManage* gui = Required(GuiManage::instance, "GuiManage")) gui->MailOpen();
+        if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->MailOpen();
     });
 }
 
@@ -165,7 +155,7 @@ void ShareButton(engine::Scene& scene, const AdsConfig& config, const MenuScreen
             share.transform().SetSiblingIndex(child->GetSiblingIndex() + 1);
     }
     share.onClick.AddListener([] {
-        if (Custom_Sharing* s = Required(Custom_Sharing::instance, "Custom_Sharing")) s->Share();
+        if (Custom_Sharing* s = engine::Needed(Custom_Sharing::instance)) s->Share();
     });
 }
 
@@ -181,7 +171,7 @@ void BuildOutreach(engine::Scene& scene, const AdsConfig& config, const HudScree
 
 void AddOutreachDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("loginBanner", [] {
-        const GuiManage* gui = GuiManage::instance;
+        const GuiManage* gui = engine::Needed(GuiManage::instance);
         const GameObject* g = gui ? gui->scene().Find(gui->loginMessageObj) : nullptr;
         const RectTransform* rt = g ? RectOf(*g) : nullptr;
         return rt != nullptr && g->activeInHierarchy() &&

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/ui/Button.h"
@@ -119,7 +120,7 @@ void ShopPanel(GameObject& holder) {
     title.bold = true;
     PlaceTopLeft(title, 32, 22);
     CornerCloseButton(p, "closeBazar", "CloseStationPanel").onClick.AddListener([] {
-        if (GuiManage::instance) GuiManage::instance->CloseStationPanel();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->CloseStationPanel();
     });
 
     // Made while the holder is shown, so that it claims its instance at once
@@ -141,7 +142,7 @@ void ShopPanel(GameObject& holder) {
                      left + static_cast<float>(i) * (kSlot + kGap), kSlotsTop);
         const auto select = item.select;
         slot.onClick.AddListener([select] {
-            if (BazarManage::instance) (BazarManage::instance->*select)();
+            if (BazarManage* shop = engine::Needed(BazarManage::instance)) (shop->*select)();
         });
         shop.itmes[i] = slot.transform().parent()->gameObject().id();
         shop.itmesName[i] = item.nameTerm;
@@ -159,7 +160,7 @@ void ShopPanel(GameObject& holder) {
     Button& buy = SkinnedButton(p, "buybtn", "buy_button", "BuyInventory", {260, 72}, 30);
     PlaceTopLeft(buy, 840, 420);
     buy.onClick.AddListener([] {
-        if (BazarManage::instance) BazarManage::instance->BuyInventory();
+        if (BazarManage* shop = engine::Needed(BazarManage::instance)) shop->BuyInventory();
     });
     shop.buybtn = buy.gameObject().id();
 }
@@ -181,7 +182,7 @@ void ItemBar(engine::Scene& scene, Transform& play) {
         PlaceTopLeft(slot, 4, static_cast<float>(i) * kStep);
         const auto use = item.use;
         b.onClick.AddListener([use] {
-            if (ItemInventory::instance) (ItemInventory::instance->*use)();
+            if (ItemInventory* items = engine::Needed(ItemInventory::instance)) (items->*use)();
         });
         // The key that uses it, and how many are left.
         Image& badge = CreateImage(slot.transform(), "keyBadge", {22, 22}, kBadge);
@@ -263,16 +264,15 @@ void BuildShop(engine::Scene& scene, const HudScreen& hud) {
 
 void AddShopDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("shop", [] {
-        const BazarManage* shop = BazarManage::instance;
+        const BazarManage* shop = engine::Needed(BazarManage::instance);
         if (!shop) return nlohmann::json();
         return nlohmann::json{{"open", shop->gameObject().activeInHierarchy()},
                               {"selected", shop->selectItm},
                               {"price", shop->price}};
     });
     script.AddDumpField("speedBoost", [] {
-        return PlayerMovement::isSpeedPower && ItemInventory::instance
-                   ? ItemInventory::instance->speedTimer
-                   : 0;
+        const ItemInventory* items = engine::Needed(ItemInventory::instance);
+        return PlayerMovement::isSpeedPower && items ? items->speedTimer : 0;
     });
     script.AddDumpField("teleportPoint", [] {
         const engine::Vec3 p = playerTravelPosition::playerTravelPoinSet;
@@ -288,9 +288,9 @@ void AddShopDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("area", [] {
         constexpr int kReach = 10;
         nlohmann::json out = nlohmann::json::object();
-        const MineData* mine = MineData::instance;
-        const NewGridSpawner* grid = NewGridSpawner::instance;
-        const PlayerMovement* vehicle = PlayerMovement::instance;
+        const MineData* mine = engine::Needed(MineData::instance);
+        const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+        const PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
         if (!mine || !grid || !vehicle || mine->mineColorIndex.empty()) return out;
         const int columns = grid->GridCollumns;
         const int r = std::max(vehicle->currentRow, 0), c = std::max(vehicle->curentColom, 0);

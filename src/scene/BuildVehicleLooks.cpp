@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/script/ScriptRunner.h"
 #include "vehicle/PlayerMovement.h"
@@ -61,7 +62,7 @@ void BuildVehicleLooks(engine::GameObject& player) {
 
 void AddVehicleLookDumpFields(engine::ScriptRunner& script) {
     script.AddDumpField("look", [] {
-        const PlayerMovement* vehicle = PlayerMovement::instance;
+        const PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
         const auto picture = [](const engine::MaterialRef& m) {
             return m ? m->texture : std::string();
         };

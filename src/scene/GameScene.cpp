@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/WorkerPool.h"
 #include "engine/audio/AudioClips.h"
@@ -500,10 +501,10 @@ constexpr const char* kStationPanels[] = {nullptr, "sell", "upgrade", "mission",
 // The panels and pop-ups open now, the one in front of the player first.
 std::vector<std::string> OpenPanels() {
     std::vector<std::string> out;
-    if (const NewGridSpawner* grid = NewGridSpawner::instance) {
+    if (const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance)) {
         if (Active(grid->scene(), grid->loadObjectForMenuPanel)) out.push_back("credits");
     }
-    if (const GeneralMessagePopUp* m = GeneralMessagePopUp::instance) {
+    if (const GeneralMessagePopUp* m = engine::Needed(GeneralMessagePopUp::instance)) {
         engine::Scene& scene = m->scene();
         if (Active(scene, m->tutPopupObj))
             out.push_back("tutorial " + std::to_string(m->tutorialIndex + 1));
@@ -513,14 +514,14 @@ std::vector<std::string> OpenPanels() {
             out.push_back(Active(scene, m->SkipBtnObj) ? "welcome" : "message");
         if (Shown(m->gemMessageShowPopup)) out.push_back("notice");
     }
-    if (const DailyRewardmanage* daily = DailyRewardmanage::instance) {
+    if (const DailyRewardmanage* daily = engine::Needed(DailyRewardmanage::instance)) {
         // The calendar slides away when collected and stays switched on.
         const engine::GameObject* g = daily->scene().Find(daily->dailyRewardObj);
         const auto* rt = g ? g->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (rt && g->activeInHierarchy() && rt->anchoredPosition.y == DailyRewardmanage::kShownY)
             out.push_back("daily");
     }
-    if (const GuiManage* gui = GuiManage::instance) {
+    if (const GuiManage* gui = engine::Needed(GuiManage::instance)) {
         engine::Scene& scene = gui->scene();
         if (Active(scene, gui->pausePopUp)) out.push_back("pause");
         if (Active(scene, gui->savingLoadObj)) out.push_back("saving");
@@ -552,11 +553,12 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
     });
     script.AddDumpField("panels", [] { return nlohmann::json(OpenPanels()); });
     script.AddDumpField("message", [] {
-        const GeneralMessagePopUp* m = GeneralMessagePopUp::instance;
+        const GeneralMessagePopUp* m = engine::Needed(GeneralMessagePopUp::instance);
         return m && Shown(m->generalMessageShowPopup) ? m->text2 : std::string();
     });
     script.AddDumpField("screen", [] {
-        if (!NewGridSpawner::instance || !NewGridSpawner::instance->isGridBuilt()) return "loading";
+        const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+        if (!grid || !grid->isGridBuilt()) return "loading";
         return GamePlayManage::isPlayGame ? "game" : "menu";
     });
     script.AddDumpField("money", [] { return MoneyManage::totalMoney(); });
@@ -566,44 +568,57 @@ void GameScene::AddDumpFields(engine::ScriptRunner& script) {
         for (const UpgradePart& part : UpgradePart::all) levels.push_back(*part.owned);
         return levels;
     });
-    script.AddDumpField(
-        "fuel", [] { return PlayerData::instance ? PlayerData::instance->fuelCapacity : 0.f; });
+    script.AddDumpField("fuel", [] {
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->fuelCapacity : 0.f;
+    });
     script.AddDumpField("fuelCapacity", [] {
-        return PlayerData::instance ? PlayerData::instance->StoreFuelCapacity : 0.f;
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->StoreFuelCapacity : 0.f;
     });
-    script.AddDumpField(
-        "hull", [] { return PlayerData::instance ? PlayerData::instance->totalHealth : 0.f; });
+    script.AddDumpField("hull", [] {
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->totalHealth : 0.f;
+    });
     script.AddDumpField("hullCapacity", [] {
-        return PlayerData::instance ? PlayerData::instance->healthCapacity : 0.f;
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->healthCapacity : 0.f;
     });
-    script.AddDumpField("depth",
-                        [] { return PlayerData::instance ? PlayerData::instance->deepMeter : 0; });
-    script.AddDumpField(
-        "cargo", [] { return PlayerData::instance ? PlayerData::instance->totalItemStore : 0; });
+    script.AddDumpField("depth", [] {
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->deepMeter : 0;
+    });
+    script.AddDumpField("cargo", [] {
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? d->totalItemStore : 0;
+    });
     script.AddDumpField("cargoSlots", [] {
-        return PlayerData::instance ? nlohmann::json(PlayerData::instance->MineItem)
-                                    : nlohmann::json::array();
+        const PlayerData* d = engine::Needed(PlayerData::instance);
+        return d ? nlohmann::json(d->MineItem) : nlohmann::json::array();
     });
     script.AddDumpField("items", [] { return nlohmann::json(InventoryManage::ItemCounts()); });
     script.AddDumpField("osmium", [] { return GuiManage::totalOsmiumCollect; });
-    script.AddDumpField(
-        "row", [] { return PlayerMovement::instance ? PlayerMovement::instance->currentRow : -1; });
+    script.AddDumpField("row", [] {
+        const PlayerMovement* v = engine::Needed(PlayerMovement::instance);
+        return v ? v->currentRow : -1;
+    });
     script.AddDumpField("col", [] {
-        return PlayerMovement::instance ? PlayerMovement::instance->curentColom : -1;
+        const PlayerMovement* v = engine::Needed(PlayerMovement::instance);
+        return v ? v->curentColom : -1;
     });
     // The colour index (0 hidden, 1 revealed, 2 drilled) of the tiles around
     // the vehicle: rows from 0 down to two below it, five columns either side.
     script.AddDumpField("tileColors", [] {
         nlohmann::json out = nlohmann::json::object();
-        const MineData* mine = MineData::instance;
-        const NewGridSpawner* grid = NewGridSpawner::instance;
-        if (!mine || !grid || mine->mineColorIndex.empty() || !PlayerMovement::instance) return out;
+        const MineData* mine = engine::Needed(MineData::instance);
+        const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+        const PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
+        if (!mine || !grid || mine->mineColorIndex.empty() || !vehicle) return out;
         const int columns = grid->GridCollumns;
-        const int centre = std::max(PlayerMovement::instance->curentColom, 0);
+        const int centre = std::max(vehicle->curentColom, 0);
         const int firstColumn = std::clamp(centre - 5, 0, columns - 1);
         const int lastColumn = std::clamp(centre + 5, 0, columns - 1);
-        const int lastRow =
-            std::clamp(PlayerMovement::instance->currentRow + 2, 0, grid->GridRows - 1);
+        const int lastRow = std::clamp(vehicle->currentRow + 2, 0, grid->GridRows - 1);
         out["firstColumn"] = firstColumn;
         nlohmann::json rows = nlohmann::json::array();
         for (int r = 0; r <= lastRow; ++r) {
