@@ -3,19 +3,15 @@
 #include "account/AccountTerms.h"
 #include "account/EmailPatterns.h"
 #include "account/WebServiceManagement.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/SingleInstance.h"
 #include "persistence/PrefKeys.h"
 
 namespace AccountForms {
 
 namespace {
 
-WebServiceManagement* Service() {
-    if (!WebServiceManagement::instance)
-        engine::log::Error("account: the web service client is missing");
-    return WebServiceManagement::instance;
-}
+WebServiceManagement* Service() { return engine::Needed(WebServiceManagement::instance); }
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include "account/EmailPatterns.h"
 #include "account/PlayerLoginData.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
@@ -17,10 +16,7 @@ GamePlayLogin* GamePlayLogin::instance = nullptr;
 
 namespace {
 
-AudioManager* Sound() {
-    if (!AudioManager::instance) engine::log::Error("account: the sound manager is missing");
-    return AudioManager::instance;
-}
+AudioManager* Sound() { return engine::Needed(AudioManager::instance); }
 
 }  // namespace
 
@@ -40,8 +36,8 @@ void GamePlayLogin::Show(engine::ObjectId id, bool shown) {
 
 bool GamePlayLogin::ClickOnline() {
     if (AudioManager* a = Sound()) a->ClickEvent();
-    if (!CheckInter::instance) engine::log::Error("account: the connectivity check is missing");
-    if (CheckInter::instance && CheckInter::instance->internetAvailabelStatus) return true;
+    const CheckInter* connection = engine::Needed(CheckInter::instance);
+    if (connection && connection->internetAvailabelStatus) return true;
     Show(noInternetPopUp, true);
     return false;
 }

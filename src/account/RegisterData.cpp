@@ -9,7 +9,6 @@
 #include "account/WebServiceManagement.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
-#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
@@ -23,23 +22,13 @@ namespace {
 constexpr const char* kAutoLogin = "SocialAutoLogin";
 
 bool Online() {
-    if (!CheckInter::instance) {
-        engine::log::Error("account: the connectivity check is missing");
-        return false;
-    }
-    return CheckInter::instance->internetAvailabelStatus;
+    const CheckInter* connection = engine::Needed(CheckInter::instance);
+    return connection && connection->internetAvailabelStatus;
 }
 
-WebServiceManagement* Service() {
-    if (!WebServiceManagement::instance)
-        engine::log::Error("account: the web service client is missing");
-    return WebServiceManagement::instance;
-}
+WebServiceManagement* Service() { return engine::Needed(WebServiceManagement::instance); }
 
-AudioManager* Sound() {
-    if (!AudioManager::instance) engine::log::Error("account: the sound manager is missing");
-    return AudioManager::instance;
-}
+AudioManager* Sound() { return engine::Needed(AudioManager::instance); }
 
 }  // namespace
 

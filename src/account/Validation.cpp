@@ -4,7 +4,6 @@
 #include "account/AccountText.h"
 #include "account/CheckInter.h"
 #include "account/EmailPatterns.h"
-#include "engine/Log.h"
 #include "engine/SingleInstance.h"
 
 Validation* Validation::instance = nullptr;
@@ -20,11 +19,8 @@ void Clear(const Validation::FieldRef& field) {
 }
 
 bool Online() {
-    if (!CheckInter::instance) {
-        engine::log::Error("account: the connectivity check is missing");
-        return false;
-    }
-    return CheckInter::instance->internetAvailabelStatus;
+    const CheckInter* connection = engine::Needed(CheckInter::instance);
+    return connection && connection->internetAvailabelStatus;
 }
 
 }  // namespace

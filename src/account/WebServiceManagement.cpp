@@ -82,24 +82,13 @@ void Show(const engine::ui::ComponentRef<engine::ui::Text>& line, const std::str
     AccountText::ShowPlain(line, text);
 }
 
-RegisterData* MenuPages() {
-    if (!RegisterData::instance)
-        engine::log::Error("account: the menu's account pages are missing");
-    return RegisterData::instance;
-}
+RegisterData* MenuPages() { return engine::Needed(RegisterData::instance); }
 
-GamePlayLogin* GamePages() {
-    if (!GamePlayLogin::instance)
-        engine::log::Error("account: the in-game login pages are missing");
-    return GamePlayLogin::instance;
-}
+GamePlayLogin* GamePages() { return engine::Needed(GamePlayLogin::instance); }
 
 bool Online() {
-    if (!CheckInter::instance) {
-        engine::log::Error("account: the connectivity check is missing");
-        return false;
-    }
-    return CheckInter::instance->internetAvailabelStatus;
+    const CheckInter* connection = engine::Needed(CheckInter::instance);
+    return connection && connection->internetAvailabelStatus;
 }
 
 }  // namespace
@@ -283,11 +272,7 @@ void WebServiceManagement::OnDeserialize(const std::string& text, WebserviceActi
                 prefs.SetInt(PrefKeys::SaveMoney.key, money);
                 PlayerLoginData::totalCoins = money;
                 if (loginOrRegisterPageClick == 1) {
-                    if (GuiManage::instance) {
-                        GuiManage::instance->UpdateCoins();
-                    } else {
-                        engine::log::Error("account: the playing screen is missing");
-                    }
+                    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->UpdateCoins();
                 }
             }
             if (RegisterData* pages = MenuPages()) pages->UsernameDisplay();

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/OpenAddress.h"
 #include "engine/PngEncode.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "frontend/AudioManager.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -51,7 +52,7 @@ std::string Custom_Sharing::ShareText() const {
 }
 
 void Custom_Sharing::Share() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
     const std::filesystem::path picture = SharePicturePath();
     std::error_code ec;
     if (!std::filesystem::exists(picture, ec)) {

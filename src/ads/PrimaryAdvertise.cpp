@@ -66,7 +66,8 @@ void PrimaryAdvertise::StartPrimary() {
 void PrimaryAdvertise::LoadPrimaryAds() { LoadRewardedVideo(); }
 
 void PrimaryAdvertise::LoadInterstitialAds() {
-    if (!CheckInter::instance || !CheckInter::instance->internetAvailabelStatus) {
+    const CheckInter* connection = engine::Needed(CheckInter::instance);
+    if (!connection || !connection->internetAvailabelStatus) {
         Invoke("LoadInterstitialAds", kConnectivityRetry, [this] { LoadInterstitialAds(); });
         return;
     }
@@ -160,17 +161,11 @@ int PrimaryAdvertise::MoneyFor(int depth) {
 void PrimaryAdvertise::AdsReward() {
     if (rewardNumber == kMoneyReward) {
         const int amount = MoneyFor(PlayerData::deepMeterTotal);
-        if (GuiManage::instance) {
-            GuiManage::instance->AddMoney(amount);
-        } else {
-            engine::log::Error("PrimaryAdvertise: no GuiManage, the coin reward was lost");
-        }
-        if (GeneralMessagePopUp::instance)
-            GeneralMessagePopUp::instance->GeneralMessageShowForReward(kMoneyReward, amount);
-    } else if (BazarManage::instance) {
-        BazarManage::instance->EarnRewardFromAds(rewardNumber);
-    } else {
-        engine::log::Error("PrimaryAdvertise: no resource shop, the item reward was lost");
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->AddMoney(amount);
+        if (GeneralMessagePopUp* popup = engine::Needed(GeneralMessagePopUp::instance))
+            popup->GeneralMessageShowForReward(kMoneyReward, amount);
+    } else if (BazarManage* bazar = engine::Needed(BazarManage::instance)) {
+        bazar->EarnRewardFromAds(rewardNumber);
     }
     GetRandomReward();
 }

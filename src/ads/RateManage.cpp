@@ -1,7 +1,6 @@
 #include "ads/RateManage.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -16,7 +15,7 @@ RateManage* RateManage::_instance = nullptr;
 namespace {
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 }  // namespace
@@ -49,10 +48,6 @@ void RateManage::RateApplicationOpen() {
 
 void RateManage::MailOpen() {
     ClickSound();
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->MailOpen();
-    } else {
-        engine::log::Error("RateManage: no GuiManage in the scene, no support mail opened");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->MailOpen();
     SetShown(false);
 }

@@ -18,7 +18,7 @@ SecondaryAdvertise* SecondaryAdvertise::instance = nullptr;
 namespace {
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 }  // namespace
@@ -77,11 +77,7 @@ void SecondaryAdvertise::RewardAd1() {
 
 void SecondaryAdvertise::HandleShowResult(AdResult result) {
     if (result != AdResult::Finished) return;
-    if (SellManager::instance) {
-        SellManager::instance->WatchAdReward();
-    } else {
-        engine::log::Error("SecondaryAdvertise: no selling panel, the sale bonus was lost");
-    }
+    if (SellManager* sell = engine::Needed(SellManager::instance)) sell->WatchAdReward();
     totalAdSellTime = kSaleBonusSeconds;
 }
 
@@ -92,18 +88,16 @@ void SecondaryAdvertise::RewardAd2() {
                       &SecondaryAdvertise::NewHandleShowResult);
         return;
     }
-    if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->WatchAdPopUpBack();
+    if (GeneralMessagePopUp* popup = engine::Needed(GeneralMessagePopUp::instance))
+        popup->WatchAdPopUpBack();
     GeneralMessagePopUp::Show("", kAdsNotLoad);
 }
 
 void SecondaryAdvertise::NewHandleShowResult(AdResult result) {
     if (result != AdResult::Finished) return;
-    if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->WatchAdPopUpBack();
-    if (PlayerData::instance) {
-        PlayerData::instance->AddFuelAfterWatch();
-    } else {
-        engine::log::Error("SecondaryAdvertise: no vehicle, the free fuel was lost");
-    }
+    if (GeneralMessagePopUp* popup = engine::Needed(GeneralMessagePopUp::instance))
+        popup->WatchAdPopUpBack();
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->AddFuelAfterWatch();
 }
 
 void SecondaryAdvertise::SkipAd1() {
@@ -158,13 +152,15 @@ void SecondaryAdvertise::FixedUpdate() {
     SetTimerText("Time Left - " + FormatTime(totalAdSellTime));
     if (totalAdSellTime <= 0) {
         SellManager::isWatchAds = false;
-        if (SellManager::instance) SellManager::instance->StopAds();
+        if (SellManager* sell = engine::Needed(SellManager::instance)) sell->StopAds();
         SetTimerText("");
     }
 }
 
 void SecondaryAdvertise::ResetData() {
     totalAdSellTime = 0;
+    // The sell panel's manager wakes when the panel is first shown: before the
+    // player has visited the selling station there is no sale bonus to stop.
     if (SellManager::instance) SellManager::instance->StopAds();
     SetTimerText("");
 }

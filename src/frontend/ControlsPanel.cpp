@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/input/Keys.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
@@ -17,7 +18,7 @@ ControlsPanel* ControlsPanel::instance = nullptr;
 namespace {
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 // "Page Up" -> "page_up": the term of a key's name.

@@ -1,8 +1,8 @@
 #include "frontend/FullScreenAnim.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/UiTweens.h"
 #include "hud/GuiManage.h"
 
@@ -16,11 +16,7 @@ void FullScreenAnim::OnEnable() {
     }
     // Once the hints have gone, the up zone shows whether the vehicle can go up.
     Invoke("EnableDisableTopController", kTopControllerDelay, [] {
-        if (GuiManage* gui = GuiManage::instance) {
-            gui->EnableDisableTopController();
-        } else {
-            engine::log::Error("FullScreenAnim: no playing screen for the top button");
-        }
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->EnableDisableTopController();
     });
 }
 

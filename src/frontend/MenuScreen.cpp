@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -122,13 +122,13 @@ void GameButtons(Transform& root, SelectGame& menu) {
             SkinnedButton(root, prefix + "NewGame", "menu_new_game", "NewGameClick", size, 36);
         PlaceTopLeft(newGame, 220, 280);
         newGame.onClick.AddListener([] {
-            if (SelectGame::instance) SelectGame::instance->NewGameClick();
+            if (SelectGame* select = engine::Needed(SelectGame::instance)) select->NewGameClick();
         });
         Button& loadGame =
             SkinnedButton(root, prefix + "LoadGame", "menu_load_game", "LoadGameClick", size, 36);
         PlaceTopLeft(loadGame, 220, 384);
         loadGame.onClick.AddListener([] {
-            if (SelectGame::instance) SelectGame::instance->LoadGameClick();
+            if (SelectGame* select = engine::Needed(SelectGame::instance)) select->LoadGameClick();
         });
         newObj = newGame.gameObject().id();
         loadObj = loadGame.gameObject().id();
@@ -167,21 +167,14 @@ void Settings(Transform& root, SelectGame& menu) {
         SkinnedButton(p, "ControlsButton", "menu_controls", "OpenControlsClick", {kHalf, 48}, 22);
     PlaceTopLeft(keys, 28, settings_rows::RowTop(kSettingsLayout, 8) + 4);
     keys.onClick.AddListener([] {
-        if (ControlsPanel* c = ControlsPanel::instance) {
-            c->OpenControlsClick();
-        } else {
-            engine::log::Error("MenuScreen: no controls panel in the scene");
-        }
+        if (ControlsPanel* c = engine::Needed(ControlsPanel::instance)) c->OpenControlsClick();
     });
     Button& record = SkinnedButton(p, "StatisticsButton", "menu_statistics", "OpenStatisticsClick",
                                    {kHalf, 48}, 22);
     PlaceTopLeft(record, 28 + kHalf + 12, settings_rows::RowTop(kSettingsLayout, 8) + 4);
     record.onClick.AddListener([] {
-        if (PlayerStatistics* s = PlayerStatistics::instance) {
+        if (PlayerStatistics* s = engine::Needed(PlayerStatistics::instance))
             s->OpenStatisticsClick();
-        } else {
-            engine::log::Error("MenuScreen: no statistics panel in the scene");
-        }
     });
 }
 
@@ -202,7 +195,7 @@ void Links(Transform& root) {
         PlaceTopLeft(b, kPanelX + (kRowButtonW + kRowButtonGap) * static_cast<float>(i),
                      kPanelY + kPanelH);
         b.onClick.AddListener([open = links[i].open] {
-            if (SelectGame::instance) (SelectGame::instance->*open)();
+            if (SelectGame* select = engine::Needed(SelectGame::instance)) (select->*open)();
         });
     }
 }
@@ -274,13 +267,14 @@ void NewGameConfirm(Transform& parent, SelectGame& menu) {
         SkinnedButton(panel, "Yes", "menu_new_game_yes", "NewGameConfirmClick", {280, 72}, 28);
     PlaceTopLeft(yes, 50, 218);
     yes.onClick.AddListener([] {
-        if (SelectGame::instance) SelectGame::instance->NewGameConfirmClick();
+        if (SelectGame* select = engine::Needed(SelectGame::instance))
+            select->NewGameConfirmClick();
     });
     Button& no =
         SkinnedButton(panel, "No", "menu_new_game_no", "NewGameCancelClick", {280, 72}, 28);
     PlaceTopLeft(no, 370, 218);
     no.onClick.AddListener([] {
-        if (SelectGame::instance) SelectGame::instance->NewGameCancelClick();
+        if (SelectGame* select = engine::Needed(SelectGame::instance)) select->NewGameCancelClick();
     });
     menu.newGameConfirmObj = confirm.id();
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
@@ -26,7 +27,7 @@ std::int64_t Count(const nlohmann::json& record, const char* field) {
 }
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 }  // namespace

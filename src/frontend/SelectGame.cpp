@@ -31,12 +31,11 @@ void ShowState(const SelectGame::ToggleRef& t, bool on) {
     if (t) t->SetIsOnWithoutNotify(on);
 }
 
-AudioManager* Sound() { return AudioManager::instance; }
+AudioManager* Sound() { return engine::Needed(AudioManager::instance); }
 
-// The account pages' automatic login check ends when a game starts; a menu
-// built without the account pages (a test scene) has none to stop.
+// The account pages' automatic login check ends when a game starts.
 void StopAutoLogin() {
-    if (RegisterData::instance) RegisterData::instance->StopAutoLogin();
+    if (RegisterData* pages = engine::Needed(RegisterData::instance)) pages->StopAutoLogin();
 }
 
 }  // namespace
@@ -199,11 +198,11 @@ void SelectGame::LoadGame() {
 }
 
 void SelectGame::StartGame() {
-    if (MineData::instance) MineData::instance->GameStartAndLoad();
+    if (MineData* mine = engine::Needed(MineData::instance)) mine->GameStartAndLoad();
     // A save that could not be read starts nothing: the player has been told
     // why, and the menu comes back offering a new game.
-    if (SaveAndLoadData::instance &&
-        SaveAndLoadData::instance->lastLoadProblem == SaveAndLoadData::LoadProblem::Unreadable) {
+    const SaveAndLoadData* saves = engine::Needed(SaveAndLoadData::instance);
+    if (saves && saves->lastLoadProblem == SaveAndLoadData::LoadProblem::Unreadable) {
         if (engine::GameObject* overlay = scene().Find(loadingObj)) overlay->SetActive(false);
         NewGamePlaySet();
     }

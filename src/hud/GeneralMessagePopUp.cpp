@@ -68,7 +68,7 @@ void GeneralMessagePopUp::SetText(const TextRef& ref, const std::string& text) {
 }
 
 void GeneralMessagePopUp::ClickSound() {
-    if (AudioManager::instance) AudioManager::instance->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
 // [SECTION] timed pop-up
@@ -140,11 +140,7 @@ void GeneralMessagePopUp::GeneralPopUpBack() {
     }
     if (GamePlayManage::isLowFuelMessageShow) {
         GamePlayManage::isLowFuelMessageShow = false;
-        if (PlayerData::instance) {
-            PlayerData::instance->WatchPopUpShow();
-        } else {
-            engine::log::Warning("free fuel not offered: no vehicle in the scene");
-        }
+        if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->WatchPopUpShow();
     }
 }
 
@@ -215,10 +211,9 @@ void GeneralMessagePopUp::GeneralMessageShowForReward(int rewardNo, int imgNo) {
         image->gameObject().SetActive(picture);
     }
     if (rewardNo >= 0 && rewardNo < kItemCount) {
+        const BazarManage* bazar = engine::Needed(BazarManage::instance);
         const std::string name =
-            BazarManage::instance
-                ? BazarManage::instance->itmesName[static_cast<std::size_t>(rewardNo)]
-                : std::string();
+            bazar ? bazar->itmesName[static_cast<std::size_t>(rewardNo)] : std::string();
         if (name.empty())
             engine::log::Warning("reward message: no name for item " + std::to_string(rewardNo));
         text2 = Localized("item_earn") + " " + (name.empty() ? std::string() : Localized(name));

@@ -71,7 +71,8 @@ int Saturate(std::int64_t value) {
 }
 
 void ReportScore(int balance) {
-    if (LeaderboardManage::instance) LeaderboardManage::instance->ReportScore(balance);
+    if (LeaderboardManage* board = engine::Needed(LeaderboardManage::instance))
+        board->ReportScore(balance);
 }
 
 // Capacities at the owned levels.
@@ -91,7 +92,7 @@ int CoolerLimit() {
         UpgradeItemIndex::ValueAt(CoolerUpgrade::itemValue, UpgradeItemIndex::coolerUp_index));
 }
 
-AudioManager* Sound() { return AudioManager::instance; }
+AudioManager* Sound() { return engine::Needed(AudioManager::instance); }
 
 void ClickSound() {
     if (AudioManager* a = Sound()) a->ClickEvent();
@@ -297,11 +298,7 @@ void GuiManage::BackOsmiumCompletedPopUp() {
 }
 
 void GuiManage::FlyOutClickEvent() {
-    if (PlayerMovement* vehicle = PlayerMovement::instance) {
-        vehicle->FlyOutPlayer();
-    } else {
-        engine::log::Error("GuiManage: no vehicle in the scene to fly out");
-    }
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance)) vehicle->FlyOutPlayer();
     SetShown(flyOutBtn, false);
 }
 
@@ -509,7 +506,7 @@ void GuiManage::AddScoreAnim() {
 // [SECTION] station
 
 void GuiManage::CheckRefuelAndRepair() {
-    PlayerData* vehicle = PlayerData::instance;
+    PlayerData* vehicle = engine::Needed(PlayerData::instance);
     if (!vehicle) return;
     const float tank = TankCapacity();
     const float hull = HullCapacity();
@@ -540,12 +537,12 @@ void GuiManage::RepairClick() {
 }
 
 void GuiManage::FuelFillFull() {
-    if (PlayerData::instance) PlayerData::instance->FuelCapacitySet();
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->FuelCapacitySet();
     SetFill(fuelBarMeter, 1);
 }
 
 void GuiManage::HealthFillFull() {
-    if (PlayerData* vehicle = PlayerData::instance) {
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) {
         vehicle->totalHealth = vehicle->healthCapacity;
         HealthMeterShow(vehicle->totalHealth);
     }
@@ -624,25 +621,14 @@ void GuiManage::QuitClick() {
 
 void GuiManage::BackGame() {
     if (AudioManager* a = Sound()) a->QuitSound();
-    if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
+    PlayerData* vehicle = engine::Needed(PlayerData::instance);
+    if (vehicle) vehicle->MeterShow(-1);
     ResetHeatLayers();
-    if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
-        ads->ResetData();
-    } else {
-        engine::log::Error("GuiManage: no SecondaryAdvertise, the sale bonus was not ended");
-    }
-    if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
-    if (MissionManage::instance) {
-        MissionManage::instance->BackGameStopProcess();
-    } else {
-        engine::log::Error(
-            "GuiManage: no MissionManage in the scene, the mission banner was not stopped");
-    }
-    if (SpecialPower* powers = SpecialPower::_instance) {
-        powers->StopAllProcess();
-    } else {
-        engine::log::Error("GuiManage: no special powers in the scene to stop");
-    }
+    if (SecondaryAdvertise* ads = engine::Needed(SecondaryAdvertise::instance)) ads->ResetData();
+    if (vehicle) vehicle->GameBackFromQuit();
+    if (MissionManage* missions = engine::Needed(MissionManage::instance))
+        missions->BackGameStopProcess();
+    if (SpecialPower* powers = engine::Needed(SpecialPower::_instance)) powers->StopAllProcess();
     ResetAllMessage();
 }
 
@@ -708,11 +694,7 @@ void GuiManage::UpgradeClick() {
 void GuiManage::MissionClick() {
     VisitSound();
     BringInStation(3);
-    if (MissionManage::instance) {
-        MissionManage::instance->MissionPopUp();
-    } else {
-        engine::log::Error("GuiManage: no MissionManage in the scene, the mission board is empty");
-    }
+    if (MissionManage* missions = engine::Needed(MissionManage::instance)) missions->MissionPopUp();
 }
 
 void GuiManage::BazarVisitClick() {
@@ -723,15 +705,12 @@ void GuiManage::BazarVisitClick() {
 void GuiManage::GotoTeleportPoint() {
     VisitSound();
     if (playerTravelPosition::isUseTeleportItem == 1) {
-        if (PlayerMovement* vehicle = PlayerMovement::instance) {
+        if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
             vehicle->TeleportPlayer(0);
-        } else {
-            engine::log::Error("GuiManage: no vehicle in the scene to teleport");
-        }
         if (AudioManager* a = Sound()) a->PlayerSound(a->teleport);
         return;
     }
-    if (GeneralMessagePopUp* popup = GeneralMessagePopUp::instance) {
+    if (GeneralMessagePopUp* popup = engine::Needed(GeneralMessagePopUp::instance)) {
         popup->GemPopUpShow(engine::localization().Get(playerTravelPosition::teleportMessage), "",
                             "", kTeleportNoticeSeconds);
     }
@@ -841,11 +820,7 @@ void GuiManage::SetPriceAndDetail(int price, std::string_view detail, int animIn
 
 void GuiManage::BuyItems() {
     if (AudioManager* a = Sound()) a->BuyClickSound();
-    if (SecondaryAdvertise* ads = SecondaryAdvertise::instance) {
-        ads->SkipAd1();
-    } else {
-        engine::log::Error("GuiManage: no SecondaryAdvertise, no interstitial shown");
-    }
+    if (SecondaryAdvertise* ads = engine::Needed(SecondaryAdvertise::instance)) ads->SkipAd1();
     ActionEvents::OnBuyClickAction(shopIndex, buyIndex);
     IsPurchase(shopIndex);
 }
@@ -858,7 +833,7 @@ void GuiManage::OnbuyAction(int shopValue, int buyValue) {
         BuyMoney(offer->price);
         MissionManage::Report(Missions::ProgressCode(UpgradePart::Find(shopValue)->mission),
                               buyValue);
-        PlayerData* vehicle = PlayerData::instance;
+        PlayerData* vehicle = engine::Needed(PlayerData::instance);
         if (shopValue == 1) {
             CheckRefuelAndRepair();
             if (vehicle) FuelMeterSet(static_cast<int>(vehicle->fuelCapacity));
@@ -1010,11 +985,8 @@ void GuiManage::ZoomOut() {
 
 void GuiManage::WholeMapShow() {
     if (AudioManager* a = Sound()) a->WholemapClickSound();
-    if (const NewGridSpawner* grid = NewGridSpawner::instance) {
+    if (const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance))
         SetShown(grid->loadObjectForMessageGame, true);
-    } else {
-        engine::log::Error("GuiManage: no grid builder; the whole map opens without its overlay");
-    }
     Invoke("ShowMap", kShowMapDelay, [this] { ShowMap(); });
 }
 

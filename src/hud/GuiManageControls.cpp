@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
@@ -28,11 +29,7 @@ void ShowState(const GuiManage::ToggleRef& t, bool on) {
     if (t) t->SetIsOnWithoutNotify(on);
 }
 
-AudioManager* Sound() {
-    AudioManager* a = AudioManager::instance;
-    if (!a) engine::log::Error("GuiManage: no AudioManager in the scene for the sound settings");
-    return a;
-}
+AudioManager* Sound() { return engine::Needed(AudioManager::instance); }
 
 void Click() {
     if (AudioManager* a = Sound()) a->ClickEvent();

@@ -11,8 +11,8 @@
 #include "economy/HealthHullUpgrade.h"
 #include "economy/SpeedUpgrade.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultControls.h"
@@ -102,7 +102,7 @@ Button& HudButton(Transform& parent, const std::string& name, const std::string&
                   const std::string& handler, Vec2 size, int fontSize, void (GuiManage::*click)()) {
     Button& b = SkinnedButton(parent, name, term, handler, size, fontSize);
     b.onClick.AddListener([click] {
-        if (GuiManage::instance) (GuiManage::instance->*click)();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) (gui->*click)();
     });
     return b;
 }
@@ -226,7 +226,7 @@ void MoneyAndPause(Transform& root, GuiManage& gui) {
     face->preserveAspect = true;
     Place(pause, Corner::TopRight, 16, 16);
     pause.onClick.AddListener([] {
-        if (GuiManage::instance) GuiManage::instance->PauseClick();
+        if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->PauseClick();
     });
 
     // Room for eight figures on one line: every upgrade together costs
@@ -306,14 +306,10 @@ void OsmiumCompleted(Transform& root, GuiManage& gui) {
     gui.osmiumTtlCollectPopUp = shade.gameObject().id();
 }
 
-// Calls `op` on another screen's single instance, or says in the log that the scene lacks it.
+// Calls `op` on another screen's single instance, found through engine::Needed by the caller.
 template <class T>
 void Call(T* owner, void (T::*op)()) {
-    if (owner) {
-        (owner->*op)();
-    } else {
-        engine::log::Error("HudScreen: a pause menu button's screen is not in the scene");
-    }
+    if (owner) (owner->*op)();
 }
 
 void PauseMenu(Transform& root, GuiManage& gui) {
@@ -345,19 +341,20 @@ void PauseMenu(Transform& root, GuiManage& gui) {
     Button& quit = SkinnedButton(p, "quitButton", "pause_quit", "QuitAskClick", {320, 72}, 30);
     Place(quit, Corner::Top, 0, y);
     quit.onClick.AddListener(
-        [] { Call(LeaveGamePrompt::instance, &LeaveGamePrompt::QuitAskClick); });
+        [] { Call(engine::Needed(LeaveGamePrompt::instance), &LeaveGamePrompt::QuitAskClick); });
     // Two half-width buttons: their labels a size smaller, so that the longest
     // (Spanish "Estadísticas") keeps clear of the frame.
     Button& keys =
         SkinnedButton(p, "controlsButton", "menu_controls", "OpenControlsClick", {156, 64}, 20);
     Place(keys, Corner::Top, -82, y + 92);
     keys.onClick.AddListener(
-        [] { Call(ControlsPanel::instance, &ControlsPanel::OpenControlsClick); });
+        [] { Call(engine::Needed(ControlsPanel::instance), &ControlsPanel::OpenControlsClick); });
     Button& record = SkinnedButton(p, "statisticsButton", "menu_statistics", "OpenStatisticsClick",
                                    {156, 64}, 20);
     Place(record, Corner::Top, 82, y + 92);
-    record.onClick.AddListener(
-        [] { Call(PlayerStatistics::instance, &PlayerStatistics::OpenStatisticsClick); });
+    record.onClick.AddListener([] {
+        Call(engine::Needed(PlayerStatistics::instance), &PlayerStatistics::OpenStatisticsClick);
+    });
     shade.gameObject().SetActive(false);
     gui.pausePopUp = shade.gameObject().id();
 }
@@ -476,7 +473,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
         b.colors.disabledColor = kWhite;
         Place(b, Corner::TopLeft, 124, 4);
         b.onClick.AddListener([index] {
-            if (GuiManage::instance) GuiManage::instance->UpgradeItemClick(index);
+            if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->UpgradeItemClick(index);
         });
         gui.upgradeBtns.push_back(b.gameObject().id());
 
@@ -499,7 +496,8 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
             number->color = {0.08f, 0.08f, 0.12f, 1};
             const auto pick = part.pick;
             t.onValueChanged.AddListener([pick, level](bool on) {
-                if (on && GuiManage::instance) (GuiManage::instance->*pick)(level);
+                if (!on) return;
+                if (GuiManage* gui = engine::Needed(GuiManage::instance)) (gui->*pick)(level);
             });
             // The vehicle has this level: the box turns green, under the pick's mark.
             Image& mark = CreateImage(*t.transform().GetChild(0), "ownedMark", {0, 0}, kOwnedLevel);
@@ -540,7 +538,7 @@ void UpgradeShop(Transform& bay, GuiManage& gui) {
     // playing screen comes back.
     Button& close = CornerCloseButton(bay, "closeUpgradePanel", "CloseUpgradePanel");
     close.onClick.AddListener([] {
-        GuiManage* g = GuiManage::instance;
+        GuiManage* g = engine::Needed(GuiManage::instance);
         if (!g) return;
         g->CloseUpgradePanel();
         if (GameObject* panels = g->scene().Find(g->playerPanel)) {

@@ -1,8 +1,8 @@
 #include "hud/LeaveGamePrompt.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
@@ -13,13 +13,10 @@ LeaveGamePrompt* LeaveGamePrompt::instance = nullptr;
 namespace {
 
 void ClickSound() {
-    if (AudioManager* a = AudioManager::instance) a->ClickEvent();
+    if (AudioManager* a = engine::Needed(AudioManager::instance)) a->ClickEvent();
 }
 
-GuiManage* Gui() {
-    if (!GuiManage::instance) engine::log::Error("LeaveGamePrompt: no GuiManage in the scene");
-    return GuiManage::instance;
-}
+GuiManage* Gui() { return engine::Needed(GuiManage::instance); }
 
 }  // namespace
 
