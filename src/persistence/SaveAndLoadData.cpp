@@ -39,13 +39,9 @@ constexpr std::size_t kMaxPairsOf300RowSave = 49'999;
 
 constexpr const char* kProblemTitle = "save_problem";
 
-/// The mine lists' owner, or nullptr (logged: the scene lacks its mine).
-MineData* Mine(const char* operation) {
-    if (!MineData::instance) {
-        engine::log::Error(std::string("SaveAndLoadData.") + operation +
-                           ": no MineData in the scene, the mine lists cannot be kept");
-    }
-    return MineData::instance;
+/// The mine lists' owner, or nullptr (logged with the caller's place).
+MineData* Mine(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(MineData::instance, where);
 }
 
 bool InRange(int index, const std::vector<int>& list) {
@@ -82,7 +78,7 @@ fs::path SaveAndLoadData::File() const { return saveFile.empty() ? PlayerInfoPat
 // [SECTION] Tile changes while playing
 
 void SaveAndLoadData::TileMineValueChange(int Tindex, int Mindex) {
-    MineData* mine = Mine("TileMineValueChange");
+    MineData* mine = Mine();
     if (!mine) return;
     if (!InRange(Tindex, mine->mineTileNo)) {
         // A tile outside the mine would add a pair no tile owns.
@@ -95,7 +91,7 @@ void SaveAndLoadData::TileMineValueChange(int Tindex, int Mindex) {
 }
 
 void SaveAndLoadData::TileColorChange(int Tindex, int Cindex) {
-    MineData* mine = Mine("TileColorChange");
+    MineData* mine = Mine();
     if (!mine) return;
     if (!InRange(Tindex, mine->mineColorIndex)) {
         engine::log::Warning("SaveAndLoadData: tile " + std::to_string(Tindex) +
@@ -128,26 +124,12 @@ playerDataStore SaveAndLoadData::Record() const {
     playerDataStore r;
     r.gridData = gridIndex;
     r.gridColorData = gridColor;
-    if (PlayerData* vehicle = PlayerData::instance) {
-        vehicle->Store(r);
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no vehicle in the scene; the save has no hold, fuel or hull");
-    }
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->Store(r);
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no GuiManage in the scene; the save has no money or osmium");
-    }
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->Store(r);
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->Store(r);
     r.storeMoney = engine::prefs().GetInt(PrefKeys::SaveMoney.key);
     UpgradeItemIndex::Store(r);
-    if (MissionManage::instance) {
-        r.missionList = IntList::FromItems(MissionManage::instance->missionData);
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no mission list in the scene; the save has no missions");
-    }
+    if (MissionManage* missions = engine::Needed(MissionManage::instance))
+        r.missionList = IntList::FromItems(missions->missionData);
     InventoryManage::Store(r);
     playerTravelPosition::Store(r);
     specialPowerManage::Store(r);
@@ -256,7 +238,7 @@ void SaveAndLoadData::Start() {
 void SaveAndLoadData::LoadData() {
     lastLoadProblem = LoadProblem::None;
     keptAsideFile.clear();
-    if (!Mine("LoadData")) return;
+    if (!Mine()) return;
     std::optional<playerDataStore> record = ReadSave(File());
     if (!record) {
         // No game to continue: none was ever saved, or the player was told why.
@@ -356,27 +338,15 @@ void SaveAndLoadData::ApplyRecord(playerDataStore& r) {
     // Each owner takes its values; the screen last, as it shows what the
     // others hold (the vehicle's look, the teleport point).
     UpgradeItemIndex::Load(r);
-    if (PlayerData* vehicle = PlayerData::instance) {
-        vehicle->Load(r);
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no vehicle in the scene; fuel, hull and hold not loaded");
-    }
-    if (MissionManage* missions = MissionManage::instance) {
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->Load(r);
+    if (MissionManage* missions = engine::Needed(MissionManage::instance)) {
         missions->missionData = r.missionList.items;
         missions->LoadMissionValue();
-    } else {
-        engine::log::Error("SaveAndLoadData: no mission list in the scene; missions not loaded");
     }
     InventoryManage::Load(r);
     playerTravelPosition::Load(r);
     specialPowerManage::Load(r);
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->Load(r);
-    } else {
-        engine::log::Error(
-            "SaveAndLoadData: no GuiManage in the scene; the balance was not credited");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->Load(r);
 
     if (prefs.GetInt(PrefKeys::NewUpdate.key) == 0 && savedPairs <= kMaxPairsOf300RowSave) {
         // A save of the 300-row mine: the deeper rows are placed, join the
@@ -394,18 +364,16 @@ void SaveAndLoadData::SetNewGame() {
     prefs.SetInt(PrefKeys::FirstTimeGame.key, 1);
     prefs.SetInt(PrefKeys::newGameInstall.key, 0);
     prefs.SetInt(PrefKeys::Startgame.key, 0);
-    if (MineData* mine = Mine("SetNewGame")) mine->GameStartAndLoad();
+    if (MineData* mine = Mine()) mine->GameStartAndLoad();
 }
 
 void SaveAndLoadData::TileListData() {
-    MineData* mine = Mine("TileListData");
+    MineData* mine = Mine();
     if (!mine) return;
-    if (!NewGridSpawner::instance) {
-        engine::log::Error("SaveAndLoadData.TileListData: no NewGridSpawner in the scene");
-        return;
-    }
-    const int C = NewGridSpawner::instance->GridCollumns;
-    totalTile = NewGridSpawner::instance->GridRows * C;
+    NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
+    const int C = grid->GridCollumns;
+    totalTile = grid->GridRows * C;
     const auto total = static_cast<std::size_t>(std::max(totalTile, 0));
     if (mine->mineTileNo.size() != total || mine->mineColorIndex.size() != total) {
         engine::log::Warning(
@@ -428,25 +396,19 @@ void SaveAndLoadData::TileListData() {
     }
 
     ResetAllData();
-    NewGridSpawner::instance->SetGameData();
-    if (PlayerData::instance) {
-        PlayerData::instance->NewGameData();
-    } else {
-        engine::log::Error("SaveAndLoadData.TileListData: no vehicle in the scene");
-    }
+    grid->SetGameData();
+    if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->NewGameData();
     SpecialPower::MazeLevelSetforPlayer();
     SaveData();
 }
 
 void SaveAndLoadData::NewTileUpdate() {
-    MineData* mine = Mine("NewTileUpdate");
+    MineData* mine = Mine();
     if (!mine) return;
-    if (!NewGridSpawner::instance) {
-        engine::log::Error("SaveAndLoadData.NewTileUpdate: no NewGridSpawner in the scene");
-        return;
-    }
-    const int C = NewGridSpawner::instance->GridCollumns;
-    totalTile = NewGridSpawner::instance->GridRows * C;
+    NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
+    const int C = grid->GridCollumns;
+    totalTile = grid->GridRows * C;
     if (mine->mineTileNo.size() < static_cast<std::size_t>(totalTile) ||
         mine->mineColorIndex.size() < static_cast<std::size_t>(totalTile)) {
         engine::log::Error("SaveAndLoadData.NewTileUpdate: the mine lists were not extended");
@@ -484,7 +446,8 @@ void SaveAndLoadData::ResetAllData() {
     if (PlayerMovement* movement = engine::Needed(PlayerMovement::instance))
         movement->PlayerSPChange(0);
     playerTravelPosition::NewGameTravelPoint();
-    if (GuiManage* gui = GuiManage::instance) gui->LoadTeleportObj();  // no marker left in the mine
+    if (GuiManage* gui = engine::Needed(GuiManage::instance))
+        gui->LoadTeleportObj();  // no marker left in the mine
     UpgradeItemIndex::Reset();
     InventoryManage::Reset();
     GuiManage::totalOsmiumCollect = 0;
@@ -495,10 +458,9 @@ void SaveAndLoadData::ResetAllData() {
 }
 
 void SaveAndLoadData::SpawnItems() {
-    if (!NewGridSpawner::instance) {
-        engine::log::Error("SaveAndLoadData.SpawnItems: no NewGridSpawner in the scene");
-        return;
-    }
-    if (ItemInventory* bar = ItemInventory::instance) bar->OpenInventory();  // the game's counts
-    NewGridSpawner::instance->SetGameData();
+    NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
+    if (ItemInventory* bar = engine::Needed(ItemInventory::instance))
+        bar->OpenInventory();  // the game's counts
+    grid->SetGameData();
 }

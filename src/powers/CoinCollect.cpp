@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "powers/MazeGridSpawner.h"
 #include "vehicle/VehicleRig.h"
@@ -19,9 +20,6 @@ void CoinCollect::OnTriggerEnter2D(engine::TriggerZone& other) {
     if (other.layer() != VehicleRig::kBodyLayer) return;
     if (auto* zone = gameObject().GetComponent<engine::TriggerZone>()) zone->setEnabled(false);
     gameObject().SetActive(false);
-    if (MazeGridSpawner* maze = MazeGridSpawner::_instance) {
+    if (MazeGridSpawner* maze = engine::Needed(MazeGridSpawner::_instance))
         maze->TotalCollectCoin();
-    } else {
-        engine::log::Error("CoinCollect: no maze in the scene to count the coin");
-    }
 }

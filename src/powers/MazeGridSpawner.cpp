@@ -61,11 +61,7 @@ engine::Routine MazeGridSpawner::MazeTimerCount() {
 
 void MazeGridSpawner::TotalCollectCoin() {
     gettotalCoin += 1;
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->AddMoney(kCoinMoney);
-    } else {
-        engine::log::Error("MazeGridSpawner: no GuiManage in the scene to pay the coin");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->AddMoney(kCoinMoney);
     const auto level = static_cast<std::size_t>(Level());
     if (level < totalCoinCollect.size() && gettotalCoin == totalCoinCollect[level]) {
         StopRoutine("MazeTimerCount");
@@ -75,21 +71,19 @@ void MazeGridSpawner::TotalCollectCoin() {
 }
 
 void MazeGridSpawner::StopMazeGame() {
-    if (PlayerMovement* vehicle = PlayerMovement::instance) vehicle->MazeOver();
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance)) vehicle->MazeOver();
     RestoreLevel();
     SetTimerText("");
-    if (SpecialPower* powers = SpecialPower::_instance) {
+    if (SpecialPower* powers = engine::Needed(SpecialPower::_instance))
         powers->PlayerBackFromMaze();
-    } else {
-        engine::log::Error("MazeGridSpawner: no special powers in the scene to leave the maze");
-    }
     mazePlayTimer = 0;
     Invoke("EndMazeGame", kEndDelay, [this] { EndMazeGame(); });
 }
 
 void MazeGridSpawner::EndMazeGame() {
     ShowOverlay(&NewGridSpawner::loadObjectForGamePlay, false);
-    if (PlayerMovement* vehicle = PlayerMovement::instance) vehicle->AfterMazeProcessComplete();
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+        vehicle->AfterMazeProcessComplete();
 }
 
 void MazeGridSpawner::RestoreLevel() {
@@ -129,10 +123,7 @@ void MazeGridSpawner::SetTimerText(const std::string& value) {
 }
 
 void MazeGridSpawner::ShowOverlay(engine::ObjectId NewGridSpawner::*overlay, bool shown) {
-    NewGridSpawner* grid = NewGridSpawner::instance;
-    if (!grid) {
-        engine::log::Error("MazeGridSpawner: no grid builder in the scene for its overlay");
-        return;
-    }
+    NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
     if (engine::GameObject* g = grid->scene().Find(grid->*overlay)) g->SetActive(shown);
 }

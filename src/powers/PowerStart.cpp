@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Prefabs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/input/WorldButton.h"
 #include "engine/render/SpriteRenderer.h"
@@ -67,12 +68,10 @@ void PowerStart::OnTriggerExit2D(engine::TriggerZone& other) {
 }
 
 void PowerStart::SpecialPowerClick() {
-    if (AudioManager* sound = AudioManager::instance) sound->PlayerSound(sound->hiddenPower);
-    if (SpecialPower* powers = SpecialPower::_instance) {
+    if (AudioManager* sound = engine::Needed(AudioManager::instance))
+        sound->PlayerSound(sound->hiddenPower);
+    if (SpecialPower* powers = engine::Needed(SpecialPower::_instance))
         powers->Activate(powerIndex);
-    } else {
-        engine::log::Error("PowerStart: no special powers in the scene to grant the tile's power");
-    }
     ShowButton(false);
     if (parentTile) parentTile->UseSpecialPower();
     // Off for good: the button never shows again on this tile.

@@ -45,20 +45,18 @@ constexpr int kSuperChargeDrill = 15;
 constexpr int kSonar = 0, kLaser = 1, kResourceUpgrade = 2, kMaze = 3, kSuperCharge = 4;
 
 NewGridRowContainer* Mine() {
-    NewGridRowContainer* rows =
-        NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;
+    NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    NewGridRowContainer* rows = grid ? grid->container() : nullptr;
     if (!rows) engine::log::Error("SpecialPower: no mine in the scene for the power");
     return rows;
 }
 
-PlayerMovement* Vehicle() {
-    if (!PlayerMovement::instance) engine::log::Error("SpecialPower: no vehicle in the scene");
-    return PlayerMovement::instance;
+PlayerMovement* Vehicle(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(PlayerMovement::instance, where);
 }
 
-MazeGridSpawner* Maze() {
-    if (!MazeGridSpawner::_instance) engine::log::Error("SpecialPower: no maze in the scene");
-    return MazeGridSpawner::_instance;
+MazeGridSpawner* Maze(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(MazeGridSpawner::_instance, where);
 }
 
 }  // namespace
@@ -139,7 +137,8 @@ void SpecialPower::SuperChargeSpecialPower() {
 }
 
 void SpecialPower::MazeSpecialPower() {
-    if (AudioManager* a = AudioManager::instance) a->ChangedBackgroundSound(a->mazeSound);
+    if (AudioManager* a = engine::Needed(AudioManager::instance))
+        a->ChangedBackgroundSound(a->mazeSound);
     MazeGridSpawner::ShowOverlay(&NewGridSpawner::loadObjectForMessageGame, true);
     PlayerMovement* vehicle = Vehicle();
     if (vehicle) vehicle->isMove = 2;
@@ -156,7 +155,8 @@ void SpecialPower::MazeStartGame() {
 }
 
 void SpecialPower::PlayerBackFromMaze() {
-    if (AudioManager* a = AudioManager::instance) a->ChangedBackgroundSound(a->mainSound);
+    if (AudioManager* a = engine::Needed(AudioManager::instance))
+        a->ChangedBackgroundSound(a->mainSound);
     isMazeSpecial = false;
     PlayerMovement* vehicle = Vehicle();
     if (vehicle) vehicle->ReleaseAllKey();
@@ -210,7 +210,8 @@ void SpecialPower::StopAllProcess() {
     for (engine::ObjectId text : {LaserSecTxt, SonarSecTxt, SuperChargeTxt}) SetText(text, "");
     SonarEnd();
     SuperChargeEnd();
-    if (AudioManager* a = AudioManager::instance) a->ChangedBackgroundSound(a->mainSound);
+    if (AudioManager* a = engine::Needed(AudioManager::instance))
+        a->ChangedBackgroundSound(a->mainSound);
 }
 
 void SpecialPower::SetText(engine::ObjectId text, const std::string& value) {

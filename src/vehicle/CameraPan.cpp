@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -61,11 +62,8 @@ void CameraPan::OnEnable() {
     minX = startMinX;
     maxY = startMaxY;
     minY = startMinY;
-    const NewGridSpawner* grid = NewGridSpawner::instance;
-    if (!grid) {
-        engine::log::Error("CameraPan: no grid builder; its message overlay stays up");
-        return;
-    }
+    const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
     if (engine::GameObject* overlay = scene().Find(grid->loadObjectForMessageGame))
         overlay->SetActive(false);
 }

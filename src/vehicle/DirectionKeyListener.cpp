@@ -2,6 +2,7 @@
 
 #include "economy/MachineTrigger.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
@@ -11,7 +12,7 @@
 void DirectionKeyListener::Awake() {
     input_ = &engine::input();
     token_ = input_->Subscribe([](engine::Action action, bool pressed) {
-        PlayerMovement* pm = PlayerMovement::instance;
+        PlayerMovement* pm = engine::Needed(PlayerMovement::instance);
         if (!pm) return;
         if (const std::optional<eMovementDirection> direction = DirectionOf(action)) {
             pm->DirectionClick(*direction, pressed);
@@ -25,10 +26,8 @@ void DirectionKeyListener::Awake() {
                 if (pressed && GamePlayManage::isPlayGame) {
                     if (ModalPanel* front = ModalPanel::Front(pm->scene())) {
                         front->PressBack();
-                    } else if (GuiManage::instance) {
-                        GuiManage::instance->PauseClick();
-                    } else {
-                        engine::log::Error("DirectionKeyListener: no GuiManage to pause the game");
+                    } else if (GuiManage* gui = engine::Needed(GuiManage::instance)) {
+                        gui->PauseClick();
                     }
                 }
                 break;

@@ -31,13 +31,9 @@ int PlayerData::deepMeterTotal = 0;
 
 namespace {
 
-// The playing screen's gauges; a scene without them is said once in the log.
-VehicleGauges* Gauges() {
-    if (!VehicleGauges::instance)
-        engine::log::WarningOnce(
-            "PlayerData.Gauges",
-            "PlayerData: no gauges in the scene; the vehicle's state is not shown");
-    return VehicleGauges::instance;
+// The playing screen's gauges; said in the log, with the caller's place, when missing.
+VehicleGauges* Gauges(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(VehicleGauges::instance, where);
 }
 
 // The sixteen cargo minerals by content number.
@@ -120,11 +116,12 @@ void PlayerData::OnbuyAction(int shopValue, int buyValue) {
             cargoCapacity = static_cast<int>(part->itemValue(buyValue));
             break;
         case 3:
-            if (PlayerMovement::instance)
-                PlayerMovement::instance->drillIndex = static_cast<int>(part->itemValue(buyValue));
+            if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+                vehicle->drillIndex = static_cast<int>(part->itemValue(buyValue));
             break;
         case 4:
-            if (PlayerMovement::instance) PlayerMovement::instance->LoadPlayerSpeed(buyValue);
+            if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+                vehicle->LoadPlayerSpeed(buyValue);
             break;
         case 5:
             healthCapacity = part->itemValue(buyValue);
@@ -209,7 +206,8 @@ void PlayerData::CargoStore(int itmIndex) {
         return;
     }
     MissionManage::Report(m->missionCode, 1);
-    if (AudioManager* a = AudioManager::instance) a->PlayerSound(a->ClipNamed(m->sound));
+    if (AudioManager* a = engine::Needed(AudioManager::instance))
+        a->PlayerSound(a->ClipNamed(m->sound));
     if (totalItemStore >= cargoCapacity) return;  // the hold is full: the mineral is lost
 
     totalItemStore += 1;
@@ -333,11 +331,8 @@ void PlayerData::CheckFuelMessage() {
 }
 
 void PlayerData::WatchPopUpShow() {
-    if (GeneralMessagePopUp::instance) {
-        GeneralMessagePopUp::instance->WatchAdShowPopUp();
-    } else {
-        engine::log::Warning("fuel offer not shown, no message pop-up in the scene");
-    }
+    if (GeneralMessagePopUp* popUp = engine::Needed(GeneralMessagePopUp::instance))
+        popUp->WatchAdShowPopUp();
 }
 
 void PlayerData::DecreaseHealth(float value) {
@@ -393,18 +388,9 @@ void PlayerData::GameOverCalculate() {
     ResetStoreItems();
     MeterShow(-1);
     SaveAndLoadData::SaveGame();
-    if (NewGridSpawner::instance) {
-        NewGridSpawner::instance->PlayerPositionSet();
-    } else {
-        engine::log::Warning(
-            "recovery: no grid builder to put the vehicle back on its spawn point");
-    }
+    if (NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance)) grid->PlayerPositionSet();
 }
 
 void PlayerData::LoseVehicle() {
-    if (PlayerMovement::instance) {
-        PlayerMovement::instance->GameOver();
-    } else {
-        engine::log::Warning("the hull broke but no vehicle controller is in the scene");
-    }
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance)) vehicle->GameOver();
 }

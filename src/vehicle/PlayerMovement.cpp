@@ -137,7 +137,8 @@ void PlayerMovement::Update() {
             FrontZoneAhead(0);
             ActionEvents::OnPlayerTyreStopAction();
             ActionEvents::OnPlayerDrillStopAction();
-            if (PlayerData::instance && PlayerData::instance->fuelCapacity == 0) {
+            if (PlayerData* data = engine::Needed(PlayerData::instance);
+                data && data->fuelCapacity == 0) {
                 GameOver();
                 return;
             }
@@ -182,12 +183,13 @@ bool PlayerMovement::StartMove() {
             return false;
         }
         if (dir == kUp && p.y >= boundryTopY) {
-            if (PlayerData::instance) PlayerData::instance->MeterShow(-1);
+            if (PlayerData* data = engine::Needed(PlayerData::instance)) data->MeterShow(-1);
             return false;
         }
     }
     if (!isDrill(dir)) {
-        if (AudioManager* a = AudioManager::instance) a->PlayerSound(a->wallCollaps);
+        if (AudioManager* a = engine::Needed(AudioManager::instance))
+            a->PlayerSound(a->wallCollaps);
         return false;
     }
     if (ModalPanel::AnyShown(scene())) {  // the first stone's message, just raised
@@ -308,11 +310,8 @@ void PlayerMovement::MazeNextMove(int rw, int cl) {
 }
 
 void PlayerMovement::MoveToMazeGrid() {
-    MazeGridSpawner* maze = MazeGridSpawner::_instance;
-    if (!maze) {
-        engine::log::Error("PlayerMovement: no maze in the scene to enter");
-        return;
-    }
+    MazeGridSpawner* maze = engine::Needed(MazeGridSpawner::_instance);
+    if (!maze) return;
     const auto level = static_cast<std::size_t>(specialPowerManage::mazeLevelNo);
     mazeGrid = maze->LevelGrid();
     const engine::GameObject* start =
@@ -393,8 +392,8 @@ void PlayerMovement::Click(int direction, bool pressed) {
     const bool inGrid =
         !SpecialPower::isMazeSpecial && (vertical ? currentRow != -1 : curentColom != -1);
     if (SpecialPower::isLaserSpecial && inGrid) {
-        NewGridRowContainer* rows =
-            NewGridSpawner::instance ? NewGridSpawner::instance->container() : nullptr;
+        NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+        NewGridRowContainer* rows = grid ? grid->container() : nullptr;
         // The four tiles beyond the vehicle, nearest first.
         for (int k = 1; k <= 4; ++k) {
             int r = currentRow, c = curentColom;
@@ -447,7 +446,7 @@ void PlayerMovement::OnApplicationFocus(bool hasFocus) {
 }
 
 void PlayerMovement::PlayerMoveInGame(bool value) {
-    AudioManager* a = AudioManager::instance;
+    AudioManager* a = engine::Needed(AudioManager::instance);
     if (!a) return;
     a->MoltraxEngineSounds(!value         ? a->moltraxEngineIdle
                            : isSpeedPower ? a->moltraxEngineOverDrive
@@ -513,18 +512,19 @@ void PlayerMovement::GameOverAndReset() {
     isMove = 0;
     currentBgPos = bgPos = {0, 0};
     BackgroundScroll(0);
-    if (PlayerData::instance) PlayerData::instance->GameOverCalculate();
+    if (PlayerData* data = engine::Needed(PlayerData::instance)) data->GameOverCalculate();
 }
 
 void PlayerMovement::SetOverlay(engine::ObjectId NewGridSpawner::*overlay, bool shown) const {
-    if (!NewGridSpawner::instance) return;
-    if (engine::GameObject* g = Resolve(NewGridSpawner::instance->*overlay)) g->SetActive(shown);
+    const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance);
+    if (!grid) return;
+    if (engine::GameObject* g = Resolve(grid->*overlay)) g->SetActive(shown);
 }
 
 // [SECTION] fly-out
 
 void PlayerMovement::TeleportPlayer(int teleportIndex) {
-    GuiManage* gui = GuiManage::instance;
+    GuiManage* gui = engine::Needed(GuiManage::instance);
     if (teleportIndex != 0) {
         transform().setPosition(
             {moveValue * static_cast<float>(playerTravelPosition::travelPosIndex),
@@ -545,12 +545,8 @@ void PlayerMovement::TeleportPlayer(int teleportIndex) {
 }
 
 void PlayerMovement::GetColomAndRowIndex() {
-    if (GuiManage* gui = GuiManage::instance) {
+    if (GuiManage* gui = engine::Needed(GuiManage::instance))
         gui->TeleportPlayerOverheatLimitShow(currentRow * 5 + 5);
-    } else {
-        engine::log::Error(
-            "PlayerMovement: no GuiManage in the scene to show the heat after a teleport");
-    }
     SetOverlay(&NewGridSpawner::loadObjectForMessageGame, false);
 }
 
@@ -566,7 +562,7 @@ void PlayerMovement::FlyOutPlayer() {
     FrontZoneAhead(0);
     ActionEvents::OnPlayerTyreStopAction();
     ActionEvents::OnPlayerDrillStopAction();
-    if (PlayerData::instance) PlayerData::instance->GameBackFromQuit();
+    if (PlayerData* data = engine::Needed(PlayerData::instance)) data->GameBackFromQuit();
 
     SetOverlay(&NewGridSpawner::loadObjectForMessageGame, true);
     transform().setPosition({NewGridSpawner::playerXpos, NewGridSpawner::playerYpos, 0});
@@ -599,8 +595,9 @@ void PlayerMovement::ShowCreditScreen() {
 void PlayerMovement::MainMenuSet() {
     // The finished game cannot be continued: the menu offers a new game only.
     engine::prefs().SetInt(PrefKeys::FirstTimeGame.key, 0);
-    if (GuiManage::instance) GuiManage::instance->QuitClick();
-    if (SelectGame::instance) SelectGame::instance->NewGamePlaySet();
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->QuitClick();
+    if (SelectGame* menu = engine::Needed(SelectGame::instance)) menu->NewGamePlaySet();
+    // The shipped scene builds no sliding-panel manager yet: without one the menu shows as it is.
     if (PanelManagerWithAnim* panels = PanelManagerWithAnim::_instance) {
         panels->BringInForward(0);
         panels->BringInForward(2);

@@ -1,6 +1,7 @@
 #include "vehicle/PointerListener.h"
 
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 #include "vehicle/PlayerMovement.h"
 
 void PointerListener::OnPointerDown(const engine::ui::PointerEventData& /*e*/) {
@@ -24,10 +25,6 @@ void PointerListener::OnDisable() {
 }
 
 void PointerListener::GenerateClickEvent(bool Value) {
-    PlayerMovement* pm = PlayerMovement::instance;
-    if (!pm) {
-        engine::log::Error("PointerListener: no vehicle in the scene to drive");
-        return;
-    }
-    pm->DirectionClick(Direction, Value);
+    if (PlayerMovement* pm = engine::Needed(PlayerMovement::instance))
+        pm->DirectionClick(Direction, Value);
 }

@@ -4,6 +4,7 @@
 
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GuiManage.h"
@@ -25,26 +26,23 @@ float LastLayerTile::RestDelay() const {
 
 void LastLayerTile::OnTriggerEnter2D(engine::TriggerZone& other) {
     if (other.layer() == VehicleRig::kBodyLayer) {
-        if (PlayerData::instance) PlayerData::instance->MeterShow(kSurfaceRow);
+        if (PlayerData* data = engine::Needed(PlayerData::instance)) data->MeterShow(kSurfaceRow);
         return;
     }
     if (other.layer() != VehicleRig::kFrontLayer) return;
-    PlayerMovement* vehicle = PlayerMovement::instance;
+    PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
     if (!vehicle) return;
     if (GamePlayManage::isPlayGame) vehicle->CameraResetAtTop();
     vehicle->PlayerTyreStopMove();
     vehicle->NextMove(kSurfaceRow, kSurfaceRow);
     vehicle->Setspeed(kTunnelSpeed);
     Invoke("PlayerSetDefault", RestDelay(), [] {
-        PlayerMovement* vehicle = PlayerMovement::instance;
+        PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
         if (!vehicle || vehicle->currentRow != kSurfaceRow) return;
         // On the surface the full-screen controls cannot drive up.
         if (GuiManage::isFullScreen) {
-            if (GuiManage* gui = GuiManage::instance) {
+            if (GuiManage* gui = engine::Needed(GuiManage::instance))
                 gui->SetTopControllerImage(false);
-            } else {
-                engine::log::Error("LastLayerTile: no playing screen for the full-screen controls");
-            }
         }
         // Set off again meanwhile: turning it now would swing the front zone
         // sideways in the middle of a move, into tiles it is not entering.

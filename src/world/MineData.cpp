@@ -25,22 +25,13 @@ constexpr int kTargetFrameRate = 30;
 constexpr int kStartingMoney = 200;
 
 // The grid's columns and rows, or false (logged) when no grid builder is there.
-bool GridSize(int& columns, int& rows) {
-    if (!NewGridSpawner::instance) {
-        engine::log::Error("MineData: no NewGridSpawner in the scene, the mine has no size");
-        return false;
-    }
-    columns = NewGridSpawner::instance->GridCollumns;
-    rows = NewGridSpawner::instance->GridRows;
+bool GridSize(int& columns, int& rows,
+              const std::source_location& where = std::source_location::current()) {
+    const NewGridSpawner* grid = engine::Needed(NewGridSpawner::instance, where);
+    if (!grid) return false;
+    columns = grid->GridCollumns;
+    rows = grid->GridRows;
     return true;
-}
-
-// The save, or nullptr (logged) when the scene has none.
-SaveAndLoadData* Save(const char* step) {
-    if (!SaveAndLoadData::instance) {
-        engine::log::Error(std::string("MineData: no SaveAndLoadData in the scene; ") + step);
-    }
-    return SaveAndLoadData::instance;
 }
 
 }  // namespace
@@ -54,14 +45,10 @@ void MineData::Awake() {
 void MineData::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
 void MineData::GameStartAndLoad() {
-    if (PrimaryAdvertise* ads = PrimaryAdvertise::instance) {
-        ads->LoadPrimaryAds();
-    } else {
-        engine::log::Error("MineData: no PrimaryAdvertise in the scene, no rewarded video cached");
-    }
+    if (PrimaryAdvertise* ads = engine::Needed(PrimaryAdvertise::instance)) ads->LoadPrimaryAds();
     engine::Prefs& prefs = engine::prefs();
     if (prefs.GetInt(PrefKeys::Startgame.key) != 0) {
-        if (SaveAndLoadData* save = Save("the saved game was not loaded")) save->LoadData();
+        if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance)) save->LoadData();
         return;
     }
 
@@ -82,18 +69,9 @@ void MineData::GameStartAndLoad() {
                                                   start, 0, std::numeric_limits<int>::max())));
         credit = prefs.GetInt(PrefKeys::SaveMoney.key);
     }
-    if (GuiManage::instance) {
-        GuiManage::instance->AddMoney(credit);
-    } else {
-        engine::log::Error(
-            "MineData: no GuiManage in the scene, the starting money was not credited");
-    }
-
-    if (MissionManage::instance) {
-        MissionManage::instance->FirstMissionSet();
-    } else {
-        engine::log::Error("MineData: no MissionManage in the scene, the missions were not reset");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->AddMoney(credit);
+    if (MissionManage* missions = engine::Needed(MissionManage::instance))
+        missions->FirstMissionSet();
     MineIndexSet();
 }
 
@@ -107,7 +85,7 @@ void MineData::MineIndexSet() {
     if (!GridSize(columns, rows)) return;
     ClearPlacement();
     for (const MineralsSpawnRange& band : mineralsSpawnObj) PlaceBand(band, columns);
-    if (SaveAndLoadData* save = Save("the new game was not saved")) save->TileListData();
+    if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance)) save->TileListData();
 }
 
 void MineData::NewUpdateTiles() {
@@ -126,7 +104,7 @@ void MineData::NewUpdateTiles() {
     for (std::size_t i = prevMineralSpawnNo; i < mineralsSpawnObj.size(); ++i) {
         PlaceBand(mineralsSpawnObj[i], columns);
     }
-    if (SaveAndLoadData* save = Save("the new rows were not saved")) save->NewTileUpdate();
+    if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance)) save->NewTileUpdate();
 }
 
 void MineData::PlaceBand(const MineralsSpawnRange& band, int C) {

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
 #include "vehicle/PlayerMovement.h"
@@ -31,13 +32,10 @@ bool HoldsValuable(const NewGridTile& tile) {
     return tile.isMine || tile.isFuel || tile.isGem || tile.isSpecialPower;
 }
 
-// The vehicle whose tile the area effects centre on; logged when missing.
-const PlayerMovement* Vehicle(const char* operation) {
-    if (!PlayerMovement::instance) {
-        engine::log::Error(std::string("NewGridRowContainer.") + operation +
-                           ": no vehicle in the scene; nothing happens");
-    }
-    return PlayerMovement::instance;
+// The vehicle whose tile the area effects centre on; said in the log, with
+// the caller's place, when missing.
+const PlayerMovement* Vehicle(const std::source_location& where = std::source_location::current()) {
+    return engine::Needed(PlayerMovement::instance, where);
 }
 
 // The diamond's half `direction` of radius `range` around (row, colom): cell
@@ -187,7 +185,7 @@ void NewGridRowContainer::LaserBlastTile(int row, int colomIndex) {
 // [SECTION] Area effects
 
 void NewGridRowContainer::Pulse(int range, int colorIndex, int blastType) {
-    const PlayerMovement* vehicle = Vehicle("Pulse");
+    const PlayerMovement* vehicle = Vehicle();
     if (!vehicle) return;
     blastRange = range;
     BlasTTile(vehicle->currentRow, vehicle->curentColom, kDiamondDown, colorIndex, blastType);
@@ -195,7 +193,7 @@ void NewGridRowContainer::Pulse(int range, int colorIndex, int blastType) {
 }
 
 void NewGridRowContainer::SeimicBlast(int range, int colorIndex, int blastType) {
-    const PlayerMovement* vehicle = Vehicle("SeimicBlast");
+    const PlayerMovement* vehicle = Vehicle();
     if (!vehicle) return;
     const int r = vehicle->currentRow, c = vehicle->curentColom;
     blastRange = range;
@@ -227,7 +225,7 @@ void NewGridRowContainer::BlastShowColom(int row, int colomIndex, int tileClrInd
 }
 
 void NewGridRowContainer::NextTireResources() {
-    const PlayerMovement* vehicle = Vehicle("NextTireResources");
+    const PlayerMovement* vehicle = Vehicle();
     if (!vehicle) return;
     const int r = vehicle->currentRow, c = vehicle->curentColom;
     // The square stops one short of the grid's last row and column.
@@ -242,7 +240,7 @@ void NewGridRowContainer::NextTireResources() {
 
 void NewGridRowContainer::MazeBlastTiles(int /*range*/, int /*colorIndex*/) {
     // A maze level's blast has its own size and always destroys.
-    const PlayerMovement* vehicle = Vehicle("MazeBlastTiles");
+    const PlayerMovement* vehicle = Vehicle();
     if (!vehicle) return;
     MazeTile(vehicle->MazecurrentRow, vehicle->MazecurentColom, kDiamondDown, kDrilled);
     MazeTile(vehicle->MazecurrentRow, vehicle->MazecurentColom, kDiamondUp, kDrilled);

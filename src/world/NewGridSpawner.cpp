@@ -129,26 +129,22 @@ void NewGridSpawner::BuildStep() {
     AddFill(gameloaderImage, kBuildFill);
     const bool finishing = GridRows - rowCount < kRowsPerStep;
     if (finishing) {
-        if (PlayerMovement::instance) PlayerMovement::instance->BoundrySet();
+        if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+            vehicle->BoundrySet();
         CancelInvoke("BuildStep");
         limit = GridRows;
         // The menu comes out with every picture: one the workers are still
         // drawing (a slow machine) is waited for here, behind the loading screen.
         engine::textures().all();
         SetShown(loadingPanelObject, false);
-        if (AudioManager::instance) {
-            AudioManager::instance->ChangedBackgroundSound(AudioManager::instance->mainSound);
-        }
+        if (AudioManager* sound = engine::Needed(AudioManager::instance))
+            sound->ChangedBackgroundSound(sound->mainSound);
         Invoke("LaunchCount", 1.f, [this] { LaunchCount(); });
         // The first mine built on this installation invites the player to log in.
         engine::Prefs& prefs = engine::prefs();
         if (prefs.GetInt(PrefKeys::LoginMessage.key) == 0) {
             prefs.SetInt(PrefKeys::LoginMessage.key, 1);
-            if (GuiManage* gui = GuiManage::instance) {
-                gui->ShowLoginMessage();
-            } else {
-                engine::log::Error("NewGridSpawner: no GuiManage, no login invitation shown");
-            }
+            if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->ShowLoginMessage();
         }
     } else {
         limit = rowCount + kRowsPerStep;
@@ -211,33 +207,23 @@ void NewGridSpawner::PlacePlayer() {
     PlayerPositionSet();
 
     GamePlayManage::isPlayGame = true;
-    if (SelectGame* menu = SelectGame::instance) {
-        menu->GameStarted();
-    } else {
-        engine::log::Error("NewGridSpawner: no main menu in the scene to hide as the game starts");
-    }
-    if (PlayerMovement::instance) PlayerMovement::instance->CameraBydefaultSet();
+    if (SelectGame* menu = engine::Needed(SelectGame::instance)) menu->GameStarted();
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+        vehicle->CameraBydefaultSet();
     if (engine::prefs().GetInt(PrefKeys::GamePopShow.key) == 0) {
         Invoke("ShowWelcomeMessage", 2.f, [] {
-            if (GeneralMessagePopUp::instance) GeneralMessagePopUp::instance->StartWelcome();
+            if (GeneralMessagePopUp* popUp = engine::Needed(GeneralMessagePopUp::instance))
+                popUp->StartWelcome();
         });
     }
     // One finger drives: the direction controls follow a single pointer.
     engine::input().SetMultiTouchEnabled(false);
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->PlayerControllsSet();
-    } else {
-        engine::log::Error(
-            "NewGridSpawner: no playing screen to lay the direction controls out on");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->PlayerControllsSet();
     Invoke("DailyRewardCheck", 1.8f, [] {
-        if (DailyRewardmanage::instance) {
-            DailyRewardmanage::instance->DailyRewardSet();
-        } else {
-            engine::log::Error("NewGridSpawner: no DailyRewardmanage in the scene, no daily check");
-        }
+        if (DailyRewardmanage* daily = engine::Needed(DailyRewardmanage::instance))
+            daily->DailyRewardSet();
     });
-    if (AudioManager::instance) AudioManager::instance->GamePlaySound();
+    if (AudioManager* sound = engine::Needed(AudioManager::instance)) sound->GamePlaySound();
 }
 
 void NewGridSpawner::PlayerPositionSet() {
@@ -248,7 +234,7 @@ void NewGridSpawner::PlayerPositionSet() {
             RefreshResting(*upper);
         }
     }
-    if (PlayerMovement::instance) PlayerMovement::instance->playerPosSet();
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance)) vehicle->playerPosSet();
     Invoke("HideLoadingOverlay", 2.f, [this] { HideLoadingOverlay(); });
 }
 

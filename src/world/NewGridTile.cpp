@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
 #include "engine/render/CellGridRenderer.h"
 #include "frontend/AudioManager.h"
@@ -52,7 +53,8 @@ constexpr engine::Vec3 kPowerButtonOffset{0, 0, -28};
 enum FirstTimeMessage { kFirstMineral = 0, kFirstRock = 1, kMineEnd = 2 };
 
 void PlaySound(const engine::AudioClip* AudioManager::*clip) {
-    if (AudioManager* sound = AudioManager::instance) sound->PlayerSound(sound->*clip);
+    if (AudioManager* sound = engine::Needed(AudioManager::instance))
+        sound->PlayerSound(sound->*clip);
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ engine::Scene& NewGridTile::scene() const { return grid->scene(); }
 
 void NewGridTile::TileSet() {
     isMine = isStone = isFuel = isGem = isSpecialPower = isOsmium = false;
-    const MineData* data = MineData::instance;
+    const MineData* data = engine::Needed(MineData::instance);
     const auto i = static_cast<std::size_t>(tileIndex);
     if (!data || tileIndex < 0 || i >= data->mineTileNo.size() ||
         i >= data->mineColorIndex.size()) {
@@ -152,12 +154,13 @@ void NewGridTile::SetTileSprite(int index) {
 }
 
 void NewGridTile::RecordColor(int Cindex) {
-    if (SaveAndLoadData::instance) SaveAndLoadData::instance->TileColorChange(tileIndex, Cindex);
+    if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance))
+        save->TileColorChange(tileIndex, Cindex);
 }
 
 void NewGridTile::RecordContent(int Mindex) {
-    if (SaveAndLoadData::instance)
-        SaveAndLoadData::instance->TileMineValueChange(tileIndex, Mindex);
+    if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance))
+        save->TileMineValueChange(tileIndex, Mindex);
 }
 
 void NewGridTile::TilecolorChange(int index) {
@@ -223,7 +226,7 @@ void NewGridTile::FrontZoneEnter() {
         DrillMine();
     }
 
-    PlayerMovement* vehicle = PlayerMovement::instance;
+    PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance);
     if (SpecialPower::isMazeSpecial) {
         // The maze keeps its own position and burns no fuel.
         if (vehicle) {
@@ -242,12 +245,13 @@ void NewGridTile::FrontZoneEnter() {
         vehicle->NextMove(rowIndex, colomIndex);
         vehicle->Setspeed(colorIndex);
     }
-    if (PlayerData::instance) PlayerData::instance->FuelMeterShow(colorIndex < kDrilled ? 4 : 2);
+    if (PlayerData* data = engine::Needed(PlayerData::instance))
+        data->FuelMeterShow(colorIndex < kDrilled ? 4 : 2);
     EndStep();
 }
 
 void NewGridTile::BodyZoneEnter() {
-    if (AudioManager* sound = AudioManager::instance) {
+    if (AudioManager* sound = engine::Needed(AudioManager::instance)) {
         if (sound->playerSource) sound->playerSource->Stop();
     }
     if (isStone) {
@@ -265,7 +269,7 @@ void NewGridTile::BodyZoneEnter() {
         MissionManage::Report(kTilesTravelledMission, 1);
         PlayerStatistics::TileDrilled();
     }
-    PlayerData* vehicle = PlayerData::instance;
+    PlayerData* vehicle = engine::Needed(PlayerData::instance);
     if (vehicle) vehicle->MeterShow(rowIndex);
     // Content 0 is recorded before the content is handed out, so a second
     // visit finds earth. Osmium not collected yet keeps its record: it is
@@ -298,7 +302,7 @@ void NewGridTile::BodyZoneEnter() {
         isFuel = false;
     }
     if (isGem) {
-        if (GemManage::instance) GemManage::instance->GemPopUpShow(mineValue);
+        if (GemManage* gems = engine::Needed(GemManage::instance)) gems->GemPopUpShow(mineValue);
         PlaySound(&AudioManager::gemsCollect);
         isGem = false;
     }
@@ -366,7 +370,8 @@ void NewGridTile::OsmiumSetAndSpawn() {
     RecordContent(Minerals::Osmium);
     isStone = false;
     mineValue = Minerals::Osmium;
-    if (PlayerData::instance) PlayerData::instance->DecreaseHealth(kOsmiumBreakDamage);
+    if (PlayerData* data = engine::Needed(PlayerData::instance))
+        data->DecreaseHealth(kOsmiumBreakDamage);
     SpawnOsmium();
 }
 
@@ -384,11 +389,7 @@ void NewGridTile::OsmiumCollect() {
     RecordContent(Minerals::none);
     SetTileSprite(kDrilled);
     MissionManage::Report(kOsmiumCollectedMission, 1);
-    if (GuiManage* gui = GuiManage::instance) {
-        gui->ShowOsmiumPopUp();
-    } else {
-        engine::log::Error("NewGridTile: no GuiManage in the scene, the osmium was not counted");
-    }
+    if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->ShowOsmiumPopUp();
 }
 
 void NewGridTile::GeneralMessage(int index) {
