@@ -15,7 +15,6 @@
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
-#include "frontend/PanelManagerWithAnim.h"
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -597,11 +596,7 @@ void PlayerMovement::MainMenuSet() {
     engine::prefs().SetInt(PrefKeys::FirstTimeGame.key, 0);
     if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->QuitClick();
     if (SelectGame* menu = engine::Needed(SelectGame::instance)) menu->NewGamePlaySet();
-    // The shipped scene builds no sliding-panel manager yet: without one the menu shows as it is.
-    if (PanelManagerWithAnim* panels = PanelManagerWithAnim::_instance) {
-        panels->BringInForward(0);
-        panels->BringInForward(2);
-    }
+    // The menu comes back on its first page: it has no sliding panels to bring forward.
     Invoke("LoadingDisable", 1.0f, [this] { LoadingDisable(); });
 }
 
