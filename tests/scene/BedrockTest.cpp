@@ -32,14 +32,7 @@ TEST_F(ShippedGameTest, UnderTheLastRowAndBesideTheFirstColumnIsRock) {
 
     // By the teleport hub to the mine's bottom left corner.
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    // The hub's greeting stops the vehicle at the near edge of its zone.
-    const float hub = vehicle.mineGrid->TilePosition(0, column + kHubOffset - 1).x;
-    game.Hold(engine::Action::Right);
-    ASSERT_TRUE(
-        game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - hub) < 0.01f; }, 10));
-    game.Release(engine::Action::Right);
-    ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
-    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.DriveAlongTheSurfaceTo(column + kHubOffset));
     ASSERT_TRUE(game.Click("GotoTeleportPoint"));
     // Looked at at once: that deep the engine overheats beyond any cooler.
     game.RunSeconds(0.2);

@@ -166,17 +166,6 @@ class PanelTextsFitTest : public ::testing::TestWithParam<Language> {
         ASSERT_EQ(game.Dump()["language"], GetParam().name);
     }
 
-    void DriveTo(int column) {
-        PlayerMovement& v = *PlayerMovement::instance;
-        const float x = v.mineGrid->TilePosition(0, column).x;
-        const Action key = x > v.transform().position().x ? Action::Right : Action::Left;
-        ASSERT_TRUE(game.DriveUntil(
-            key, [&] { return v.isMove == 1 && std::abs(v.targetPosition.x - x) < 0.01f; }, 30));
-        ASSERT_TRUE(game.RunUntil([&] { return v.isMove == 0; }, 5));
-        game.RunSeconds(1);
-        ASSERT_TRUE(game.CloseMessages());  // the station's first-visit message
-    }
-
     // Every fault of the panel now on screen, whose title object is `title`.
     // The lines drawn go to `drawn` if given.
     void CheckPanel(const char* title, engine::GameObject* under = nullptr,
@@ -221,16 +210,12 @@ TEST_P(PanelTextsFitTest, TheMenu) {
 
 TEST_P(PanelTextsFitTest, TheStationsPanels) {
     ChooseLanguage();
-    ASSERT_TRUE(game.NewGame());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
-    ASSERT_TRUE(game.Click("SkipTutorial"));
-    game.RunSeconds(1);
-    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
 
     const int start = PlayerMovement::instance->mineGrid->GridCollumns() / 2;
     for (const Station& station : kStations) {
         SCOPED_TRACE(station.visit);
-        DriveTo(start + station.columnFromStart);
+        ASSERT_TRUE(game.DriveAlongTheSurfaceTo(start + station.columnFromStart));
         ASSERT_TRUE(game.Click(station.visit));
         game.RunSeconds(0.6);
         CheckPanel(station.title);
@@ -248,11 +233,7 @@ TEST_P(PanelTextsFitTest, TheStationsPanels) {
 
 TEST_P(PanelTextsFitTest, ThePauseMenu) {
     ChooseLanguage();
-    ASSERT_TRUE(game.NewGame());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
-    ASSERT_TRUE(game.Click("SkipTutorial"));
-    game.RunSeconds(1);
-    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
     ASSERT_TRUE(game.Click("PauseClick"));
     game.RunSeconds(0.6);
     CheckPanel("pauseTitle");
@@ -262,11 +243,7 @@ TEST_P(PanelTextsFitTest, ThePauseMenu) {
 // below one another, inside the pop-up's panel, for every gem.
 TEST_P(PanelTextsFitTest, TheGemPopUp) {
     ChooseLanguage();
-    ASSERT_TRUE(game.NewGame());
-    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10));
-    ASSERT_TRUE(game.Click("SkipTutorial"));
-    game.RunSeconds(1);
-    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
     engine::GameObject* popUp = game.scene().FindByName("GemMessagePopup");
     ASSERT_NE(popUp, nullptr);
     engine::GameObject& panel = popUp->transform().children().front()->gameObject();

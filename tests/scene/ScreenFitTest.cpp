@@ -85,17 +85,6 @@ class ScreenFitTest : public ::testing::TestWithParam<Screen> {
         EXPECT_TRUE(game.Shows(close)) << close;
     }
 
-    void DriveTo(int column) {
-        PlayerMovement& v = *PlayerMovement::instance;
-        const float x = v.mineGrid->TilePosition(0, column).x;
-        const Action key = x > v.transform().position().x ? Action::Right : Action::Left;
-        ASSERT_TRUE(game.DriveUntil(
-            key, [&] { return v.isMove == 1 && std::abs(v.targetPosition.x - x) < 0.01f; }, 30));
-        ASSERT_TRUE(game.RunUntil([&] { return v.isMove == 0; }, 5));
-        game.RunSeconds(1);
-        ASSERT_TRUE(game.CloseMessages());  // the station's first-visit message
-    }
-
     void Screenshot(const std::string& name) {
         std::string error;
         auto host = OpenScreenshotHost([this](engine::DrawContext& d) { game.ui().Draw(d); }, error,
@@ -150,7 +139,7 @@ TEST_P(ScreenFitTest, EveryPanelFitsTheScreen) {
     const int start = PlayerMovement::instance->mineGrid->GridCollumns() / 2;
     for (const Station& s : stations) {
         SCOPED_TRACE(s.visit);
-        DriveTo(start + s.columnFromStart);
+        ASSERT_TRUE(game.DriveAlongTheSurfaceTo(start + s.columnFromStart));
         if (s.visit == std::string_view("SellVisitClick")) {
             // With the minimap out, the visit button stays clear of it.
             ASSERT_TRUE(game.Click("MinimapClick"));

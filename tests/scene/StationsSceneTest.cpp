@@ -75,15 +75,6 @@ void Screenshot(ShippedGame& game, const std::string& name, int width, int heigh
 }
 
 // A new game, past the welcome.
-::testing::AssertionResult Started(ShippedGame& game) {
-    if (auto started = game.NewGame(); !started) return started;
-    if (!game.RunUntil([&] { return game.Shows("SkipTutorial"); }, 10))
-        return ::testing::AssertionFailure() << "no welcome to skip";
-    if (auto skipped = game.Click("SkipTutorial"); !skipped) return skipped;
-    game.RunSeconds(1);
-    return game.CloseMessages();
-}
-
 // A screen, and the part of it a phone's notch and home bar leave safe
 // (pixels, lower-left origin); none: all of it.
 struct Screen {
@@ -147,7 +138,7 @@ class StationsSceneTest : public ::testing::TestWithParam<Screen> {
 };
 
 TEST_P(StationsSceneTest, EachVisitButtonShowsOverItsStationWhileTheVehicleStandsThere) {
-    ASSERT_TRUE(Started(game));
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
     if (GetParam().safe.width > 0) {
         const GameOptions& o = GetParam().options;
         game.ui().SetScreen({static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)},
@@ -179,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // whole buttons.
 TEST(StationBayTest, ThePartOnShowIsTheBrightOneAndTheOthersStayPlainlyPressable) {
     ShippedGame game;
-    ASSERT_TRUE(Started(game));
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
     for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Step(game, Action::Left));
     ASSERT_TRUE(game.Click("UpgradeClick"));
     game.RunSeconds(0.6);
@@ -207,7 +198,7 @@ TEST(StationBayTest, ThePartOnShowIsTheBrightOneAndTheOthersStayPlainlyPressable
 // left behind keeps no level lit.
 TEST(StationBayTest, OnlyThePartOnShowHasALevelLit) {
     ShippedGame game;
-    ASSERT_TRUE(Started(game));
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
     for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Step(game, Action::Left));
     ASSERT_TRUE(game.Click("UpgradeClick"));
     game.RunSeconds(0.6);

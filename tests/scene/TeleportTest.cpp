@@ -33,14 +33,7 @@ TEST_F(ShippedGameTest, TheTeleportHubSendsTheVehicleToTheMarkedPoint) {
     ASSERT_TRUE(game.LoadGame(save));
 
     PlayerMovement& vehicle = *PlayerMovement::instance;
-    // The hub's greeting stops the vehicle at the near edge of its zone.
-    const float hub = vehicle.mineGrid->TilePosition(0, column + kHubOffset - 1).x;
-    game.Hold(engine::Action::Right);
-    ASSERT_TRUE(
-        game.RunUntil([&] { return std::abs(vehicle.targetPosition.x - hub) < 0.01f; }, 10));
-    game.Release(engine::Action::Right);
-    ASSERT_TRUE(game.RunUntil([&] { return vehicle.isMove == 0; }, 5));
-    ASSERT_TRUE(game.CloseMessages());  // the hub introduces itself
+    ASSERT_TRUE(game.DriveAlongTheSurfaceTo(column + kHubOffset));  // the hub introduces itself
     ASSERT_TRUE(game.Shows("GotoTeleportPoint"));
     const float fuel = PlayerData::instance->fuelCapacity;
 

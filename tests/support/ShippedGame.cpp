@@ -1,5 +1,6 @@
 #include "support/ShippedGame.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "frontend/ModalPanel.h"
 #include "scene/GameStatics.h"
 #include "support/SaveMaker.h"
+#include "vehicle/PlayerMovement.h"
+#include "vehicle/VehicleGrid.h"
 #include "world/NewGridSpawner.h"
 
 namespace testsupport {
@@ -213,6 +216,28 @@ bool ShippedGame::DriveUntil(engine::Action action, const std::function<bool()>&
     }
     Release(action);
     return reached;
+}
+
+::testing::AssertionResult ShippedGame::NewGameWithoutTutorial() {
+    if (auto started = NewGame(); !started) return started;
+    if (!RunUntil([&] { return Shows("SkipTutorial"); }, 10))
+        return ::testing::AssertionFailure() << "no welcome to skip";
+    if (auto skipped = Click("SkipTutorial"); !skipped) return skipped;
+    RunSeconds(1);
+    return CloseMessages();
+}
+
+::testing::AssertionResult ShippedGame::DriveAlongTheSurfaceTo(int column) {
+    PlayerMovement& v = *PlayerMovement::instance;
+    const float x = v.mineGrid->TilePosition(0, column).x;
+    const auto key = x > v.transform().position().x ? engine::Action::Right : engine::Action::Left;
+    if (!DriveUntil(
+            key, [&] { return v.isMove == 1 && std::abs(v.targetPosition.x - x) < 0.01f; }, 30))
+        return ::testing::AssertionFailure() << "the vehicle never set off into column " << column;
+    if (!RunUntil([&] { return v.isMove == 0; }, 5))
+        return ::testing::AssertionFailure() << "the vehicle never stopped in column " << column;
+    RunSeconds(1);
+    return CloseMessages();  // the station's first-visit message
 }
 
 void ShippedGame::RunFrames(int frames) {

@@ -109,6 +109,9 @@ class ShippedGame {
     /// the player (a first find, a station's introduction) is closed with its
     /// Continue, as a player reads them.
     ::testing::AssertionResult CloseMessages();
+    /// New game from the menu, the welcome's Skip pressed and the messages
+    /// that follow closed: the vehicle on the surface, ready to drive.
+    ::testing::AssertionResult NewGameWithoutTutorial();
 
     /// A direction (or Back) held down, as a key, until Release.
     void Hold(engine::Action action);
@@ -122,6 +125,9 @@ class ShippedGame {
     /// comes up on the way (it holds the keys back) is read and closed
     /// (CloseMessages) and the key pressed again. Whether `done` came to hold.
     bool DriveUntil(engine::Action action, const std::function<bool()>& done, double maxSeconds);
+    /// Drives along the surface (DriveUntil) into `column`, waits for the
+    /// vehicle to stand there and closes what a station says on a first visit.
+    ::testing::AssertionResult DriveAlongTheSurfaceTo(int column);
 
     void RunFrames(int frames);
     void RunSeconds(double seconds);
