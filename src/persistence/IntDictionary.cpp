@@ -64,6 +64,15 @@ std::int32_t IntDictionary::TableSizeAfterAdds(std::size_t n) {
     return size;
 }
 
+void IntDictionary::AssignInKeyOrder(std::span<const std::int32_t> values) {
+    pairs.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        pairs[i] = {static_cast<std::int32_t>(i), values[i]};
+    }
+    version = static_cast<std::int32_t>(values.size());
+    hashSize = TableSizeAfterAdds(values.size());
+}
+
 void IntDictionary::Add(std::int32_t key, std::int32_t value) {
     const auto count = static_cast<std::int32_t>(pairs.size());
     if (hashSize == 0) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,11 @@ class IntDictionary {
     static IntDictionary WithCapacity(std::int32_t capacity);
     /// A dictionary built by adding these pairs one by one (keys must differ).
     static IntDictionary FromPairs(std::vector<Pair> pairs);
+
+    /// Makes this the dictionary that adding keys 0, 1, 2... with `values`,
+    /// in that order, to a new dictionary gives; the room its pairs took is
+    /// kept.
+    void AssignInKeyOrder(std::span<const std::int32_t> values);
 
     /// Appends a pair whose key is not in the dictionary yet (the caller's
     /// promise: a save holds each tile once).

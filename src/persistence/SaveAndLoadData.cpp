@@ -12,6 +12,7 @@
 #include "economy/UpgradeItemIndex.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ReserveNow.h"
 #include "engine/SingleInstance.h"
 #include "engine/Storage.h"
 #include "hud/GeneralMessagePopUp.h"
@@ -383,23 +384,25 @@ void SaveAndLoadData::TileListData() {
         mine->mineColorIndex.resize(total, 0);
     }
 
-    gridIndex = IntDictionary{};
-    gridColor = IntDictionary{};
-    gridIndex.pairs.reserve(total);
-    gridColor.pairs.reserve(total);
-    const int revealed = shadowTileStartRow * C;
-    for (int i = 0; i < totalTile; ++i) {
-        const int colour = i < revealed ? 1 : 0;
-        gridColor.Add(i, colour);
-        mine->mineColorIndex[static_cast<std::size_t>(i)] = colour;
-        gridIndex.Add(i, mine->mineTileNo[static_cast<std::size_t>(i)]);
-    }
+    // Keys in tile order, as the phone adds them; the top rows revealed.
+    std::vector<int>& colours = mine->mineColorIndex;
+    const auto revealed =
+        std::min(total, static_cast<std::size_t>(std::max(shadowTileStartRow * C, 0)));
+    std::fill(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(revealed), 1);
+    std::fill(colours.begin() + static_cast<std::ptrdiff_t>(revealed), colours.end(), 0);
+    gridColor.AssignInKeyOrder(colours);
+    gridIndex.AssignInKeyOrder(mine->mineTileNo);
 
     ResetAllData();
     grid->SetGameData();
     if (PlayerData* vehicle = engine::Needed(PlayerData::instance)) vehicle->NewGameData();
     SpecialPower::MazeLevelSetforPlayer();
     SaveData();
+}
+
+void SaveAndLoadData::MakeRoomForTiles(std::size_t tiles) {
+    engine::ReserveNow(gridIndex.pairs, tiles);
+    engine::ReserveNow(gridColor.pairs, tiles);
 }
 
 void SaveAndLoadData::NewTileUpdate() {

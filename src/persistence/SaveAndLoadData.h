@@ -106,6 +106,9 @@ class SaveAndLoadData : public engine::Component {
     /// the tile set-up pass, the vehicle's new-game gauges, the maze level and
     /// the first save.
     void TileListData();
+    /// Takes the memory of dictionaries of `tiles` pairs now (MineData's
+    /// MakeRoomForGame), so that TileListData fills them without waiting.
+    void MakeRoomForTiles(std::size_t tiles);
     /// After the extension of a 300-row save placed its bands: the new rows
     /// join the dictionaries, hidden, and the game is saved.
     void NewTileUpdate();

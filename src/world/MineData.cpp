@@ -8,6 +8,7 @@
 #include "ads/PrimaryAdvertise.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ReserveNow.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/render/Screen.h"
@@ -73,6 +74,18 @@ void MineData::GameStartAndLoad() {
     if (MissionManage* missions = engine::Needed(MissionManage::instance))
         missions->FirstMissionSet();
     MineIndexSet();
+}
+
+void MineData::MakeRoomForGame() {
+    int columns = 0, rows = 0;
+    if (!GridSize(columns, rows)) return;
+    const auto total = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    engine::ReserveNow(mineTileNo, total);
+    engine::ReserveNow(mineColorIndex, total);
+    engine::ReserveNow(mineListIndex, total);
+    engine::ReserveNow(taken_, total);
+    if (SaveAndLoadData* save = engine::Needed(SaveAndLoadData::instance))
+        save->MakeRoomForTiles(total);
 }
 
 void MineData::ClearPlacement() {

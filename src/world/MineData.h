@@ -42,6 +42,10 @@ class MineData : public engine::Component {
     /// Begins a game: loads the save when the preference "Startgame" says one
     /// exists, otherwise a new game with the starting money and fresh placement.
     void GameStartAndLoad();
+    /// Takes the memory that a new game's lists and the save's dictionaries
+    /// fill, now, while the menu waits for the player: New game's frame then
+    /// does not wait for fresh memory (see engine/ReserveNow.h).
+    void MakeRoomForGame();
     /// Scatters every band over a new game's mine, then hands the mine lists to
     /// the save (SaveAndLoadData::TileListData).
     void MineIndexSet();

@@ -21,6 +21,7 @@
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerMovement.h"
+#include "world/MineData.h"
 #include "world/NewGridRow.h"
 #include "world/NewGridRowContainer.h"
 #include "world/NewGridTile.h"
@@ -152,6 +153,7 @@ void NewGridSpawner::BuildStep() {
     CreateTileRows(*rows, rowCount, limit);
     if (!finishing) return;
     built_ = true;
+    if (MineData* mine = engine::Needed(MineData::instance)) mine->MakeRoomForGame();
     if (setUpPending_) SetGameData();
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -226,6 +227,12 @@ TEST(PlayerInfoFile, DictionaryGrowsLikeThePhones) {
         for (int k = 0; k < n; ++k) d.Add(k, k);
         EXPECT_EQ(d.hashSize, size) << n;
         EXPECT_EQ(IntDictionary::TableSizeAfterAdds(n), size) << n;
+        // Filled in one go over an earlier game's dictionary: as if added one by one.
+        IntDictionary assigned = IntDictionary::FromPairs({{5, 1}, {2, 8}});
+        std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+        std::iota(values.begin(), values.end(), 0);
+        assigned.AssignInKeyOrder(values);
+        EXPECT_EQ(assigned, d) << n;
     }
     for (const auto& [capacity, size] :
          std::vector<std::pair<int, int>>{{0, 0}, {1, 3}, {4, 7}, {10, 11}, {100, 107}}) {
