@@ -403,6 +403,7 @@ TEST_F(DesktopTest, TheRecordCountsPlayAndIsKeptInTheDataDirectory) {
     EXPECT_EQ(PlayerStatistics::PlayTime(5), "5 s");
 
     game.scene().SetApplicationFocus(false);  // written as the player leaves the window
+    PlayerStatistics::instance->FinishWriting();
     std::ifstream in(game.dataDir() / PlayerStatistics::kFileName);
     const nlohmann::json file = nlohmann::json::parse(in);
     EXPECT_EQ(file["tilesDrilled"], 13);
