@@ -3,8 +3,9 @@
 // score of every leaderboard are kept in one JSON file in the data directory,
 // rewritten atomically on every change by a writer thread (FileWriter), so
 // that a sale's new best score never waits for the disk. The player is always
-// signed in under a local name. The service screens are not drawn here: a request to show
-// one is logged and counted, and a screen of the game reads the lists.
+// signed in under a local name. The service screens are not drawn here: a
+// request to show one is logged and counted, and a screen of the game reads
+// the lists.
 
 #include <cstdint>
 #include <filesystem>
