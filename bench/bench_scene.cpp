@@ -15,7 +15,8 @@
 //                         the mine was being built behind it (the first, the
 //                         launch's, aside)
 //   NewGameToFirstMove/rows New game pressed, drawn frames up to the vehicle's
-//                         first move; the worst frame of them
+//                         first move; the worst frame of them, and the worst
+//                         of the game's own part (the step, without drawing)
 //   DriveFrame            a drawn frame while drilling down
 //   PopUpFrame/rows       a drawn frame with a message pop-up open
 //   WholeMapFrame/rows    a drawn frame of the whole mine's map; the worst
@@ -57,7 +58,6 @@
 #include "frontend/SelectGame.h"
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
-#include "persistence/PrefKeys.h"
 #include "scene/GameScene.h"
 #include "scene/GameStatics.h"
 #include "vehicle/PlayerMovement.h"
@@ -81,18 +81,23 @@ double MsSince(Clock::time_point start) {
     std::abort();
 }
 
+// The data directory of the benchmark's games, emptied unless `keep`.
+fs::path DataDirectory(bool keep) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("moltrax-bench-scene-" + std::to_string(::getpid()));
+    if (!keep) fs::remove_all(dir);
+    engine::storage::SetDataDirectory(dir);
+    return dir;
+}
+
 // One run of the game as `moltrax --headless` makes it, on a data directory of
-// its own, with `rows` rows of mine.
+// its own, with `rows` rows of mine: its settings, achievements and scores in
+// their files, written as the game writes them.
 class ShippedGame {
   public:
-    /// `saved`: the data directory holds the game the previous one saved.
-    explicit ShippedGame(int rows = 0, bool saved = false) {
-        if (saved) {
-            prefs_.SetInt(PrefKeys::Startgame.key, 1);
-        } else {
-            fs::remove_all(dir_);
-        }
-        engine::storage::SetDataDirectory(dir_);
+    /// `saved`: the data directory holds the game (and the settings) the
+    /// previous one saved.
+    explicit ShippedGame(int rows = 0, bool saved = false) : dir_(DataDirectory(saved)) {
         std::string error;
         if (!texts_.LoadDirectory(fs::path(MOLTRAX_ASSET_DIR) / "i18n", &error)) Fail(error);
         engine::HostSettings settings;
@@ -119,6 +124,9 @@ class ShippedGame {
         ui_.reset();
         scene_.reset();
         GameStatics::Reset();
+        // Their files are written before the directory may go.
+        prefs_.FinishWriting();
+        services_.FinishWriting();
         if (!keepSave_) fs::remove_all(dir_);
     }
     /// Leaves the saved game for the next ShippedGame(rows, true).
@@ -186,13 +194,12 @@ class ShippedGame {
     engine::Scene& scene() { return *scene_; }
 
   private:
-    fs::path dir_ =
-        fs::temp_directory_path() / ("moltrax-bench-scene-" + std::to_string(::getpid()));
-    engine::Prefs prefs_{""};
+    fs::path dir_;
+    engine::Prefs prefs_{dir_ / engine::Prefs::kFileName};
     engine::ScopedCurrent<engine::Prefs> installedPrefs_{prefs_};
     engine::Localization texts_;
     engine::ScopedCurrent<engine::Localization> installedTexts_{texts_};
-    engine::LocalGameServices services_{dir_ / "game-services.json"};
+    engine::LocalGameServices services_{dir_ / engine::LocalGameServices::kFileName};
     engine::ScopedCurrent<engine::GameServices> installedServices_{services_};
     std::unique_ptr<engine::Host> host_;
     std::unique_ptr<engine::Scene> scene_;
@@ -302,25 +309,32 @@ BENCHMARK(BM_MenuFrame)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_NewGameToFirstMove(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    double worst = 0;
+    double worst = 0, worstStep = 0;
     int frames = 0;
     for (auto _ : state) {
         ShippedGame game(rows);
         game.BuildMine();
         const auto start = Clock::now();
         game.Click("NewGameClick");
-        while (!GamePlayManage::isPlayGame) worst = std::max(worst, game.Frame()), ++frames;
+        const auto frame = [&] {
+            worst = std::max(worst, game.Frame());
+            worstStep = std::max(worstStep, game.stepMs());
+            ++frames;
+        };
+        while (!GamePlayManage::isPlayGame) frame();
         PlayerMovement& vehicle = *PlayerMovement::instance;
         vehicle.DownClick(true);
         const engine::Vec3 from = vehicle.transform().position();
         while (vehicle.transform().position().y == from.y) {
-            worst = std::max(worst, game.Frame());
-            if (++frames > 3000) Fail("the vehicle never moved");
+            frame();
+            if (frames > 3000) Fail("the vehicle never moved");
         }
         state.SetIterationTime(MsSince(start) / 1000);
     }
     state.counters["frames"] = frames;
     state.counters["worst_frame_ms"] = worst;
+    // The game's own part of the worst frame for it, the writing of files included.
+    state.counters["worst_step_ms"] = worstStep;
 }
 BENCHMARK(BM_NewGameToFirstMove)
     ->Arg(500)

@@ -7,6 +7,7 @@
 //                                            figure once its save is complete
 //   moltrax-kill-target settings DIR         writes the settings again and again,
 //                                            "ttlGameLaunch" one up each time; prints each
+//                                            figure once its write is complete
 //   moltrax-kill-target damaged DIR COINS    a good save of COINS as the backup, and the save
 //                                            itself damaged (odd COINS) or missing (even)
 //   moltrax-kill-target restore DIR          prints "ready" and loads the game, which
@@ -113,7 +114,8 @@ int Settings(const fs::path& dir) {
     for (const auto& [key, value] : kOtherSettings) prefs.SetInt(key->key, value);
     for (int n = 0;; ++n) {
         prefs.SetInt(PrefKeys::ttlGameLaunch.key, n);
-        if (!prefs.Flush()) return Fail("the settings could not be written");
+        // Written by the store's writer thread; the figure is printed once it is on the disk.
+        if (!prefs.Save()) return Fail("the settings could not be written");
         std::printf("%d\n", n);
         std::fflush(stdout);
     }

@@ -153,8 +153,6 @@ int Run(const Options& options) {
 
     // Made after the host and gone before it: the scene's components use its input and sound.
     engine::Scene scene(seed);
-    // What a frame changed in the settings reaches the disk once, at its end.
-    scene.SetFrameEndHandler([&prefs] { prefs.Flush(); });
 
     if (options.mute) host->audio().mixer().SetMasterMuted(true);
     // Outside web pages open in the desktop's browser; headless they are only logged.
@@ -250,6 +248,7 @@ int Run(const Options& options) {
         maxFrames = kDefaultHeadlessFrames;
     }
     const int frames = host->Run(scene, script.get(), maxFrames);
+    // The run ends once this write is on the disk: the store waits for it as it goes.
     prefs.Flush();
 
     if (options.headless) {

@@ -72,16 +72,31 @@ void LocalGameServices::Load() {
                  aside.string());
 }
 
-bool LocalGameServices::Save() {
+LocalGameServices::~LocalGameServices() { FinishWriting(); }
+
+bool LocalGameServices::Save(bool changed) {
+    TakeWrites();
     if (!writable_) return false;
-    nlohmann::json doc = {{"achievements", unlocked_}, {"leaderboards", best_}};
-    std::string error;
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!storage::ReplaceFile(file_, text + "\n", &error)) {
-        log::Error("cannot keep achievements and scores: " + error);
-        return false;
-    }
+    if (!changed && !unsaved_) return true;
+    const nlohmann::json doc = {{"achievements", unlocked_}, {"leaderboards", best_}};
+    writer_.ReplaceFile(file_,
+                        doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    unsaved_ = false;
     return true;
+}
+
+void LocalGameServices::TakeWrites() {
+    for (const storage::FileWriter::Outcome& outcome : writer_.TakeOutcomes()) {
+        if (outcome.written) continue;
+        log::Error("cannot keep achievements and scores: " + outcome.error +
+                   "; they are written again at the next report");
+        unsaved_ = true;
+    }
+}
+
+void LocalGameServices::FinishWriting() {
+    writer_.Finish();
+    TakeWrites();
 }
 
 void LocalGameServices::Authenticate(SignedIn done) {
@@ -90,37 +105,24 @@ void LocalGameServices::Authenticate(SignedIn done) {
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent,
                                        Done done) {
-    bool ok = !achievementId.empty() && !std::isnan(percent) && percent >= 0;
-    if (ok && percent >= 100 && unlocked_.insert(achievementId).second) {
-        log::Info("achievement unlocked: " + achievementId);
-        if (!Save()) {
-            unlocked_.erase(achievementId);  // so that a later report tries again
-            ok = false;
-        }
-    }
-    if (done) done(ok);
+    const bool valid = !achievementId.empty() && !std::isnan(percent) && percent >= 0;
+    const bool unlocked = valid && percent >= 100 && unlocked_.insert(achievementId).second;
+    if (unlocked) log::Info("achievement unlocked: " + achievementId);
+    const bool kept = valid && Save(unlocked);
+    if (done) done(kept);
 }
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, std::int64_t score,
                                     Done done) {
-    bool ok = !leaderboardId.empty();
-    if (ok) {
+    const bool valid = !leaderboardId.empty();
+    bool best = false;
+    if (valid) {
         const auto it = best_.find(leaderboardId);
-        if (it == best_.end() || score > it->second) {
-            const std::optional<std::int64_t> previous =
-                it == best_.end() ? std::nullopt : std::optional(it->second);
-            best_[leaderboardId] = score;
-            if (!Save()) {
-                if (previous) {
-                    best_[leaderboardId] = *previous;
-                } else {
-                    best_.erase(leaderboardId);
-                }
-                ok = false;
-            }
-        }
+        best = it == best_.end() || score > it->second;
+        if (best) best_[leaderboardId] = score;
     }
-    if (done) done(ok);
+    const bool kept = valid && Save(best);
+    if (done) done(kept);
 }
 
 void LocalGameServices::ShowAchievementsUI() {

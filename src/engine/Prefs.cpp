@@ -142,6 +142,8 @@ Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
     if (!file_.empty()) Load();
 }
 
+Prefs::~Prefs() { FinishWriting(); }
+
 void Prefs::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
@@ -230,9 +232,25 @@ void Prefs::DeleteAll() {
     dirty_ = true;
 }
 
-bool Prefs::Flush() { return dirty_ ? Save() : true; }
+bool Prefs::Flush() {
+    TakeWrites();
+    const bool handed = !dirty_ || HandOver();
+    return handed && !failing_;
+}
 
 bool Prefs::Save() {
+    TakeWrites();
+    if (!HandOver()) return false;
+    FinishWriting();
+    return !failing_;
+}
+
+void Prefs::FinishWriting() {
+    writer_.Finish();
+    TakeWrites();
+}
+
+bool Prefs::HandOver() {
     if (file_.empty()) {
         dirty_ = false;
         return true;
@@ -245,22 +263,32 @@ bool Prefs::Save() {
     // A string set from outside may not be valid UTF-8; replace the bad bytes
     // rather than throw in the middle of a frame.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::string error;
-    if (!storage::ReplaceFile(file_, text + "\n", &error)) {
-        if (!failing_) log::Error("cannot write the preferences: " + error);
-        failing_ = true;
-        return false;
-    }
-    if (failing_) log::Info("the preferences are written again to " + file_.string());
-    failing_ = false;
+    writer_.ReplaceFile(file_, text + "\n");
     dirty_ = false;
     return true;
+}
+
+void Prefs::TakeWrites() {
+    for (const storage::FileWriter::Outcome& outcome : writer_.TakeOutcomes()) {
+        if (!outcome.written) {
+            if (!failing_) log::Error("cannot write the preferences: " + outcome.error);
+            failing_ = true;
+            dirty_ = true;  // written again at the next Flush
+        } else if (failing_) {
+            log::Info("the preferences are written again to " + file_.string());
+            failing_ = false;
+        }
+    }
 }
 
 bool Prefs::Reset() {
     values_.clear();
     dirty_ = false;
     if (file_.empty()) return true;
+    // A write of the old values still waiting would bring them back after
+    // the file is gone; what became of it no longer matters.
+    writer_.Finish();
+    writer_.TakeOutcomes();
     std::error_code ec;
     std::filesystem::remove(file_, ec);
     if (ec) {

@@ -3,12 +3,16 @@
 // money mirror, one-time hint flags) kept in one JSON file in the data
 // directory. Sets only mark the store dirty; the frame loop writes it once per
 // frame with Flush, so a frame that sets twenty flags writes the file once.
+// The file is written by a writer thread of the store's own (FileWriter): no
+// frame waits for the disk. Going away, the store waits for its last write.
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/FileWriter.h"
 
 namespace engine {
 
@@ -25,6 +29,8 @@ class Prefs {
     /// warning is logged; it is never written over. An empty path gives a
     /// store that lives in memory only.
     explicit Prefs(std::filesystem::path file);
+    /// Waits for the writes handed over; sets not flushed are not written.
+    ~Prefs();
 
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
@@ -43,15 +49,23 @@ class Prefs {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the file (atomically, with storage::ReplaceFile) if anything
-    /// changed since the last write. A failed write is logged once, keeps the
-    /// store dirty so that the next Flush tries again, and returns false.
+    /// Hands the store to the writer thread, which replaces the file
+    /// atomically (storage::ReplaceFile), if anything changed since the last
+    /// write; returns at once. A write that failed is logged once (later
+    /// failures stay quiet, a line says when it works again) and leaves the
+    /// store dirty, so that the next Flush writes it again. False while the
+    /// last write that finished failed, or when the store cannot be written.
     bool Flush();
-    /// Writes the file now, changed or not.
+    /// Writes the file now, changed or not, and waits until it is written;
+    /// false when it could not be.
     bool Save();
+    /// Waits until the writes handed over are done, and takes their outcomes
+    /// as Flush does.
+    void FinishWriting();
 
     /// The player's "reset settings": every key goes and the file is deleted
-    /// (also an unreadable one that could not be moved aside).
+    /// (also an unreadable one that could not be moved aside), after any
+    /// write still on its way, so that none brings the old values back.
     /// Returns false (and logs why) if the file could not be deleted.
     bool Reset();
 
@@ -63,6 +77,10 @@ class Prefs {
 
     void Load();
     void Set(std::string_view key, Value value);
+    /// Hands the values to the writer; false when the store cannot be written.
+    bool HandOver();
+    /// Logs the writes done since the last call; a failed one makes the store dirty.
+    void TakeWrites();
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
@@ -72,6 +90,8 @@ class Prefs {
     bool writable_ = true;
     // The last write failed and was logged; later failures stay quiet.
     bool failing_ = false;
+    // Last, so that it goes first: its thread writes `file_`.
+    storage::FileWriter writer_;
 };
 
 /// The store of this run, used by the game everywhere. The application

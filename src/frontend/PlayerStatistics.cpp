@@ -57,6 +57,7 @@ void PlayerStatistics::Awake() {
 }
 
 void PlayerStatistics::Update() {
+    TakeWrites();
     if (!GamePlayManage::isPlayGame) return;
     const double dt = time().deltaTime;
     secondsPlayed += dt;
@@ -70,6 +71,7 @@ void PlayerStatistics::OnApplicationFocus(bool focused) {
 
 void PlayerStatistics::OnDestroy() {
     if (dirty_ || sinceWrite_ > 0) Write();
+    FinishWriting();  // the record on the disk before the game ends
     if (instance == this) instance = nullptr;
 }
 
@@ -83,13 +85,22 @@ void PlayerStatistics::Write() {
                                    {"oreSold", oreSold},
                                    {"coinsEarned", coinsEarned},
                                    {"secondsPlayed", static_cast<std::int64_t>(secondsPlayed)}};
-    std::string error;
-    if (!engine::storage::ReplaceFile(File(), record.dump(1) + "\n", &error)) {
-        engine::log::Warning("statistics: not written: " + error);
-        return;  // tried again at the next change
-    }
+    writer_.ReplaceFile(File(), record.dump(1) + "\n");
     dirty_ = false;
     sinceWrite_ = 0;
+}
+
+void PlayerStatistics::FinishWriting() {
+    writer_.Finish();
+    TakeWrites();
+}
+
+void PlayerStatistics::TakeWrites() {
+    for (const engine::storage::FileWriter::Outcome& outcome : writer_.TakeOutcomes()) {
+        if (outcome.written) continue;
+        engine::log::Warning("statistics: not written: " + outcome.error);
+        dirty_ = true;  // written again at the next write: 30 s on, focus lost or the end
+    }
 }
 
 void PlayerStatistics::Changed() {

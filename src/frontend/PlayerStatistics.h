@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FileWriter.h"
 #include "engine/ObjectId.h"
 
 class PlayerStatistics : public engine::Component {
@@ -38,7 +39,8 @@ class PlayerStatistics : public engine::Component {
     /// Counts the time of a running game (paused time does not count).
     void Update() override;
     /// The file is brought up to date when the window loses the focus and
-    /// when the game ends.
+    /// when the game ends; the game's end waits for that write. The file is
+    /// written by a writer thread, never inside a frame.
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;
 
@@ -51,6 +53,9 @@ class PlayerStatistics : public engine::Component {
     void CloseStatisticsClick();
     /// The panel's texts from the record.
     void ShowRecord();
+    /// Waits until the record handed to the writer is on the disk; logs a
+    /// write that failed.
+    void FinishWriting();
 
     /// "2 h 05 min", "12 min 40 s", "35 s".
     static std::string PlayTime(double seconds);
@@ -58,9 +63,13 @@ class PlayerStatistics : public engine::Component {
   private:
     static PlayerStatistics* Owner(const char* event);
     std::filesystem::path File() const;
+    /// Hands the record to the writer.
     void Write();
+    /// Logs a write that failed; the record is then written again at the next change.
+    void TakeWrites();
     void Changed();
 
     bool dirty_ = false;
     double sinceWrite_ = 0;
+    engine::storage::FileWriter writer_;
 };

@@ -898,7 +898,7 @@ struct KnownSave {
 };
 
 /// Guards the save known good and the read ahead: saves are written on a
-/// thread of their own (SaveFileWriter) while the main thread reads.
+/// thread of their own (storage::FileWriter) while the main thread reads.
 std::mutex& KnownSaveMutex() {
     static std::mutex mutex;
     return mutex;

@@ -20,7 +20,6 @@
 #include "missions/MissionManage.h"
 #include "persistence/PlayerInfoFile.h"
 #include "persistence/PrefKeys.h"
-#include "persistence/SaveFileWriter.h"
 #include "powers/SpecialPower.h"
 #include "powers/playerTravelPosition.h"
 #include "powers/specialPowerManage.h"
@@ -51,22 +50,14 @@ bool InRange(int index, const std::vector<int>& list) {
 
 }  // namespace
 
-SaveAndLoadData::SaveAndLoadData()
-    : writer_(std::make_unique<SaveFileWriter>(
-          [this](const fs::path& file, const playerDataStore& record, std::string& error) {
-              return Write(file, record, error);
-          })) {}
-
-SaveAndLoadData::~SaveAndLoadData() = default;
-
 void SaveAndLoadData::Awake() { engine::ClaimInstance(instance, this); }
 
 void SaveAndLoadData::Update() { ReportSaves(); }
 
 void SaveAndLoadData::OnDestroy() {
     // Quitting or leaving the scene: the last save reaches the disk first.
-    writer_->Finish();
-    for (const SaveFileWriter::Outcome& outcome : writer_->TakeOutcomes()) {
+    writer_.Finish();
+    for (const engine::storage::FileWriter::Outcome& outcome : writer_.TakeOutcomes()) {
         if (!outcome.written) {
             engine::log::Error("SaveAndLoadData: the game could not be saved: " + outcome.error);
         }
@@ -118,7 +109,10 @@ void SaveAndLoadData::SaveData() {
 
     // A copy of the record goes to the writer thread, which encodes and
     // writes it while the game plays on and changes the tiles.
-    writer_->Write(File(), Record());
+    const fs::path file = File();
+    writer_.Write(file, [this, file, record = Record()](std::string& error) {
+        return Write(file, record, error);
+    });
 }
 
 playerDataStore SaveAndLoadData::Record() const {
@@ -139,12 +133,12 @@ playerDataStore SaveAndLoadData::Record() const {
 }
 
 void SaveAndLoadData::FinishSaving() {
-    writer_->Finish();
+    writer_.Finish();
     ReportSaves();
 }
 
 void SaveAndLoadData::ReportSaves() {
-    for (const SaveFileWriter::Outcome& outcome : writer_->TakeOutcomes()) {
+    for (const engine::storage::FileWriter::Outcome& outcome : writer_.TakeOutcomes()) {
         if (outcome.written) {
             engine::log::Info("SaveData");
         } else {
@@ -166,7 +160,7 @@ void SaveAndLoadData::ReportFailedSave(const std::string& error) const {
 
 bool SaveAndLoadData::SavedGameExists() {
     const fs::path file = instance ? instance->File() : PlayerInfoPath();
-    if (instance && instance->writer_->Busy()) return true;  // a save on its way to the disk
+    if (instance && instance->writer_.Busy()) return true;  // a save on its way to the disk
     std::error_code ec;
     return fs::exists(fs::symlink_status(file, ec)) ||
            fs::exists(fs::symlink_status(PlayerInfoBackupPath(file), ec));

@@ -16,15 +16,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/FileWriter.h"
 #include "persistence/IntDictionary.h"
 #include "persistence/playerDataStore.h"
-
-class SaveFileWriter;
 
 class SaveAndLoadData : public engine::Component {
   public:
@@ -55,9 +53,6 @@ class SaveAndLoadData : public engine::Component {
     /// Where the unreadable save was moved (empty when none was, or the move failed).
     std::filesystem::path keptAsideFile;
 
-    SaveAndLoadData();
-    ~SaveAndLoadData() override;
-
     void Awake() override;
     /// Tells the player of a save that could not be written.
     void Update() override;
@@ -72,7 +67,7 @@ class SaveAndLoadData : public engine::Component {
     void TileColorChange(int Tindex, int Cindex);
 
     /// Saves every owner's values: a copy of the record is taken at once, and
-    /// encoded and written by the writer thread (see SaveFileWriter), so the
+    /// encoded and written by the writer thread (see FileWriter), so the
     /// frame never waits for the encoding or the disk; a write that fails is
     /// told to the player at the next Update.
     /// Does nothing (logged) while no game has been started or loaded, so
@@ -151,6 +146,10 @@ class SaveAndLoadData : public engine::Component {
     /// The writer thread's while a save is pending; the main thread touches
     /// it only after the writer has finished.
     std::optional<FileStamp> goodFile_;
-    /// Last, so that it goes first: its thread uses the members above.
-    std::unique_ptr<SaveFileWriter> writer_;
+    /// Writes one save at a time; a newer save handed over while one waits
+    /// takes its place, since only the newest game is worth writing. Each
+    /// write is whole or not at all, so the file holds the old game or the
+    /// new one, never a mix. Last, so that it goes first, writing what waits:
+    /// its thread uses the members above.
+    engine::storage::FileWriter writer_;
 };

@@ -18,6 +18,7 @@
 #include "economy/UpgradePart.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/Triggers.h"
@@ -418,6 +419,8 @@ void GameScene::RegisterArt() {
 
 void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     GameStatics::Reset();
+    // Once a frame, however many settings it changed; the store's writer thread writes them.
+    scene.SetFrameEndHandler([] { engine::prefs().Flush(); });
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     auto& cam = camera.AddComponent<engine::Camera>();
     cam.orthographicSize = kCameraSize;

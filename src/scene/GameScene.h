@@ -46,7 +46,8 @@ class GameScene {
     /// Registers the game's pictures and sounds with the platform, once per run.
     static void RegisterArt();
 
-    /// Builds the scene. The mine starts building on the first frame.
+    /// Builds the scene. The mine starts building on the first frame. At the
+    /// end of every frame, what it changed in the settings goes to the disk.
     static void Build(engine::Scene& scene, const GameAssets& assets);
 
     /// The game's state in the play script's `dump`.

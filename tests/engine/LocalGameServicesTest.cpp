@@ -106,19 +106,26 @@ TEST_F(LocalGameServicesTest, AnUnreadableFileIsKeptAside) {
     }
 }
 
-TEST_F(LocalGameServicesTest, AFailedWriteAnswersFalseAndIsTriedAgain) {
-    LocalGameServices services(dir_ / "gone" / LocalGameServices::kFileName);
+// The file is written after the report has answered: a write that fails
+// loses nothing of the game, and the next report writes the file again, even
+// one that changes nothing.
+TEST_F(LocalGameServicesTest, AFailedWriteIsLoggedAndMadeAgainAtTheNextReport) {
+    const fs::path kept = dir_ / "gone" / LocalGameServices::kFileName;
+    LocalGameServices services(kept);
     log::Capture capture;
-    EXPECT_EQ(Answer([&](auto done) { services.ReportProgress("CgkIa", 100, done); }), false);
-    EXPECT_EQ(Answer([&](auto done) { services.ReportScore("CgkIb", 10, done); }), false);
-    EXPECT_TRUE(services.UnlockedAchievements().empty());
-    EXPECT_TRUE(capture.Contains("cannot keep achievements and scores"));
-
-    fs::create_directories(dir_ / "gone");
     EXPECT_EQ(Answer([&](auto done) { services.ReportProgress("CgkIa", 100, done); }), true);
     EXPECT_EQ(Answer([&](auto done) { services.ReportScore("CgkIb", 10, done); }), true);
-    EXPECT_EQ(LocalGameServices(dir_ / "gone" / LocalGameServices::kFileName).BestScore("CgkIb"),
-              10);
+    services.FinishWriting();
+    EXPECT_TRUE(capture.Contains("cannot keep achievements and scores")) << capture.text();
+    EXPECT_EQ(services.UnlockedAchievements(), (std::set<std::string>{"CgkIa"}));
+    EXPECT_EQ(services.BestScore("CgkIb"), 10);
+
+    fs::create_directories(dir_ / "gone");
+    EXPECT_EQ(Answer([&](auto done) { services.ReportScore("CgkIb", 3, done); }), true);
+    services.FinishWriting();
+    const LocalGameServices again(kept);
+    EXPECT_EQ(again.UnlockedAchievements(), (std::set<std::string>{"CgkIa"}));
+    EXPECT_EQ(again.BestScore("CgkIb"), 10);
 }
 
 TEST_F(LocalGameServicesTest, TheCurrentServicesAreTheInstalledOnes) {

@@ -86,12 +86,14 @@ TEST_F(PrefsTest, FlushWritesOnlyWhenSomethingChanged) {
 
     store.SetInt("SaveMoney", 40);
     ASSERT_TRUE(store.Flush());
+    store.FinishWriting();
     store.SetInt("SaveMoney", 40);  // the money mirror repeats the same balance
     EXPECT_FALSE(store.dirty());
 
     // A file changed behind the store's back shows whether Flush wrote again.
     Write("{}");
     EXPECT_TRUE(store.Flush());
+    store.FinishWriting();
     EXPECT_EQ(Read(), "{}");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Prefs(file()).GetInt("SaveMoney"), 40);
@@ -157,6 +159,7 @@ TEST_F(PrefsTest, ADamagedFileLosesOnlyTheValuesItCannotGive) {
         // What was read is written back at once; the player's old file stays.
         store.SetInt("Controller", 1);
         ASSERT_TRUE(store.Flush());
+        store.FinishWriting();
         Prefs again(file());
         for (const std::string& key : c.kept) EXPECT_EQ(again.GetInt(key), 1) << key;
         EXPECT_EQ(again.GetInt("Controller"), 1);
@@ -186,18 +189,42 @@ TEST_F(PrefsTest, ResetClearsTheStoreAndDeletesTheFile) {
     EXPECT_FALSE(Prefs(file()).HasKey("vibration"));
 }
 
+// A reset deletes the file after the writes on their way, never before one
+// that would bring the old values back.
+TEST_F(PrefsTest, AWriteOnItsWayDoesNotUndoAReset) {
+    Prefs store(file());
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        store.SetString("payload", std::string(100000, static_cast<char>('a' + round)));
+        ASSERT_TRUE(store.Flush());
+        ASSERT_TRUE(store.Reset());
+        store.FinishWriting();
+        EXPECT_FALSE(fs::exists(file()));
+    }
+    EXPECT_FALSE(Prefs(file()).HasKey("payload"));
+}
+
 TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndRetried) {
     Prefs store(dir_ / "missing-folder" / Prefs::kFileName);
     store.SetInt("Sound", 1);
     log::Capture capture;
+    store.Flush();
+    store.FinishWriting();
+    EXPECT_TRUE(store.dirty()) << "so that the next Flush writes it again";
     EXPECT_FALSE(store.Flush());
-    EXPECT_FALSE(store.Flush());
+    store.FinishWriting();
     EXPECT_TRUE(store.dirty());
+    EXPECT_FALSE(store.Save());
     EXPECT_EQ(capture.text().find("cannot write the preferences"),
               capture.text().rfind("cannot write the preferences"));
 
+    // Nothing new was set: the failed write alone makes the next Flush write.
     fs::create_directories(dir_ / "missing-folder");
+    store.Flush();
+    store.FinishWriting();
+    EXPECT_FALSE(store.dirty());
     EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(capture.Contains("the preferences are written again")) << capture.text();
     EXPECT_EQ(Prefs(store.file()).GetInt("Sound"), 1);
 }
 

@@ -403,10 +403,31 @@ TEST_F(DesktopTest, TheRecordCountsPlayAndIsKeptInTheDataDirectory) {
     EXPECT_EQ(PlayerStatistics::PlayTime(5), "5 s");
 
     game.scene().SetApplicationFocus(false);  // written as the player leaves the window
+    PlayerStatistics::instance->FinishWriting();
     std::ifstream in(game.dataDir() / PlayerStatistics::kFileName);
     const nlohmann::json file = nlohmann::json::parse(in);
     EXPECT_EQ(file["tilesDrilled"], 13);
     EXPECT_EQ(file["oreSold"], 5);
+}
+
+// The record goes to the disk on a writer thread; a write that failed is
+// made again at the next moment of writing, with nothing new to count.
+TEST_F(ShippedGameTest, ARecordThatCouldNotBeWrittenIsWrittenAtTheNextChance) {
+    ASSERT_TRUE(game.Start());
+    const fs::path file = game.dataDir() / PlayerStatistics::kFileName;
+    fs::create_directories(file / "in the way");
+    PlayerStatistics::TileDrilled();
+    game.scene().SetApplicationFocus(false);
+    PlayerStatistics::instance->FinishWriting();
+    ASSERT_TRUE(fs::is_directory(file));
+
+    fs::remove_all(file);
+    game.scene().SetApplicationFocus(true);
+    game.scene().SetApplicationFocus(false);
+    PlayerStatistics::instance->FinishWriting();
+    ASSERT_TRUE(fs::is_regular_file(file)) << "not written again";
+    std::ifstream in(file);
+    EXPECT_EQ(nlohmann::json::parse(in)["tilesDrilled"], 1);
 }
 
 TEST_F(ShippedGameTest, ADamagedRecordIsKeptAsideAndCountingStartsAgain) {
