@@ -155,12 +155,15 @@ BENCHMARK(BM_ReadSaveFile)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMil
 
 void BM_NewGameSavedState(benchmark::State& state) {
     Game game(static_cast<int>(state.range(0)));
+    // The set-up pass finds no rows, and the rig has no vehicle looks to put on.
+    engine::log::SetLevel(engine::log::Level::Off);
     for (auto _ : state) {
         game.save->TileListData();
         state.PauseTiming();
         game.save->FinishSaving();
         state.ResumeTiming();
     }
+    engine::log::SetLevel(engine::log::Level::Warning);
 }
 BENCHMARK(BM_NewGameSavedState)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
