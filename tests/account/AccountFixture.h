@@ -39,6 +39,7 @@ class AccountFixture : public ::testing::Test {
         ui_.reset();
         scene_.reset();
         GameStatics::Reset();
+        services_.FinishWriting();  // its writer may still be putting a file there
         std::filesystem::remove_all(dir_);
     }
 

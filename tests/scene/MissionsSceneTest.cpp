@@ -45,6 +45,7 @@ class MissionsSceneTest : public ::testing::Test {
     }
     ~MissionsSceneTest() override {
         GameStatics::Reset();
+        services_.FinishWriting();  // its writer may still be putting a file there
         fs::remove_all(dir_);
     }
 
