@@ -48,8 +48,10 @@ void SelectGame::Awake() {
     Set(PrefKeys::Sound, 1);
     Set(PrefKeys::vibration, 1);
     // Lost or damaged settings read as a first run; a saved game says
-    // otherwise, and Load game stays on offer.
-    if (!SaveAndLoadData::SavedGameExists()) NewGamePlaySet();
+    // otherwise, and Load game stays on offer. A game finished by the
+    // fly-out (its osmium all collected) cannot be continued: its save is
+    // neither offered nor asked about.
+    if (!SaveAndLoadData::SavedGameExists() || Get(PrefKeys::flyOut) == 1) NewGamePlaySet();
 }
 
 void SelectGame::Start() {
