@@ -202,6 +202,16 @@ TEST(AchievementsLookTest, AnUnlockedAchievementLooksUnlikeALockedOne) {
     EXPECT_FALSE(locked.text.starts_with("\u2714")) << locked.text;
     EXPECT_NE(unlocked.color, locked.color);
     EXPECT_NE(text(screen.rows[0].titleTxt)->color, text(screen.rows[1].titleTxt)->color);
+
+    // For a person to look at.
+    game.RunSeconds(0.2);
+    std::string error;
+    auto host = OpenScreenshotHost([&](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+    if (!host) GTEST_SKIP() << error;
+    EXPECT_TRUE(
+        host->Screenshot(game.scene(), ShotDir() / "moltrax-achievements-unlocked.png", error))
+        << error;
+    host->SetUiDrawHook(nullptr);
 }
 
 }  // namespace

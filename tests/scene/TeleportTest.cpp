@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "support/SaveMaker.h"
+#include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -69,6 +70,17 @@ TEST_F(ShippedGameTest, ThePointsButtonSendsTheVehicleBackToTheSurface) {
     game.Release(engine::Action::Item5);
     game.RunSeconds(0.5);
     ASSERT_TRUE(game.Shows("TeleportPlayer")) << "the vehicle stands on its new point";
+    {  // for a person to look at
+        std::string error;
+        auto host =
+            OpenScreenshotHost([&](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+        if (host) {
+            EXPECT_TRUE(
+                host->Screenshot(game.scene(), ShotDir() / "moltrax-teleport-point.png", error))
+                << error;
+            host->SetUiDrawHook(nullptr);
+        }
+    }
 
     const PlayerMovement& vehicle = *PlayerMovement::instance;
     const float hubX = vehicle.mineGrid->TilePosition(0, column + kHubOffset).x;
