@@ -5,6 +5,7 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
+#include "engine/ui/LocalizedText.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
 #include "hud/GuiManage.h"
@@ -21,6 +22,14 @@ void ClickSound() {
 }  // namespace
 
 void RateManage::Awake() { engine::ClaimInstance(_instance, this); }
+
+void RateManage::OnEnable() {
+    engine::GameObject* g = scene().Find(message);
+    auto* line = g ? g->GetComponent<engine::ui::LocalizedText>() : nullptr;
+    if (!line) return;
+    const bool rated = engine::prefs().GetInt(PrefKeys::isRateApp.key) != 0;
+    line->setTerm(rated ? "rate_message_rated" : "rate_message");
+}
 
 void RateManage::OnDestroy() { engine::ReleaseInstance(_instance, this); }
 

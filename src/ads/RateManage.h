@@ -1,7 +1,8 @@
 #pragma once
 // The rate pop-up, shown at every fifth launch of the game: its store button
 // opens the game's store page (the first time it also earns 200 coins at the
-// next load), its mail button a mail to the support address. A single
+// next load), its mail button a mail to the support address. Once the game
+// is rated, its line thanks the player and promises no coins. A single
 // instance reached through `_instance`, on the pop-up.
 
 #include <string>
@@ -14,10 +15,14 @@ class RateManage : public engine::Component {
     static RateManage* _instance;
 
     engine::ObjectId ratePopUp;
+    /// The pop-up's line: the reward on offer, or thanks once rated.
+    engine::ObjectId message;
     /// The game's store page (configuration).
     std::string storePage;
 
     void Awake() override;
+    /// The pop-up comes up: its line as the player's rating stands.
+    void OnEnable() override;
     void OnDestroy() override;
 
     void OpenRatePopUp();

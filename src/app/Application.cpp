@@ -40,8 +40,9 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 300;
 
-// Installs the texts in the stored (or asked-for) language. Returns the exit
-// status to stop with, or 0 to go on.
+// Installs the texts in the stored (or asked-for) language. --lang is for
+// this run alone: the stored language, the one last chosen in the menu, is
+// left for the next. Returns the exit status to stop with, or 0 to go on.
 int SetUpTexts(const Options& options, const std::filesystem::path& assets,
                engine::Localization& texts, engine::Prefs& settings) {
     std::string error;
@@ -59,7 +60,8 @@ int SetUpTexts(const Options& options, const std::filesystem::path& assets,
         }
         engine::log::Warning("the stored language '" + language + "' is unknown; using English");
     }
-    settings.SetString(PrefKeys::Language.key, texts.CurrentLanguage());
+    if (options.language.empty())
+        settings.SetString(PrefKeys::Language.key, texts.CurrentLanguage());
     return 0;
 }
 

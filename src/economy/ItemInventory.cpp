@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/ModalPanel.h"
 #include "frontend/UiSkin.h"
 #include "hud/GuiManage.h"
 #include "powers/MazeGridSpawner.h"
@@ -48,9 +49,11 @@ void ItemInventory::Awake() {
     input_ = &engine::input();
     token_ = input_->Subscribe([this](engine::Action action, bool pressed) {
         const int slot = static_cast<int>(action) - static_cast<int>(engine::Action::Item1);
-        // Keys count only in a game that runs: not on the menu, not paused.
+        // Keys count only in a game that runs: not on the menu, not paused,
+        // not behind a message, a panel or the whole map.
         if (!pressed || slot < 0 || slot >= InventoryManage::kItemCount) return;
         if (!GamePlayManage::isPlayGame || scene().clock().timeScale <= 0) return;
+        if (ModalPanel::AnyShown(scene())) return;
         void (ItemInventory::*const use[])() = {
             &ItemInventory::UsePulseItem,    &ItemInventory::UseRepairItem,
             &ItemInventory::UseFuelPackItem, &ItemInventory::UseSpeedItem,

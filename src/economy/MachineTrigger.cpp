@@ -13,6 +13,7 @@
 #include "hud/GameMessagesManage.h"
 #include "hud/GeneralMessagePopUp.h"
 #include "persistence/PrefKeys.h"
+#include "vehicle/PlayerMovement.h"
 
 namespace {
 
@@ -81,4 +82,11 @@ void MachineTrigger::CheckMessage() {
     if (!audio) return;
     audio->PlayerSound(machieneType == setMachiene::teleport ? audio->teleportTruckSound
                                                              : audio->marketSound);
+}
+
+void MachineTrigger::TeleportPlayer() {
+    if (AudioManager* audio = engine::Needed(AudioManager::instance))
+        audio->PlayerSound(audio->teleport);
+    if (PlayerMovement* vehicle = engine::Needed(PlayerMovement::instance))
+        vehicle->TeleportPlayer(1);
 }

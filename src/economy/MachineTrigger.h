@@ -3,7 +3,8 @@
 // visit button is shown; the first time the vehicle reaches the station in a
 // game its introduction pops up, and each arrival plays the station's sound.
 // The teleport hub's dish turns back and forth for ever. Enter or the pad's A
-// presses the visit button on offer.
+// presses the visit button on offer. The teleport point in the mine has a
+// zone of its own, whose button sends the vehicle back to the surface.
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"
@@ -45,6 +46,10 @@ class MachineTrigger : public engine::Component {
     /// The first visit's message (once per game, remembered in the station's
     /// preference flag) and the arrival sound (every time). Nothing for `none`.
     void CheckMessage();
+
+    /// The button of the teleport point in the mine: the teleport clip and
+    /// the jump back to the surface, beside the teleport hub.
+    void TeleportPlayer();
 
   private:
     void ShowButton(bool shown);

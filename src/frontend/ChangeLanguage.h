@@ -1,6 +1,7 @@
 #pragma once
 // The three language buttons of the menu. A switch is covered by a loading
-// pop-up for 2 seconds, also when the language does not change.
+// pop-up for 2 seconds, also when the language does not change. The chosen
+// language is kept with the settings: the next launch starts in it.
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/SettingsRows.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "persistence/SaveAndLoadData.h"
@@ -47,11 +48,20 @@ void SelectGame::Awake() {
     Set(PrefKeys::Sound, 1);
     Set(PrefKeys::vibration, 1);
     // Lost or damaged settings read as a first run; a saved game says
-    // otherwise, and Load game stays on offer.
-    if (!SaveAndLoadData::SavedGameExists()) NewGamePlaySet();
+    // otherwise, and Load game stays on offer. A game finished by the
+    // fly-out (its osmium all collected) cannot be continued: its save is
+    // neither offered nor asked about.
+    if (!SaveAndLoadData::SavedGameExists() || Get(PrefKeys::flyOut) == 1) NewGamePlaySet();
 }
 
-void SelectGame::Start() { SoundCheck(); }
+void SelectGame::Start() {
+    SoundCheck();
+    checked_ = true;
+}
+
+void SelectGame::OnEnable() {
+    if (checked_) SoundCheck();
+}
 
 void SelectGame::OnDestroy() { engine::ReleaseInstance(instance, this); }
 
@@ -62,17 +72,6 @@ void SelectGame::SetActive(engine::ObjectId id, bool active) const {
 void SelectGame::ShowLook(const Pair& pair, bool on) const {
     SetActive(pair[0], !on);
     SetActive(pair[1], on);
-}
-
-void SelectGame::SetUsable(bool usable, float alpha) const {
-    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) {
-        g->interactable = usable;
-        g->alpha = alpha;
-    }
-}
-
-void SelectGame::SetUsable(bool usable) const {
-    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) g->interactable = usable;
 }
 
 void SelectGame::NewGamePlaySet() {
@@ -116,6 +115,9 @@ void SelectGame::SoundCheck() {
     ShowLook(analytics_bg, analytics);
     ShowState(analyticsTgl, analytics);
 
+    const bool pad = Get(PrefKeys::ControllerTypeSet) == 0;
+    ShowState(controllerTypeTgl, pad);
+    ShowLook(controller_Type_bg, pad);
     const bool firstSet = Get(PrefKeys::Controller) == 0;
     ShowState(controllerTgl, firstSet);
     ShowLook(controller_bg, firstSet);
@@ -135,6 +137,7 @@ void SelectGame::SoundCheck() {
         default:
             break;
     }
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
 }
 
 void SelectGame::NewGameClick() {
@@ -258,7 +261,7 @@ void SelectGame::ControllerTypeSet() {
     ShowLook(controller_Type_bg, on);
     GuiManage::isFullScreen = !on;
     Set(PrefKeys::ControllerTypeSet, on ? 0 : 1);
-    SetUsable(on, on ? 1.f : 0.5f);
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
 }
 
 void SelectGame::SelectControllerNo(int /*no*/) {
@@ -274,8 +277,8 @@ void SelectGame::SelectControllerNo(int /*no*/) {
     }
     GuiManage::isFullScreen = type == 1;
     GuiManage::isDivideScreen = type == 2;
-    SetUsable(type != 1);
     Set(PrefKeys::ControllerType, type);
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
 }
 
 void SelectGame::ClickEvent() {

@@ -58,6 +58,8 @@ class SelectGame : public engine::Component {
     void Awake() override;
     /// Applies the stored settings (SoundCheck), once every component exists.
     void Start() override;
+    /// Back from a game: the switches show what the pause menu left stored.
+    void OnEnable() override;
     void OnDestroy() override;
 
     /// First-run look: New game and a greyed-out Load game. Also used when a
@@ -109,8 +111,8 @@ class SelectGame : public engine::Component {
     /// New game, confirmed or with no saved game to replace.
     void StartNewGame();
     void ShowLook(const Pair& pair, bool on) const;
-    void SetUsable(bool usable, float alpha) const;
-    void SetUsable(bool usable) const;
     void StartGame();
     void OpenLink(const std::string& address) const;
+
+    bool checked_ = false;  // the first check is Start's, with every owner built
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "frontend/UiSkin.h"
+#include "persistence/PrefKeys.h"
 
 /// A settings panel's measures, in canvas units.
 struct SettingsLayout {
@@ -60,6 +62,19 @@ engine::ui::Toggle& SwitchRow(engine::Transform& panel, const SettingsLayout& la
         if (Owner::instance) (Owner::instance->*click)();
     });
     return t;
+}
+
+/// The pad layout's switch is of use only with the on-screen pad on and a
+/// pad to lay out (not the full-screen zones): otherwise it is greyed and
+/// takes no press, in the menu and the pause menu alike, from the stored
+/// settings.
+inline void ShowPadLayoutUsable(engine::ui::CanvasGroup* group) {
+    if (!group) return;
+    engine::Prefs& prefs = engine::prefs();
+    const bool usable = prefs.GetInt(PrefKeys::ControllerTypeSet.key) == 0 &&
+                        prefs.GetInt(PrefKeys::ControllerType.key) != 1;
+    group->interactable = usable;
+    group->alpha = usable ? 1.f : 0.5f;
 }
 
 }  // namespace settings_rows

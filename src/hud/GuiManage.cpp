@@ -924,6 +924,9 @@ void GuiManage::SlideDrawer(engine::ObjectId drawer, float x) {
 }
 
 void GuiManage::MinimapClick() {
+    // The drawers stay in while a message, a panel or the whole map is in
+    // front: they would open behind it.
+    if (ModalPanel::AnyShown(scene())) return;
     ClickSound();
     if (engine::GameObject* g = scene().Find(minimapObj)) g->transform().SetAsLastSibling();
     if (isMiniMapShow) {
@@ -948,6 +951,7 @@ void GuiManage::MiniMapShowClick() {
 }
 
 void GuiManage::InventoryClick() {
+    if (ModalPanel::AnyShown(scene())) return;
     ClickSound();
     if (engine::GameObject* g = scene().Find(inventoryItmObj)) g->transform().SetAsLastSibling();
     if (isInventoryShow) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/SettingsRows.h"
 #include "hud/GuiManage.h"
 #include "persistence/PrefKeys.h"
 #include "vehicle/PlayerData.h"
@@ -61,6 +62,7 @@ void GuiManage::SoundCheck() {
         default:
             break;
     }
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
 }
 
 void GuiManage::SoundToggleClick() {
@@ -102,25 +104,19 @@ void GuiManage::ControllerSet() {
 
 void GuiManage::SelectControllerNo(int /*no*/) {
     int type;
-    bool usable;
     if (IsOn(defaultTgl)) {
         type = 0;
-        isFullScreen = false;
-        usable = true;
     } else if (IsOn(fullTgl)) {
         type = 1;
-        isFullScreen = true;
-        usable = false;
     } else if (IsOn(divideTgl)) {
         type = 2;
-        isFullScreen = false;
-        usable = true;
     } else {
         return;
     }
-    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) g->interactable = usable;
+    isFullScreen = type == 1;
     isDivideScreen = type == 2;
     Set(PrefKeys::ControllerType, type);
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
     PlayerControllsSet();
 }
 
@@ -131,10 +127,7 @@ void GuiManage::ControllerTypeSet() {
     Set(PrefKeys::ControllerTypeSet, on ? 0 : 1);
     SetShown(controller_Type_bg[0], !on);
     SetShown(controller_Type_bg[1], on);
-    if (engine::ui::CanvasGroup* g = posControllerGrp.get()) {
-        g->interactable = on;
-        g->alpha = on ? 1.f : 0.5f;
-    }
+    settings_rows::ShowPadLayoutUsable(posControllerGrp.get());
     PlayerControllsSet();
 }
 

@@ -10,16 +10,24 @@
 #include "engine/SingleInstance.h"
 #include "engine/ui/Text.h"
 #include "frontend/AudioManager.h"
+#include "frontend/UiSkin.h"
 #include "missions/LeaderboardManage.h"
 
 AchievementsScreen* AchievementsScreen::instance = nullptr;
 
 namespace {
 
-void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
+engine::ui::Text* TextOf(engine::Scene& scene, engine::ObjectId id) {
     engine::GameObject* g = scene.Find(id);
-    if (auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr) t->text = std::move(text);
+    return g ? g->GetComponent<engine::ui::Text>() : nullptr;
 }
+
+void SetText(engine::Scene& scene, engine::ObjectId id, std::string text) {
+    if (engine::ui::Text* t = TextOf(scene, id)) t->text = std::move(text);
+}
+
+// A locked achievement's name and status, dimmed under the unlocked ones.
+const engine::Color kLockedInk{0.58f, 0.60f, 0.66f, 1};
 
 }  // namespace
 
@@ -48,8 +56,14 @@ void AchievementsScreen::Fill() {
     for (const Row& row : rows) {
         const bool unlocked = local && local->UnlockedAchievements().contains(row.achievementId);
         unlocked_ += unlocked ? 1 : 0;
-        SetText(scene(), row.statusTxt,
-                texts.Get(unlocked ? "achievements_unlocked" : "achievements_locked"));
+        if (engine::ui::Text* status = TextOf(scene(), row.statusTxt)) {
+            status->text = unlocked ? "\u2714 " + texts.Get("achievements_unlocked")
+                                    : texts.Get("achievements_locked");
+            status->color = unlocked ? skin::kGold : kLockedInk;
+            status->bold = unlocked;
+        }
+        if (engine::ui::Text* title = TextOf(scene(), row.titleTxt))
+            title->color = unlocked ? skin::kInk : kLockedInk;
     }
     SetText(scene(), countTxt,
             texts.Get("achievements_unlocked") + " " + std::to_string(unlocked_) + "/" +

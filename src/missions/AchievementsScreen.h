@@ -15,11 +15,13 @@ class AchievementsScreen : public engine::Component {
   public:
     static AchievementsScreen* instance;
 
-    /// One line of the list: the achievement's platform id, and the text that
-    /// says whether it is unlocked.
+    /// One line of the list: the achievement's platform id, its name and the
+    /// text that says whether it is unlocked. An unlocked one stands out in
+    /// gold with a tick; a locked one is dimmed.
     struct Row {
         std::string achievementId;
         engine::ObjectId statusTxt;
+        engine::ObjectId titleTxt;
     };
 
     engine::ObjectId panel;

@@ -68,6 +68,7 @@ void RatePopUp(Transform& root, const AdsConfig& config) {
     });
     auto& rateManage = dim.gameObject().AddComponent<RateManage>();
     rateManage.ratePopUp = dim.gameObject().id();
+    rateManage.message = message.gameObject().id();
     rateManage.storePage = config.storePage;
     dim.gameObject().SetActive(false);
     NewGridSpawner::instance->feedAndRatePopUp = dim.gameObject().id();

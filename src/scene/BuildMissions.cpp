@@ -302,13 +302,14 @@ void BuildAchievements(engine::Scene& scene, Transform& root, int layer, const G
         Image& line = CreateImage(content->transform(), "achievement" + std::to_string(i),
                                   grid.cellSize, kRowColor);
         Transform& l = line.transform();
-        PlaceTopLeft(Quiet(Label(l, "title", missions[i].missionName, 20, {390, 44},
-                                 Text::Align::MiddleLeft, kInk)),
-                     12, 0);
+        Text& title = Quiet(Label(l, "title", missions[i].missionName, 20, {360, 44},
+                                  Text::Align::MiddleLeft, kInk));
+        PlaceTopLeft(title, 12, 0);
         Text& status = Quiet(
-            Readout(l, "status", "", 18, {120, 44}, Text::Align::MiddleRight, kDimInk, false));
-        PlaceTopLeft(status, 408, 0);
-        screen.rows.push_back({missions[i].achievementID_android, status.gameObject().id()});
+            Readout(l, "status", "", 18, {150, 44}, Text::Align::MiddleRight, kDimInk, false));
+        PlaceTopLeft(status, 378, 0);
+        screen.rows.push_back(
+            {missions[i].achievementID_android, status.gameObject().id(), title.gameObject().id()});
         sizer.SetContentHeight();
     }
     screen.panel = panel.gameObject().id();

@@ -58,6 +58,7 @@
 #include "scene/BuildOutreach.h"
 #include "scene/BuildSafeArea.h"
 #include "scene/BuildShop.h"
+#include "scene/BuildTeleportReturn.h"
 #include "scene/BuildVehicleLooks.h"
 #include "scene/CountdownPlate.h"
 #include "scene/FollowCameraX.h"
@@ -441,6 +442,7 @@ void GameScene::Build(engine::Scene& scene, const GameAssets& assets) {
     BuildMaze(scene, assets.maze, assets.mine, hud);
     BuildBedrock(scene, assets.mine);
     BuildShop(scene, hud);
+    BuildTeleportReturn(scene, hud, assets.mine);
     BuildMap(scene, assets, hud);
     BuildControls(scene, hud);
     // The pop-ups over the playing screen and the menu; the fly-out's credits

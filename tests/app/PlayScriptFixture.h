@@ -29,8 +29,9 @@ class PlayScriptFixture : public ::testing::Test {
     // A run leaves the last game's holders as they were.
     void TearDown() override { GameStatics::Reset(); }
 
-    /// Runs `script` with seed 1 on the test's data directory; the exit code.
-    int Play(const std::string& script) {
+    /// Runs `script` with seed 1 on the test's data directory (in `language`
+    /// if given, as --lang does); the exit code.
+    int Play(const std::string& script, const std::string& language = "") {
         std::ofstream(dir / "play.txt") << script;
         app::Options options;
         options.headless = true;
@@ -39,6 +40,7 @@ class PlayScriptFixture : public ::testing::Test {
         options.dataDir = dir / "data";
         options.assets = MOLTRAX_ASSET_DIR;
         options.script = dir / "play.txt";
+        options.language = language;
         return app::Run(options);
     }
     /// A dump the script wrote into the test's directory.

@@ -163,6 +163,17 @@ TEST_F(PlayScriptTest, BackPausesTheGameAndBackAgainResumesIt) {
     EXPECT_EQ(Dump("resumed.json")["panel"], nullptr);
 }
 
+TEST_F(PlayScriptTest, TheLanguageChosenInTheMenuIsTheNextLaunchsAndLangIsForOneRun) {
+    const auto language = [this](const std::string& lang) {
+        EXPECT_EQ(Play("wait 1\ndump " + File("lang.json") + "\nquit\n", lang), 0);
+        return Dump("lang.json")["language"];
+    };
+    ASSERT_EQ(Play("wait 9\nclick SetItali\nwait 2.5\nquit\n"), 0);
+    EXPECT_EQ(language(""), "Italian");
+    EXPECT_EQ(language("Spanish"), "Spanish");
+    EXPECT_EQ(language(""), "Italian") << "--lang leaves the chosen language for later runs";
+}
+
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run

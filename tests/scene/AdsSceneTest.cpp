@@ -15,7 +15,9 @@
 #include "../support/ScreenshotHost.h"
 #include "ads/HouseAdvertisement.h"
 #include "ads/PrimaryAdvertise.h"
+#include "ads/RateManage.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/OpenAddress.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -249,6 +251,29 @@ TEST_F(AdsSceneTest, TheFifthLaunchAsksForARatingThatPaysTwoHundredCoinsOnce) {
     ASSERT_TRUE(game.Click("LoadGameClick"));
     game.RunSeconds(8);
     EXPECT_EQ(game.Dump()["money"], 300);
+}
+
+// Once rated, the pop-up still comes at every fifth launch but promises no
+// coins it would not pay.
+TEST_F(AdsSceneTest, OnceRatedThePopUpPromisesNoCoins) {
+    engine::Localization& texts = engine::localization();
+    const auto line = [&] {
+        const engine::GameObject* g = game.scene().Find(RateManage::_instance->message);
+        return g->GetComponent<engine::ui::Text>()->text;
+    };
+    game.prefs().SetInt("ttlGameLaunch", 4);
+    game.prefs().SetInt("isRateApp", 1);
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["ratePopUp"] == true; }, 5));
+    EXPECT_EQ(line(), texts.Get("rate_message_rated"));
+    EXPECT_EQ(line().find("200"), std::string::npos);
+    ASSERT_TRUE(game.Click("CloseRatePopUp"));
+
+    // Not yet rated: the reward is on offer.
+    game.prefs().SetInt("isRateApp", 0);
+    RateManage::_instance->OpenRatePopUp();
+    game.RunFrames(1);
+    EXPECT_EQ(line(), texts.Get("rate_message"));
 }
 
 }  // namespace

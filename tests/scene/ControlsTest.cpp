@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/AudioManager.h"
 #include "frontend/GamePlayManage.h"
+#include "frontend/SelectGame.h"
 #include "hud/GuiManage.h"
 #include "support/SaveMaker.h"
 #include "support/ScreenshotHost.h"
@@ -308,6 +309,55 @@ TEST_F(ControlsTest, MenuSettingsLayTheGameOut) {
     ASSERT_TRUE(Play());
     EXPECT_EQ(Layouts(), (Shown{false, false, false, true, false, true}));
 }
+
+// The menu and the pause menu show the stored pad settings alike, after a
+// launch and back from a game: the pad switch as stored, and the pad layout
+// greyed and out of reach without a pad to lay out.
+struct StoredPadCase {
+    const char* name;
+    int type, padSwitch;
+    bool layoutUsable;
+};
+
+class StoredPadTest : public ControlsTest, public ::testing::WithParamInterface<StoredPadCase> {};
+
+TEST_P(StoredPadTest, MenuAndPauseMenuShowAndAllowTheSame) {
+    const StoredPadCase& c = GetParam();
+    Settings(c.type, 0, c.padSwitch);
+    const auto check = [&](const char* where, bool padOn, const auto& group) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(padOn, c.padSwitch == 0);
+        EXPECT_EQ(group->interactable, c.layoutUsable);
+        EXPECT_EQ(group->alpha, c.layoutUsable ? 1.f : 0.5f);
+        EXPECT_EQ(game.Shows("ControllerSet"), c.layoutUsable);
+    };
+    ASSERT_TRUE(game.Start());
+    game.RunSeconds(1);
+    const SelectGame& menu = *SelectGame::instance;
+    check("menu", menu.controllerTypeTgl->isOn(), menu.posControllerGrp);
+
+    ASSERT_TRUE(Play());
+    ASSERT_TRUE(game.Click("PauseClick"));
+    game.RunFrames(1);
+    const GuiManage& gui = *GuiManage::instance;
+    check("pause menu", gui.controllerTypeTgl->isOn(), gui.posControllerGrp);
+
+    // Switched in the pause menu and back to the menu: it shows the switch.
+    ASSERT_TRUE(game.Click("ControllerTypeSet"));
+    ASSERT_TRUE(game.Click("QuitAskClick"));
+    ASSERT_TRUE(game.Click("LeaveWithoutSavingClick"));
+    game.RunSeconds(1);
+    EXPECT_EQ(menu.controllerTypeTgl->isOn(), c.padSwitch != 0);
+    EXPECT_EQ(gui.controllerTypeTgl->isOn(), c.padSwitch != 0);
+    EXPECT_EQ(menu.posControllerGrp->interactable, gui.posControllerGrp->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredPadTest,
+                         ::testing::Values(StoredPadCase{"PadOn", 0, 0, true},
+                                           StoredPadCase{"PadOff", 0, 1, false},
+                                           StoredPadCase{"FullScreen", 1, 0, false},
+                                           StoredPadCase{"DividedPadOff", 2, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RumbleCase {
     const char* name;

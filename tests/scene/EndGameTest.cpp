@@ -45,4 +45,19 @@ TEST_F(ShippedGameTest, TheLastOsmiumFliesOutToTheMenuWhereOnlyAFreshGameStarts)
     EXPECT_EQ(game.prefs().GetInt("flyOut"), 0);
 }
 
+// The next launch after the end: still no finished game offered or asked about.
+TEST_F(ShippedGameTest, AfterTheEndTheNextLaunchStartsAFreshGameWithoutAQuestion) {
+    SaveMaker().Patch({{"totalOsmiumCollect", 18}}).Write(game.dataDir(), game.prefs());
+    game.prefs().SetInt("FirstTimeGame", 0);  // as the fly-out left them
+    game.prefs().SetInt("flyOut", 1);
+    ASSERT_TRUE(game.Start());
+    game.RunSeconds(8);  // the login banner settled
+    EXPECT_FALSE(game.Shows("LoadGameClick"));
+    ASSERT_TRUE(game.Click("NewGameClick"));
+    game.RunSeconds(0.5);
+    EXPECT_FALSE(game.Shows("NewGameConfirmClick"));
+    ASSERT_TRUE(game.RunUntil([] { return GamePlayManage::isPlayGame; }, 10));
+    EXPECT_EQ(game.Dump()["osmium"], 0);
+}
+
 }  // namespace

@@ -320,7 +320,15 @@ TEST_F(ShippedGameTest, TheWholeMapOpensLaterPansWithinItsLimitsAndZooms) {
 // The whole map covers the mine: the keys drive nothing behind it, and
 // Escape closes it rather than pausing the game.
 TEST_F(ShippedGameTest, TheWholeMapHoldsTheKeysAndEscapeClosesIt) {
-    ASSERT_TRUE(Play(game));
+    SaveMaker save;
+    save.Tile(0, save.startColumn(), 0, 2);
+    save.Patch({{"inventoryItemData", {0, 0, 1, 0, 0, 0, 0}}});  // a fuel pack
+    ASSERT_TRUE(Play(game, save));
+    // One tile down, where the items work.
+    ASSERT_TRUE(game.DriveUntil(
+        engine::Action::Down, [&] { return game.Dump()["row"] == 0; }, 5));
+    game.RunSeconds(1);
+    ASSERT_TRUE(game.CloseMessages());
     ASSERT_TRUE(OpenWholeMap(game));
     const nlohmann::json before = game.Dump();
     game.Hold(engine::Action::Down);
@@ -328,12 +336,45 @@ TEST_F(ShippedGameTest, TheWholeMapHoldsTheKeysAndEscapeClosesIt) {
     game.Release(engine::Action::Down);
     EXPECT_EQ(game.Dump()["row"], before["row"]);
     EXPECT_EQ(game.Dump()["fuel"], before["fuel"]);
+    const auto useFuelPack = [&] {
+        game.Hold(engine::Action::Item3);
+        game.RunFrames(1);
+        game.Release(engine::Action::Item3);
+        game.RunFrames(1);
+    };
+    useFuelPack();
+    EXPECT_EQ(game.Dump()["items"][2], 1) << "no item is used behind the map";
     game.Hold(engine::Action::Back);
     game.RunFrames(1);
     game.Release(engine::Action::Back);
     game.RunFrames(1);
     EXPECT_EQ(game.Dump()["wholeMap"]["shown"], false);
     EXPECT_TRUE(game.Shows("PauseClick")) << "closed, not paused";
+    useFuelPack();
+    EXPECT_EQ(game.Dump()["items"][2], 0) << "with the map closed the key uses it";
+}
+
+// The day's calendar comes down over the playing screen: the drawers, which
+// would slide out behind it, stay in until its coins are taken.
+TEST_F(ShippedGameTest, TheDrawersStayInBehindTheDailyCalendar) {
+    ASSERT_TRUE(game.NewGame());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Dump()["dailyReward"]["shown"] == true; }, 5));
+    game.RunSeconds(1.5);
+    if (game.Dump()["panel"] == "welcome") {
+        ASSERT_TRUE(game.Click("SkipTutorial"));
+        game.RunSeconds(1);
+    }
+    ASSERT_EQ(game.Dump()["dailyReward"]["shown"], true);
+    for (const char* tab : {"MinimapClick", "InventoryClick"}) {
+        ASSERT_TRUE(game.Click(tab)) << "the tabs are not covered by the calendar";
+    }
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(game.Dump()["drawers"]["minimap"]["out"], false);
+    EXPECT_EQ(game.Dump()["drawers"]["items"]["out"], false);
+    ASSERT_TRUE(game.CloseMessages());
+    ASSERT_TRUE(game.Click("MinimapClick"));
+    game.RunSeconds(kSlide);
+    EXPECT_EQ(game.Dump()["drawers"]["minimap"]["out"], true);
 }
 
 TEST(WholeMapScreenTest, ANarrowScreenStartsWithWiderSideLimits) {

@@ -25,6 +25,7 @@
 #include "missions/MissionManage.h"
 #include "scene/GameScene.h"
 #include "scene/GameStatics.h"
+#include "support/ShippedGame.h"
 #include "vehicle/PlayerMovement.h"
 
 namespace fs = std::filesystem;
@@ -178,6 +179,40 @@ TEST_F(MissionsSceneTest, TheBoardAtItsStationListsTheMissionsAndOpensTheAchieve
     Click("GetReward");
     RunFor(1);
     EXPECT_EQ(MoneyManage::totalMoney(), 300 + 150);
+}
+
+}  // namespace
+
+namespace {
+
+// An unlocked achievement stands out from the locked ones: a tick and gold,
+// the locked ones dimmed, name and all.
+TEST(AchievementsLookTest, AnUnlockedAchievementLooksUnlikeALockedOne) {
+    testsupport::ShippedGame game;
+    ASSERT_TRUE(game.NewGameWithoutTutorial());
+    AchievementsScreen& screen = *AchievementsScreen::instance;
+    ASSERT_GE(screen.rows.size(), 2u);
+    game.services().ReportProgress(screen.rows[0].achievementId, 100, [](bool) {});
+    screen.AchievementsClick();
+    const auto text = [&](engine::ObjectId id) {
+        return game.scene().Find(id)->GetComponent<engine::ui::Text>();
+    };
+    const engine::ui::Text& unlocked = *text(screen.rows[0].statusTxt);
+    const engine::ui::Text& locked = *text(screen.rows[1].statusTxt);
+    EXPECT_TRUE(unlocked.text.starts_with("\u2714")) << unlocked.text;
+    EXPECT_FALSE(locked.text.starts_with("\u2714")) << locked.text;
+    EXPECT_NE(unlocked.color, locked.color);
+    EXPECT_NE(text(screen.rows[0].titleTxt)->color, text(screen.rows[1].titleTxt)->color);
+
+    // For a person to look at.
+    game.RunSeconds(0.2);
+    std::string error;
+    auto host = OpenScreenshotHost([&](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+    if (!host) GTEST_SKIP() << error;
+    EXPECT_TRUE(
+        host->Screenshot(game.scene(), ShotDir() / "moltrax-achievements-unlocked.png", error))
+        << error;
+    host->SetUiDrawHook(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The teleport hub in the shipped game: with a point marked deep in the
 // mine, its button sends the vehicle there, and 2 s later the heat display
-// is that of the new depth and the overlay over the jump has gone.
+// is that of the new depth and the overlay over the jump has gone. The
+// point's own button sends the vehicle back up to the hub.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "support/SaveMaker.h"
+#include "support/ScreenshotHost.h"
 #include "support/ShippedGame.h"
 #include "vehicle/PlayerData.h"
 #include "vehicle/PlayerMovement.h"
@@ -48,6 +50,61 @@ TEST_F(ShippedGameTest, TheTeleportHubSendsTheVehicleToTheMarkedPoint) {
     EXPECT_EQ(PlayerData::instance->fuelCapacity, fuel - 2) << "it lands in a tunnel";
     EXPECT_EQ(vehicle.transform().position().y,
               vehicle.mineGrid->TilePosition(kPointRow, column).y);
+}
+
+TEST_F(ShippedGameTest, ThePointsButtonSendsTheVehicleBackToTheSurface) {
+    constexpr int kRow = 6;
+    SaveMaker save;
+    const int column = save.startColumn();
+    for (int row = 0; row <= kRow + 1; ++row) save.Tile(row, column, 0, 2);
+    save.Patch({{"inventoryItemData", {0, 0, 0, 0, 2, 0, 0}}});  // two teleports
+    ASSERT_TRUE(game.LoadGame(save));
+    ASSERT_TRUE(game.CloseMessages());
+    EXPECT_FALSE(game.Shows("TeleportPlayer")) << "no point marked";
+
+    ASSERT_TRUE(game.DriveUntil(
+        engine::Action::Down, [&] { return game.Dump()["row"] == kRow; }, 20));
+    game.RunSeconds(1);
+    game.Hold(engine::Action::Item5);
+    game.RunFrames(2);
+    game.Release(engine::Action::Item5);
+    game.RunSeconds(0.5);
+    ASSERT_TRUE(game.Shows("TeleportPlayer")) << "the vehicle stands on its new point";
+    {  // for a person to look at
+        std::string error;
+        auto host =
+            OpenScreenshotHost([&](engine::DrawContext& d) { game.ui().Draw(d); }, error, true);
+        if (host) {
+            EXPECT_TRUE(
+                host->Screenshot(game.scene(), ShotDir() / "moltrax-teleport-point.png", error))
+                << error;
+            host->SetUiDrawHook(nullptr);
+        }
+    }
+
+    const PlayerMovement& vehicle = *PlayerMovement::instance;
+    const float hubX = vehicle.mineGrid->TilePosition(0, column + kHubOffset).x;
+    const auto upAtTheHub = [&] {
+        game.RunSeconds(2.5);
+        ASSERT_TRUE(game.CloseMessages());
+        EXPECT_EQ(game.Dump()["row"], -1) << "on the surface";
+        EXPECT_NEAR(vehicle.transform().position().x, hubX, 0.01f);
+        EXPECT_FALSE(game.Shows("TeleportPlayer"));
+        EXPECT_TRUE(game.Shows("GotoTeleportPoint"));
+    };
+    ASSERT_TRUE(game.Click("TeleportPlayer"));
+    upAtTheHub();
+
+    // Down to the point with the hub, and up again with Enter this time.
+    ASSERT_TRUE(game.Click("GotoTeleportPoint"));
+    game.RunSeconds(2.5);
+    EXPECT_EQ(game.Dump()["row"], kRow);
+    EXPECT_EQ(game.Dump()["col"], column);
+    ASSERT_TRUE(game.Shows("TeleportPlayer"));
+    game.Hold(engine::Action::Confirm);
+    game.RunFrames(2);
+    game.Release(engine::Action::Confirm);
+    upAtTheHub();
 }
 
 }  // namespace

@@ -21,19 +21,30 @@ Text::Layout Text::LayOut(DrawContext& dc, const UiDrawState& state) const {
         c.width != width || c.bold != bold || c.wrap != wrap || c.richText != richText) {
         const std::vector<TextRun> runs =
             richText ? ParseRichText(text, base) : std::vector<TextRun>{{text, base}};
-        const int px = out.pixelSize;
+        const int smallest = std::max(1, out.pixelSize / 2);
+        int px = out.pixelSize;
+        bool cut = false;
+        std::vector<TextLine> lines;
+        for (;; --px) {
+            lines = LayoutLines(
+                runs, width, [&](std::string_view s) { return dc.MeasureText(s, px, bold).x; },
+                &cut);
+            if (!cut || px <= smallest) break;
+        }
         c = {text,
              base,
-             px,
+             out.pixelSize,
              width,
              bold,
              wrap,
              richText,
              &dc,
-             LayoutLines(runs, width,
-                         [&](std::string_view s) { return dc.MeasureText(s, px, bold).x; }),
-             dc.MeasureText(" ", px, bold).y};
+             std::move(lines),
+             dc.MeasureText(" ", px, bold).y,
+             px,
+             cut};
     }
+    out.pixelSize = c.fittedSize;
     out.lines = c.lines;
     const float lh = c.lineHeight > 0 ? c.lineHeight : out.pixelSize * 1.2f;
     out.lineHeight = lh * lineSpacing;

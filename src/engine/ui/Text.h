@@ -1,6 +1,9 @@
 #pragma once
 // A UTF-8 text drawn in its rectangle: size, weight, one of nine alignments,
 // wrapping at the rectangle's width and the <color=#RRGGBBAA> rich-text subset.
+// A wrapping text never breaks inside a word: where a word is wider than the
+// rectangle, the whole text is drawn smaller until every word fits, down to
+// half its size.
 
 #include <string>
 #include <vector>
@@ -55,18 +58,24 @@ class Text : public Graphic {
 
     void Draw(DrawContext& dc, const UiDrawState& state) override;
 
+    /// Whether the last layout had to cut a word even at half the size: a
+    /// text too long for its place.
+    bool cutWord() const { return cache_.cutWord; }
+
   private:
     // The lines of the last layout and what they were made from, so that a
     // text that does not change is not measured again every frame.
     struct LineCache {
         std::string text;
         Color color;
-        int pixelSize = 0;
+        int pixelSize = 0;  // asked for
         float width = 0;
         bool bold = false, wrap = false, richText = false;
         const DrawContext* dc = nullptr;
         std::vector<TextLine> lines;
         float lineHeight = 0;
+        int fittedSize = 0;  // drawn at, every word whole
+        bool cutWord = false;
     };
     mutable LineCache cache_;
 };

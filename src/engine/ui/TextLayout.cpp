@@ -128,7 +128,8 @@ class LineBuilder {
 }  // namespace
 
 std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float maxWidth,
-                                  const MeasureWidth& measure) {
+                                  const MeasureWidth& measure, bool* cutWord) {
+    if (cutWord) *cutWord = false;
     LineBuilder builder(measure);
     std::vector<TextLine> lines(1);
     std::vector<Glyph> current;  // glyphs of the line being filled
@@ -154,6 +155,7 @@ std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float maxWid
         }
         if (maxWidth > 0 && builder.Width(trial) > maxWidth) {
             // A word longer than a whole line: cut it between characters.
+            if (cutWord) *cutWord = true;
             std::vector<Glyph> fit;
             for (const Glyph& g : trial) {
                 fit.push_back(g);

@@ -41,8 +41,9 @@ using MeasureWidth = std::function<float(std::string_view)>;
 
 /// Breaks the runs into lines at '\n' and, when `maxWidth` > 0, between words
 /// so that no line is wider (a word wider than a line is cut between two
-/// characters). Spaces where a line was broken are dropped.
+/// characters, and `cutWord`, if given, is set). Spaces where a line was
+/// broken are dropped.
 std::vector<TextLine> LayoutLines(const std::vector<TextRun>& runs, float maxWidth,
-                                  const MeasureWidth& measure);
+                                  const MeasureWidth& measure, bool* cutWord = nullptr);
 
 }  // namespace engine::ui

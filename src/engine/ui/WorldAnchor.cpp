@@ -18,9 +18,14 @@ void WorldAnchor::SetLayout() {
     const Vec2 screen = canvas->screenSize();
     const Rect view = WorldRenderer::ViewOf(*camera, screen);
     if (view.width <= 0 || view.height <= 0) return;
+    Vec2 at = worldPoint;
+    if (const GameObject* followed = follow.valid() ? scene().Find(follow) : nullptr) {
+        const Vec3 position = followed->transform().position();
+        at = {at.x + position.x, at.y + position.y};
+    }
     // Screen pixels from the top-left, then the parent's local space.
-    const Vec2 pixel{(worldPoint.x - view.x) / view.width * screen.x,
-                     (view.yMax() - worldPoint.y) / view.height * screen.y};
+    const Vec2 pixel{(at.x - view.x) / view.width * screen.x,
+                     (view.yMax() - at.y) / view.height * screen.y};
     const Vec2 local = parentRt->ScreenToLocal(pixel);
     // The anchored position runs from the anchor's point of the parent's rectangle.
     const Rect area = parentRt->rect();

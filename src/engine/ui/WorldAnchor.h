@@ -6,7 +6,8 @@
 // safe area or a transition carries it to the right place; an element on no
 // canvas, or a scene with no screen camera, keeps its place. Where it would
 // lie over one of `keepClearOf` (a gauge's plate, a drawer slid out), it steps
-// aside, clear of it, towards the middle of the screen.
+// aside, clear of it, towards the middle of the screen. An element that
+// belongs to something that moves follows it.
 
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace engine::ui {
 class WorldAnchor : public Component, public ILayoutController {
   public:
     Vec2 worldPoint{0, 0};              // world units
+    ObjectId follow;                    // when set, worldPoint is from this object's position
     std::vector<ObjectId> keepClearOf;  // elements of the screen not to cover
 
     void SetLayout() override;

@@ -107,6 +107,25 @@ TEST_F(TextTest, DrawsRichTextRunsInTheirColours) {
     EXPECT_EQ(dc.AllText(), "Fuel <color=#FF0000FF>low</color>!|");
 }
 
+TEST_F(TextTest, AWordWiderThanItsPlaceShrinksTheTextRatherThanBreaking) {
+    // 11 letters of 10 pixels in 100: drawn smaller, the word whole.
+    Text& t = Make({100, 100, 100, 60}, "COMBUSTIBLE");
+    FakeDrawContext dc;
+    ui.Draw(dc);
+    EXPECT_EQ(dc.AllText(), "COMBUSTIBLE|");
+    EXPECT_FALSE(t.cutWord());
+    // Words that fit keep the size and wrap between them.
+    t.text = "FUEL GAUGES";
+    dc.calls.clear();
+    ui.Draw(dc);
+    EXPECT_EQ(dc.AllText(), "FUEL|GAUGES|");
+    // Not even at half the size: cut, and said.
+    t.text = "SUPERCALIFRAGILISTICEXPIALIDOCIOUS";
+    dc.calls.clear();
+    ui.Draw(dc);
+    EXPECT_TRUE(t.cutWord());
+}
+
 TEST_F(TextTest, AnOutlineRimsEveryLetterUnderTheTextAndFadesWithIt) {
     Text& t = Make({100, 100, 400, 100}, "HOT");
     t.color = {1, 0.3f, 0.2f, 0.5f};  // half faded, as a pulsing warning
