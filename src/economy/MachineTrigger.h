@@ -3,7 +3,7 @@
 // visit button is shown; the first time the vehicle reaches the station in a
 // game its introduction pops up, and each arrival plays the station's sound.
 // The teleport hub's dish turns back and forth for ever. Enter or the pad's A
-// presses the visit button on offer.
+// presses the visit button on offer (DirectionKeyListener).
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"

@@ -2,46 +2,111 @@
 
 #include "economy/MachineTrigger.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
+#include "engine/input/WorldButton.h"
+#include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
 #include "hud/GuiManage.h"
 #include "vehicle/PlayerMovement.h"
 
-void DirectionKeyListener::Awake() {
-    input_ = &engine::input();
-    token_ = input_->Subscribe([](engine::Action action, bool pressed) {
-        PlayerMovement* pm = engine::Needed(PlayerMovement::instance);
-        if (!pm) return;
-        if (const std::optional<eMovementDirection> direction = DirectionOf(action)) {
-            pm->DirectionClick(*direction, pressed);
+namespace {
+
+using engine::ui::KeyFocus;
+
+// The keys go through the controls on screen rather than drive: on the menu,
+// and in a game while a message or a panel holds the player's attention.
+bool KeysOnControls(const engine::Scene& scene) {
+    return !GamePlayManage::isPlayGame || ModalPanel::AnyShown(scene);
+}
+
+KeyFocus::Direction FocusDirection(eMovementDirection d) {
+    switch (d) {
+        case eMovementDirection::Up:
+            return KeyFocus::Direction::Up;
+        case eMovementDirection::Down:
+            return KeyFocus::Direction::Down;
+        case eMovementDirection::Left:
+            return KeyFocus::Direction::Left;
+        default:
+            return KeyFocus::Direction::Right;
+    }
+}
+
+// The visit button of the station zone the vehicle is in, else the shown
+// button in the mine nearest it (a pickup is shown only while the vehicle
+// stands on it): whatever a tap there would press.
+void PressButtonAt(PlayerMovement& pm) {
+    if (MachineTrigger::current && MachineTrigger::current->PressVisitButton()) return;
+    const engine::Vec3 at = pm.transform().position();
+    if (engine::WorldButton* button = engine::WorldPointer(pm.scene()).Nearest({at.x, at.y});
+        button && button->onClick)
+        button->onClick();
+}
+
+void OnAction(engine::Scene& scene, engine::Action action, bool pressed) {
+    engine::ui::UiSystem* ui = engine::Needed(engine::ui::CurrentUi());
+    if (!ui) return;
+    KeyFocus& focus = ui->keyFocus();
+    const bool onControls = KeysOnControls(scene);
+    if (const std::optional<eMovementDirection> direction = DirectionOf(action)) {
+        if (pressed && onControls) {
+            focus.Move(FocusDirection(*direction));
             return;
         }
-        switch (action) {
-            case engine::Action::Back:
-                // Escape or the pad's back button: the message or panel in
-                // front is closed first, as its own close control would;
-                // with none up, the game pauses.
-                if (pressed && GamePlayManage::isPlayGame) {
-                    if (ModalPanel* front = ModalPanel::Front(pm->scene())) {
-                        front->PressBack();
-                    } else if (GuiManage* gui = engine::Needed(GuiManage::instance)) {
-                        gui->PauseClick();
-                    }
-                }
-                break;
-            case engine::Action::Confirm:
-                // Enter or the pad's A: the station's visit button on offer,
-                // unless a message or a panel covers it.
-                if (pressed && GamePlayManage::isPlayGame && MachineTrigger::current &&
-                    !ModalPanel::AnyShown(pm->scene()))
-                    MachineTrigger::current->PressVisitButton();
-                break;
-            default:
-                break;  // the item keys are the item bar's
-        }
-    });
+        if (PlayerMovement* pm = engine::Needed(PlayerMovement::instance))
+            pm->DirectionClick(*direction, pressed);
+        return;
+    }
+    if (!pressed) return;
+    switch (action) {
+        case engine::Action::Back:
+            // Escape or the pad's back button: the message or panel in front
+            // is closed first, as its own close control would; with none up,
+            // a game pauses. The focus follows to what comes up.
+            if (ModalPanel* front = ModalPanel::Front(scene)) {
+                front->PressBack();
+                focus.Show();
+            } else if (GamePlayManage::isPlayGame) {
+                if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->PauseClick();
+                focus.Show();
+            }
+            break;
+        case engine::Action::Confirm:
+            // Enter or the pad's A: the focused control, or in the mine the
+            // button the vehicle stands at (the focus then shows on a panel
+            // it opens).
+            if (onControls) {
+                focus.Press();
+            } else if (PlayerMovement* pm = engine::Needed(PlayerMovement::instance)) {
+                PressButtonAt(*pm);
+                focus.Show();
+            }
+            break;
+        default:
+            break;  // the item keys are the item bar's
+    }
+}
+
+}  // namespace
+
+void DirectionKeyListener::Awake() {
+    input_ = &engine::input();
+    token_ = input_->Subscribe(
+        [this](engine::Action action, bool pressed) { OnAction(scene(), action, pressed); });
+}
+
+void DirectionKeyListener::Update() {
+    engine::ui::UiSystem* ui = engine::Needed(engine::ui::CurrentUi());
+    if (!ui) return;
+    if (!KeysOnControls(scene())) {
+        ui->keyFocus().Hide();  // the keys drive
+        return;
+    }
+    const ModalPanel* front = ModalPanel::Front(scene());
+    ui->keyFocus().SetScope(front ? front->gameObject().id() : engine::ObjectId{});
 }
 
 void DirectionKeyListener::OnDestroy() {
