@@ -6,6 +6,7 @@
 #include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/input/WorldButton.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
@@ -105,8 +106,11 @@ void DirectionKeyListener::Update() {
         ui->keyFocus().Hide();  // the keys drive
         return;
     }
+    // A panel's focus starts on its first control other than its close one.
     const ModalPanel* front = ModalPanel::Front(scene());
-    ui->keyFocus().SetScope(front ? front->gameObject().id() : engine::ObjectId{});
+    const engine::ui::Selectable* back = front ? front->BackControl() : nullptr;
+    ui->keyFocus().SetScope(front ? front->gameObject().id() : engine::ObjectId{},
+                            back ? back->gameObject().id() : engine::ObjectId{});
 }
 
 void DirectionKeyListener::OnDestroy() {

@@ -47,13 +47,30 @@ std::vector<KeyFocus::Candidate> KeyFocus::Candidates() {
     return out;
 }
 
-Selectable* KeyFocus::First(const std::vector<Candidate>& all) {
+Selectable* KeyFocus::First(const std::vector<Candidate>& all) const {
     if (all.empty()) return nullptr;
     const Canvas* front = RectOf(all.back().control->gameObject())->canvas();
+    Selectable* first = nullptr;
     for (const Candidate& c : all) {
-        if (RectOf(c.control->gameObject())->canvas() == front) return c.control;
+        if (RectOf(c.control->gameObject())->canvas() != front) continue;
+        if (c.control->gameObject().id() != last_) return c.control;
+        if (!first) first = c.control;
     }
-    return nullptr;
+    return first;
+}
+
+void KeyFocus::SetScope(ObjectId root, ObjectId last) {
+    last_ = last;
+    if (root == scope_) return;
+    const auto back = std::find_if(behind_.begin(), behind_.end(),
+                                   [root](const auto& b) { return b.first == root; });
+    if (back != behind_.end()) {
+        focused_ = back->second;
+        behind_.erase(back, behind_.end());
+    } else {
+        behind_.emplace_back(scope_, focused_);
+    }
+    scope_ = root;
 }
 
 Selectable* KeyFocus::Current() {
@@ -80,10 +97,12 @@ void KeyFocus::Move(Direction d) {
     for (const Candidate& c : all) {
         if (c.control == from) at = c.center;
     }
-    // The nearest control ahead, within the wide cone of the direction; one
-    // beside the line counts as twice as far as one straight ahead.
+    // The nearest control ahead, within the wide cone of the direction if one
+    // lies there; one beside the line counts as twice as far as one straight
+    // ahead.
     const Candidate* best = nullptr;
     float bestScore = 0;
+    bool bestInCone = false;
     for (const Candidate& c : all) {
         const Vec2 delta = c.center - at;  // screen pixels, y down
         const float ahead = d == Direction::Right  ? delta.x
@@ -92,11 +111,13 @@ void KeyFocus::Move(Direction d) {
                                                    : -delta.y;
         const float aside =
             std::abs(d == Direction::Left || d == Direction::Right ? delta.y : delta.x);
-        if (c.control == from || ahead < 1 || aside > 2 * ahead) continue;
+        if (c.control == from || ahead < 1) continue;
+        const bool inCone = aside <= 2 * ahead;
         const float score = ahead + 2 * aside;
-        if (!best || score < bestScore) {
+        if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
             best = &c;
             bestScore = score;
+            bestInCone = inCone;
         }
     }
     if (best) focused_ = best->control->gameObject().id();
