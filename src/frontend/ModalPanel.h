@@ -53,6 +53,6 @@ class ModalPanel : public engine::Component {
     /// place and the control can be pressed; false otherwise.
     bool PressBack();
 
-    /// The control `backHandler` names under the panel, or nullptr.
+  private:
     engine::ui::Selectable* BackControl() const;
 };

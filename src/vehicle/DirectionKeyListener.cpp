@@ -1,12 +1,13 @@
 #include "vehicle/DirectionKeyListener.h"
 
+#include <utility>
+
 #include "economy/MachineTrigger.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SingleInstance.h"
 #include "engine/input/Input.h"
 #include "engine/input/WorldButton.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 #include "frontend/GamePlayManage.h"
 #include "frontend/ModalPanel.h"
@@ -47,14 +48,24 @@ void PressButtonAt(PlayerMovement& pm) {
         button->onClick();
 }
 
-void OnAction(engine::Scene& scene, engine::Action action, bool pressed) {
+KeyFocus* Focus() {
     engine::ui::UiSystem* ui = engine::Needed(engine::ui::CurrentUi());
-    if (!ui) return;
-    KeyFocus& focus = ui->keyFocus();
-    const bool onControls = KeysOnControls(scene);
+    return ui ? &ui->keyFocus() : nullptr;
+}
+
+}  // namespace
+
+void DirectionKeyListener::Awake() {
+    input_ = &engine::input();
+    token_ = input_->Subscribe(
+        [this](engine::Action action, bool pressed) { OnAction(action, pressed); });
+}
+
+void DirectionKeyListener::OnAction(engine::Action action, bool pressed) {
+    const bool onControls = KeysOnControls(scene());
     if (const std::optional<eMovementDirection> direction = DirectionOf(action)) {
         if (pressed && onControls) {
-            focus.Move(FocusDirection(*direction));
+            if (KeyFocus* focus = Focus()) focus->Move(FocusDirection(*direction));
             return;
         }
         if (PlayerMovement* pm = engine::Needed(PlayerMovement::instance))
@@ -66,24 +77,22 @@ void OnAction(engine::Scene& scene, engine::Action action, bool pressed) {
         case engine::Action::Back:
             // Escape or the pad's back button: the message or panel in front
             // is closed first, as its own close control would; with none up,
-            // a game pauses. The focus follows to what comes up.
-            if (ModalPanel* front = ModalPanel::Front(scene)) {
+            // a game pauses.
+            if (ModalPanel* front = ModalPanel::Front(scene())) {
                 front->PressBack();
-                focus.Show();
             } else if (GamePlayManage::isPlayGame) {
                 if (GuiManage* gui = engine::Needed(GuiManage::instance)) gui->PauseClick();
-                focus.Show();
+                openedByKey_ = true;
             }
             break;
         case engine::Action::Confirm:
             // Enter or the pad's A: the focused control, or in the mine the
-            // button the vehicle stands at (the focus then shows on a panel
-            // it opens).
+            // button the vehicle stands at.
             if (onControls) {
-                focus.Press();
+                if (KeyFocus* focus = Focus()) focus->Press();
             } else if (PlayerMovement* pm = engine::Needed(PlayerMovement::instance)) {
                 PressButtonAt(*pm);
-                focus.Show();
+                openedByKey_ = true;
             }
             break;
         default:
@@ -91,26 +100,22 @@ void OnAction(engine::Scene& scene, engine::Action action, bool pressed) {
     }
 }
 
-}  // namespace
-
-void DirectionKeyListener::Awake() {
-    input_ = &engine::input();
-    token_ = input_->Subscribe(
-        [this](engine::Action action, bool pressed) { OnAction(scene(), action, pressed); });
-}
-
 void DirectionKeyListener::Update() {
-    engine::ui::UiSystem* ui = engine::Needed(engine::ui::CurrentUi());
-    if (!ui) return;
-    if (!KeysOnControls(scene())) {
-        ui->keyFocus().Hide();  // the keys drive
+    const bool onControls = KeysOnControls(scene());
+    const bool byKey = std::exchange(openedByKey_, false);
+    if (!onControls && !keysOnControls_) return;  // the keys drive
+    const bool came = onControls && !keysOnControls_;
+    keysOnControls_ = onControls;
+    KeyFocus* focus = Focus();
+    if (!focus) return;
+    if (!onControls) {
+        focus->Hide();
         return;
     }
-    // A panel's focus starts on its first control other than its close one.
+    // A panel the keys brought up shows the focus on its first control.
+    if (came && byKey) focus->Show();
     const ModalPanel* front = ModalPanel::Front(scene());
-    const engine::ui::Selectable* back = front ? front->BackControl() : nullptr;
-    ui->keyFocus().SetScope(front ? front->gameObject().id() : engine::ObjectId{},
-                            back ? back->gameObject().id() : engine::ObjectId{});
+    focus->SetScope(front ? front->gameObject().id() : engine::ObjectId{});
 }
 
 void DirectionKeyListener::OnDestroy() {

@@ -14,7 +14,8 @@
 
 namespace engine {
 class Input;
-}
+enum class Action;
+}  // namespace engine
 
 class DirectionKeyListener : public engine::Component {
   public:
@@ -24,6 +25,10 @@ class DirectionKeyListener : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void OnAction(engine::Action action, bool pressed);
+
     engine::Input* input_ = nullptr;  // the input it listens to, for leaving it again
     int token_ = 0;
+    bool keysOnControls_ = false;  // at the last frame: the keys went to the controls
+    bool openedByKey_ = false;     // this frame a key may have brought a panel up
 };

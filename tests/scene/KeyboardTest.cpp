@@ -80,6 +80,8 @@ TEST_F(KeyboardTest, ANewGameStartsFromTheMenuAndSkipsTheWelcomeWithKeysAlone) {
     ASSERT_TRUE(game.RunUntil([&] { return PanelOpen(game.Dump(), "welcome"); }, 15));
     game.RunSeconds(0.5);
     Tap(engine::keys::kDown);
+    EXPECT_EQ(game.Dump()["focus"], "GeneralPopUpBack") << "the welcome's Next";
+    Tap(engine::keys::kLeft);
     EXPECT_EQ(game.Dump()["focus"], "SkipTutorial");
     Tap(engine::keys::kEnter);
     EXPECT_FALSE(PanelOpen(game.Dump(), "welcome"));

@@ -53,14 +53,13 @@ Selectable* KeyFocus::First(const std::vector<Candidate>& all) const {
     Selectable* first = nullptr;
     for (const Candidate& c : all) {
         if (RectOf(c.control->gameObject())->canvas() != front) continue;
-        if (c.control->gameObject().id() != last_) return c.control;
+        if (!c.control->focusLast) return c.control;
         if (!first) first = c.control;
     }
     return first;
 }
 
-void KeyFocus::SetScope(ObjectId root, ObjectId last) {
-    last_ = last;
+void KeyFocus::SetScope(ObjectId root) {
     if (root == scope_) return;
     const auto back = std::find_if(behind_.begin(), behind_.end(),
                                    [root](const auto& b) { return b.first == root; });

@@ -44,11 +44,9 @@ class KeyFocus {
     bool shown() const { return shown_; }
 
     /// Keeps the focus among the controls under `root` (an invalid id: every
-    /// control on screen); `last` (a panel's close control) is where the
-    /// focus lands only when there is nothing else.
-    /// A panel that closes gives the focus back to where it was when the panel
-    /// came (the control that opened it).
-    void SetScope(ObjectId root, ObjectId last = {});
+    /// control on screen). A panel that closes gives the focus back to where
+    /// it was when the panel came (the control that opened it).
+    void SetScope(ObjectId root);
 
     /// The focused control while the focus is shown; it lands on the first
     /// control first if the one it had is gone. nullptr with no control.
@@ -64,12 +62,12 @@ class KeyFocus {
     };
     /// The controls that can take the focus, in the order they are drawn.
     std::vector<Candidate> Candidates();
-    /// The first control of the front-most canvas that has any, `last_` only
-    /// if it is alone.
+    /// The first control of the front-most canvas that has any, one marked
+    /// `focusLast` only if there is no other.
     Selectable* First(const std::vector<Candidate>& all) const;
 
     UiSystem& ui_;
-    ObjectId focused_, scope_, last_;
+    ObjectId focused_, scope_;
     // The scopes behind the present one, each with the control it had.
     std::vector<std::pair<ObjectId, ObjectId>> behind_;
     bool shown_ = false;
