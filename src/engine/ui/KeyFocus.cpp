@@ -84,6 +84,7 @@ Selectable* KeyFocus::Current() {
 }
 
 void KeyFocus::Move(Direction d) {
+    if (ui_.focusedField()) return;  // the keys are typing
     if (!shown_) {
         shown_ = true;
         Current();
@@ -123,6 +124,7 @@ void KeyFocus::Move(Direction d) {
 }
 
 bool KeyFocus::Press() {
+    if (ui_.focusedField()) return false;  // Enter ends the typing
     if (!shown_) {
         Move(Direction::Up);  // shows it, moves nothing
         return false;

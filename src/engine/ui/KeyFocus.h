@@ -6,6 +6,7 @@
 // their centre would reach take the focus, so a panel over the screen keeps
 // it among its own; the owner may narrow it further to one panel (SetScope).
 //
+// While an input field takes the typing, the keys leave the focus alone.
 // The focus shows from the first key and hides again at the pointer's first
 // move or press; a shown focus whose control went away (its panel closed,
 // another opened) lands on the first control of what is in front.
