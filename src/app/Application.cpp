@@ -172,6 +172,7 @@ int Run(const Options& options) {
 
     // The UI gets the pointer, the keyboard's text and the script's clicks.
     engine::ui::UiSystem ui(scene);
+    engine::ScopedCurrent<engine::ui::UiSystem> installedUi(ui);  // the game's keys move its focus
     engine::WorldPointer world(scene);
     engine::UiBridge<engine::ui::UiSystem> bridge(ui, &world);
     host->input().SetPointerSink(&bridge);

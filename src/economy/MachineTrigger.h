@@ -3,8 +3,9 @@
 // visit button is shown; the first time the vehicle reaches the station in a
 // game its introduction pops up, and each arrival plays the station's sound.
 // The teleport hub's dish turns back and forth for ever. Enter or the pad's A
-// presses the visit button on offer. The teleport point in the mine has a
-// zone of its own, whose button sends the vehicle back to the surface.
+// presses the visit button on offer (DirectionKeyListener). The teleport point
+// in the mine has a zone of its own, whose button sends the vehicle back to
+// the surface.
 
 #include "engine/Component.h"
 #include "engine/ObjectId.h"

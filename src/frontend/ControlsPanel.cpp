@@ -1,5 +1,6 @@
 #include "frontend/ControlsPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -28,6 +29,10 @@ std::string Slug(std::string_view name) {
     return out;
 }
 
+bool HasKey(const std::array<int, engine::kKeysPerAction>& action) {
+    return std::any_of(action.begin(), action.end(), [](int key) { return key != 0; });
+}
+
 }  // namespace
 
 void ControlsPanel::Awake() {
@@ -48,21 +53,33 @@ void ControlsPanel::Update() {
         if (!input.capturing()) input.CaptureNextKey();  // a key that cannot be bound: wait on
         return;
     }
+    if (code == engine::keys::kEscape) {  // the player changed their mind
+        StopWaiting();
+        ClickSound();
+        return;
+    }
     if (!engine::keys::IsBindable(code)) {
         input.CaptureNextKey();
         return;
     }
     engine::KeyMap keys = input.keys();
+    int& chosen = keys[static_cast<std::size_t>(waitAction_)][static_cast<std::size_t>(waitSlot_)];
+    const int replaced = chosen;
+    chosen = 0;
     for (auto& action : keys) {
         for (int& key : action) {
-            if (key == code) key = 0;  // a key drives one action
+            if (key != code) continue;
+            key = 0;  // a key drives one action; one left with none takes the key it displaced
+            if (!HasKey(action)) key = replaced;
         }
     }
-    keys[static_cast<std::size_t>(waitAction_)][static_cast<std::size_t>(waitSlot_)] = code;
-    waitAction_ = -1;
+    chosen = code;
+    const bool everyActionKeyed = std::all_of(keys.begin(), keys.end(), HasKey);
+    StopWaiting();
+    ClickSound();
+    if (!everyActionKeyed) return;  // it would take the only key of an action
     Apply(keys);
     engine::prefs().SetString(kKeysPref, Encode(keys));
-    ClickSound();
 }
 
 void ControlsPanel::OpenControlsClick() {
@@ -170,6 +187,27 @@ engine::KeyMap ControlsPanel::Decode(std::string_view text) {
             continue;
         }
         keys[static_cast<std::size_t>(action)] = codes;
+    }
+    // An action stored with no key at all gets the game's own keys back, taken
+    // from whichever action has them now (the game's keys are all different).
+    const engine::KeyMap defaults = engine::Input::DefaultKeys();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t a = 0; a < keys.size(); ++a) {
+            if (HasKey(keys[a])) continue;
+            engine::log::Warning(std::string("controls: no key for ") +
+                                 std::string(engine::ActionName(static_cast<engine::Action>(a))) +
+                                 ", the game's own put back");
+            keys[a] = defaults[a];
+            for (std::size_t other = 0; other < keys.size(); ++other) {
+                for (int& key : keys[other]) {
+                    if (other != a && key != 0 &&
+                        std::find(keys[a].begin(), keys[a].end(), key) != keys[a].end())
+                        key = 0;
+                }
+            }
+            changed = true;
+        }
     }
     return keys;
 }

@@ -92,6 +92,7 @@ Button& CornerCloseButton(engine::Transform& parent, const std::string& name,
     engine::ui::RectTransform* rt = engine::ui::RectOf(close.gameObject());
     rt->anchorMin = rt->anchorMax = rt->pivot = {1, 1};
     rt->anchoredPosition = {-16, -16};
+    close.focusLast = true;
     return close;
 }
 

@@ -18,7 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "frontend/ControlsPanel.h"
 #include "frontend/MenuScreen.h"
 #include "frontend/ModalPanel.h"
@@ -325,6 +327,11 @@ void AddDesktopDumpFields(engine::ScriptRunner& script) {
                               {"oreSold", s->oreSold},
                               {"coinsEarned", s->coinsEarned},
                               {"secondsPlayed", s->secondsPlayed}};
+    });
+    script.AddDumpField("focus", [] {
+        engine::ui::UiSystem* ui = engine::Needed(engine::ui::CurrentUi());
+        const engine::ui::Selectable* focused = ui ? ui->keyFocus().Current() : nullptr;
+        return focused ? nlohmann::json(focused->handler) : nlohmann::json(nullptr);
     });
     script.AddDumpField("keys", [] {
         nlohmann::json out = nlohmann::json::object();

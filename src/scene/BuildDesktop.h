@@ -25,5 +25,7 @@ void BuildDesktop(engine::Scene& scene, const MenuScreen& menu);
 /// "panels"): "leave", "controls", "statistics".
 void AddDesktopPanels(std::vector<std::string>& open);
 
-/// The dump's "statistics" (the record) and "keys" (each action's two keys).
+/// The dump's "statistics" (the record), "focus" (the handler of the control
+/// the keys' focus is on, null while it is hidden) and "keys" (each action's
+/// two keys).
 void AddDesktopDumpFields(engine::ScriptRunner& script);

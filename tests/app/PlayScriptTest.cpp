@@ -174,6 +174,28 @@ TEST_F(PlayScriptTest, TheLanguageChosenInTheMenuIsTheNextLaunchsAndLangIsForOne
     EXPECT_EQ(language(""), "Italian") << "--lang leaves the chosen language for later runs";
 }
 
+TEST_F(PlayScriptTest, TheKeysAloneStartAGameSkipTheWelcomeAndPause) {
+    const std::string d = dir.path().string() + "/";
+    // The first key shows the focus on New game, confirm presses it; on the
+    // welcome left goes from Next to Skip; back takes the day's coins, then
+    // pauses.
+    ASSERT_EQ(Play("wait 7\ntap down 0.1\nwait 0.3\ntap confirm 0.1\nwait 9\n"
+                   "tap down 0.1\nwait 0.3\ntap left 0.1\nwait 0.3\ntap confirm 0.1\nwait 1.5\n"
+                   "tap back 0.1\nwait 1.5\ntap back 0.1\nwait 0.5\ndump " +
+                   d +
+                   "paused.json\n"
+                   "tap confirm 0.1\nwait 0.5\ndump " +
+                   d + "resumed.json\n"),
+              0);
+    const nlohmann::json paused = Dump("paused.json");
+    EXPECT_EQ(paused["panel"], "pause");
+    EXPECT_EQ(paused["focus"], "ResumeClick");
+    const nlohmann::json resumed = Dump("resumed.json");
+    EXPECT_EQ(resumed["screen"], "game");
+    EXPECT_EQ(resumed["panels"], nlohmann::json::array());
+    EXPECT_EQ(resumed["focus"], nullptr);
+}
+
 TEST_F(PlayScriptTest, AClickOnAControlThatIsNotThereFailsTheRunAtItsLine) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Play("wait 7\nclick LoadGameClick\n"), 1);  // greyed out on a first run

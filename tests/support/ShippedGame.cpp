@@ -63,6 +63,7 @@ ShippedGame::~ShippedGame() {
     dump_.reset();
     pointer_.reset();
     world_.reset();
+    installedUi_.reset();
     ui_.reset();
     scene_.reset();  // every component ends: the single instances let go
     GameStatics::Reset();
@@ -98,6 +99,7 @@ ShippedGame::~ShippedGame() {
     });
     GameScene::Build(*scene_, *assets_);
     ui_ = std::make_unique<engine::ui::UiSystem>(*scene_);
+    installedUi_ = std::make_unique<engine::ScopedCurrent<engine::ui::UiSystem>>(*ui_);
     ui_->SetScreen(
         {static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
     world_ = std::make_unique<engine::WorldPointer>(*scene_);

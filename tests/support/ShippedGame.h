@@ -164,6 +164,8 @@ class ShippedGame {
     std::optional<GameAssets> assets_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<engine::ui::UiSystem> ui_;
+    // The game's keys move the focus of this UI.
+    std::unique_ptr<engine::ScopedCurrent<engine::ui::UiSystem>> installedUi_;
     // Presses reach the UI, and the buttons in the mine where no UI lies over
     // them, as in the game's window.
     std::unique_ptr<engine::WorldPointer> world_;

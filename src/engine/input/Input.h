@@ -20,8 +20,9 @@
 namespace engine {
 
 /// The four directions, back (pause), the seven item slots of the item bar
-/// in its order (keys 1 to 7, the pad's face, shoulder and stick buttons),
-/// and confirm (Enter, the pad's A: the button on offer).
+/// in its order (keys 1 to 7; on the pad the right trigger, X, Y, the
+/// shoulders and the stick buttons), and confirm (Enter, the pad's A: the
+/// button on offer).
 enum class Action {
     Up,
     Down,

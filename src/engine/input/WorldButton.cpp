@@ -88,6 +88,23 @@ std::vector<std::string> WorldPointer::Handlers() const {
     return out;
 }
 
+WorldButton* WorldPointer::Nearest(Vec2 at) const {
+    auto it = Registry().find(&scene_);
+    if (it == Registry().end()) return nullptr;
+    WorldButton* best = nullptr;
+    float bestDistance = 0;
+    for (WorldButton* b : it->second) {
+        const Rect box = b->worldBox();
+        const float dx = box.x + box.width / 2 - at.x, dy = box.y + box.height / 2 - at.y;
+        const float distance = dx * dx + dy * dy;
+        if (!best || distance < bestDistance) {
+            best = b;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 void WorldPointer::PointerDown(int pointerId, Vec2 pixel, Vec2 screen) {
     if (pressedId_ >= 0) return;  // one finger at a time picks things up
     if (WorldButton* b = Hit(pixel, screen)) {

@@ -52,6 +52,9 @@ class WorldPointer {
     std::optional<Vec2> Locate(std::string_view handler, Vec2 screen) const;
     /// The handlers of the enabled world buttons.
     std::vector<std::string> Handlers() const;
+    /// The enabled world button whose centre lies nearest `at` (world units),
+    /// or nullptr: the one a key presses for the player standing there.
+    WorldButton* Nearest(Vec2 at) const;
 
     void PointerDown(int pointerId, Vec2 pixel, Vec2 screen);
     /// A release: true when it ended a press on a world button (which was

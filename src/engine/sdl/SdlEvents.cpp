@@ -24,12 +24,14 @@ bool ButtonAction(Uint8 button, Action& out) {
         case SDL_CONTROLLER_BUTTON_BACK:
             out = Action::Back;
             return true;
-        // The items: the pulse on A (which also confirms), the repair kit on X, the fuel pack on Y,
-        // the speed boost and the teleport on the shoulders, the nukes on the
-        // stick buttons.
+        // A presses the button on offer (a station's, a pickup's in the mine,
+        // the focused control of a panel), as Enter does.
         case SDL_CONTROLLER_BUTTON_A:
-            out = Action::Item1;
+            out = Action::Confirm;
             return true;
+        // The items: the pulse on the right trigger (see Trigger), the repair
+        // kit on X, the fuel pack on Y, the speed boost and the teleport on
+        // the shoulders, the nukes on the stick buttons.
         case SDL_CONTROLLER_BUTTON_X:
             out = Action::Item2;
             return true;
@@ -158,18 +160,16 @@ void SdlEvents::Handle(const SDL_Event& e) {
                 input_.Set(action, InputSource::Gamepad, e.cbutton.which * 64 + e.cbutton.button,
                            e.type == SDL_CONTROLLERBUTTONDOWN);
             }
-            // A also presses the button on offer (a station's visit button).
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-                input_.Set(Action::Confirm, InputSource::Gamepad,
-                           e.cbutton.which * 64 + e.cbutton.button,
-                           e.type == SDL_CONTROLLERBUTTONDOWN);
-            }
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
                 Stick(e.caxis.which, true, e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
                 Stick(e.caxis.which, false, e.caxis.value);
+            // The right trigger is pulled past half way: the pulse.
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                input_.Set(Action::Item1, InputSource::Stick, e.caxis.which * 64 + 63,
+                           e.caxis.value > static_cast<int>(kStickDeadZone * 32767));
             break;
         default:
             break;
@@ -217,6 +217,7 @@ void SdlEvents::CloseController(SDL_JoystickID id) {
         for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
             input_.Set(static_cast<Action>(a), InputSource::Gamepad, id * 64 + b, false);
         input_.Set(static_cast<Action>(a), InputSource::Stick, id, false);
+        input_.Set(static_cast<Action>(a), InputSource::Stick, id * 64 + 63, false);
     }
 }
 

@@ -31,7 +31,8 @@ class SdlEvents final : public RumbleSink {
         std::function<void()> resized;
     };
 
-    /// Dead zone of the left stick, as a fraction of its travel.
+    /// Dead zone of the left stick, as a fraction of its travel; the right
+    /// trigger pulled further than that presses.
     static constexpr float kStickDeadZone = 0.5f;
 
     SdlEvents(SdlVideo& video, Input& input, Handlers handlers);

@@ -33,6 +33,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     /// The name a play script finds the control by: the handler it calls
     /// ("NewGameClick"). Empty for controls scripts never press.
     std::string handler;
+    /// Where the keys' focus lands on a panel only when no other control is
+    /// there (a corner close cross: the first key never lands on leaving).
+    bool focusLast = false;
 
     bool IsInteractable() const;
     /// Held down by a pointer that pressed it while it was interactable.

@@ -71,7 +71,16 @@ GameObject* PressTarget(GameObject* hit) {
 
 ObjectId IdOf(const GameObject* g) { return g ? g->id() : ObjectId{}; }
 
+UiSystem*& CurrentSlot() {
+    static UiSystem* slot = nullptr;
+    return slot;
+}
+
 }  // namespace
+
+UiSystem* CurrentUi() { return CurrentSlot(); }
+
+UiSystem* SetCurrent(UiSystem* ui) { return std::exchange(CurrentSlot(), ui); }
 
 UiSystem::UiSystem(Scene& scene) : scene_(&scene) {}
 
@@ -173,6 +182,7 @@ void UiSystem::Focus(InputField* field) {
 }
 
 void UiSystem::PointerDown(int pointerId, Vec2 pixel) {
+    keyFocus_.Hide();  // the mouse or a finger takes over from the keys
     // A pointer that goes down again without having come up (its release was
     // lost) lets go of what it held first, so no button stays held.
     if (auto it = pointers_.find(pointerId); it != pointers_.end()) {
@@ -196,6 +206,7 @@ void UiSystem::PointerDown(int pointerId, Vec2 pixel) {
 }
 
 void UiSystem::PointerMove(int pointerId, Vec2 pixel) {
+    keyFocus_.Hide();
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return;
     PointerState& s = it->second;
@@ -290,6 +301,7 @@ void UiSystem::Draw(DrawContext& dc) {
     for (Canvas* c : SortedCanvases())
         DrawNode(dc, c->gameObject(), nullptr, 1, c->scaleFactor(), screen);
     dc.SetCovered(false);
+    keyFocus_.Draw(dc);
     cover_ = nullptr;
     covering_ = false;
 }
@@ -459,6 +471,31 @@ std::optional<UiSystem::FoundControl> UiSystem::FindControl(std::string_view han
         if (!best) best = FoundControl{s, c};
     }
     return best;
+}
+
+std::vector<UiSystem::FoundControl> UiSystem::ClickableControls() {
+    Layout();
+    std::vector<FoundControl> out;
+    for (Canvas* canvas : SortedCanvases()) {
+        std::vector<GameObject*> stack{&canvas->gameObject()};
+        while (!stack.empty()) {  // depth first, in the order they are drawn
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (!g->activeSelf() || g->isDestroying()) continue;
+            const auto& children = g->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                stack.push_back(&(*it)->gameObject());
+            auto* s = FirstEnabled<Selectable>(*g);
+            RectTransform* rt = RectOf(*g);
+            if (!s || !rt || !dynamic_cast<IPointerClickHandler*>(s) || !s->IsInteractable() ||
+                CanvasGroup::AlphaOf(*g) <= 0)
+                continue;
+            const Vec2 c = rt->ScreenCenter();
+            if (c.x < 0 || c.y < 0 || c.x >= screen_.x || c.y >= screen_.y) continue;
+            if (InsideMasks(*g, c) && IsFrontMostAt(*s, c)) out.push_back({s, c});
+        }
+    }
+    return out;
 }
 
 std::optional<Vec2> UiSystem::LocateControl(std::string_view handler, std::string& why) {

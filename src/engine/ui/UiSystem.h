@@ -14,7 +14,8 @@
 // whatever a RectMask clips are skipped. The event then goes to the first
 // object, from the target upward, that handles it (see PointerEvents.h); a
 // control that is not interactable takes the press and ignores it, so it
-// never falls through to what lies behind.
+// never falls through to what lies behind. The keys move a focus through
+// the controls (KeyFocus), drawn over the rest; the pointer hides it.
 
 #include <map>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "engine/input/PointerSink.h"
 #include "engine/render/Screen.h"
 #include "engine/script/UiAutomation.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiGeometry.h"
 
@@ -57,6 +59,7 @@ class UiSystem : public PointerSink, public UiAutomation {
     }
     void SetScreen(Vec2 pixels) { SetScreen(pixels, {0, 0, pixels.x, pixels.y}); }
     Vec2 screenSize() const { return screen_; }
+    Scene& scene() const { return *scene_; }
 
     /// Places every canvas on the screen and runs the layout components
     /// (layout groups, scroll rects, safe areas...), parents first. Pointer
@@ -108,6 +111,12 @@ class UiSystem : public PointerSink, public UiAutomation {
     std::optional<FoundControl> FindControl(std::string_view handler);
     /// Whether a press at `pixel` reaches `control` (nothing lies over it).
     bool IsFrontMostAt(Selectable& control, Vec2 pixel);
+    /// Every visible, interactable control that a click presses and a press
+    /// at its centre reaches, in the order they are drawn.
+    std::vector<FoundControl> ClickableControls();
+
+    /// The keyboard's and the gamepad's focus among the controls.
+    KeyFocus& keyFocus() { return keyFocus_; }
 
     // For play scripts.
     /// The centre of the control FindControl finds, if a press there reaches
@@ -151,8 +160,14 @@ class UiSystem : public PointerSink, public UiAutomation {
     ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     std::map<int, PointerState> pointers_;
     ObjectId focused_;
+    KeyFocus keyFocus_{*this};
     const Graphic* cover_ = nullptr;  // while drawing: the screen cover
     bool covering_ = false;           // while drawing: the cover is not reached yet
 };
+
+/// The UI of this run, whose focus the game's keys move (nullptr for none).
+UiSystem* CurrentUi();
+/// Makes `ui` (not owned; nullptr for none) current; returns the one it replaces.
+UiSystem* SetCurrent(UiSystem* ui);
 
 }  // namespace engine::ui
